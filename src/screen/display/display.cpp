@@ -1,0 +1,2 @@
+// Placeholder: the display's operations are being written.
+#include "screen/display/display.h"

@@ -1,0 +1,182 @@
+#include "shell/engine/engine.h"
+
+#include <exception>
+
+#include "screen/display/backend.h"
+#include "screen/display/display.h"
+#include "shell/engine/waits.h"
+
+Engine::Engine(Program& program, Display& display) : program_(program), display_(display) {}
+
+Engine::~Engine() { stop(); }
+
+void Engine::start(RoutineFn entry) {
+  stop();
+  launch(entry);
+}
+
+void Engine::launch(RoutineFn routine) {
+  Routine::Handle root = routine(program_).release();
+  current_ = Suspended{root, root, nullptr};
+}
+
+void Engine::destroy(Suspended& routine) {
+  if (routine.root) routine.root.destroy();
+  routine = {};
+}
+
+void Engine::stop() {
+  destroy(current_);
+  while (!stack_.empty()) {
+    destroy(stack_.back().routine);
+    stack_.pop_back();
+  }
+}
+
+Engine::Waiting Engine::waiting() const {
+  return current_.wait ? current_.wait->kind() : Waiting::Nothing;
+}
+
+bool Engine::boundary() {
+  ++boundaries_;
+  return display_.traps().startable().has_value();
+}
+
+void Engine::interruptAt(std::coroutine_handle<> leaf) {
+  current_.leaf = leaf;
+  event_ = Event::Interrupt;
+}
+
+void Engine::callAt(std::coroutine_handle<> leaf, RoutineFn callee) {
+  current_.leaf = leaf;
+  callee_ = callee;
+  event_ = Event::Call;
+}
+
+void Engine::waitAt(std::coroutine_handle<> leaf, Wait& wait) {
+  current_.leaf = leaf;
+  current_.wait = &wait;
+  event_ = Event::Wait;
+}
+
+void Engine::push(PendingCall call) {
+  if (stack_.size() >= stackRoom) {
+    // The oldest entry is dropped so that memory stays flat over any run.
+    PendingCall& oldest = stack_.front();
+    if (oldest.kind == Kind::Interruption) display_.traps().liftHold(oldest.key);
+    destroy(oldest.routine);
+    stack_.pop_front();
+  }
+  stack_.push_back(call);
+}
+
+void Engine::dropTop() {
+  PendingCall top = stack_.back();
+  stack_.pop_back();
+  if (top.kind == Kind::Interruption) display_.traps().liftHold(top.key);
+  destroy(top.routine);
+}
+
+void Engine::startPendingKey() {
+  KeyTraps& traps = display_.traps();
+  const auto key = traps.startable();
+  if (!key) return;
+  traps.start(*key);
+  const KeyHandler handler = traps.trap(*key).handler;
+  if (!handler) {
+    // A key armed but not bound has nothing to run: it stays armed and changes nothing.
+    traps.liftHold(*key);
+    return;
+  }
+  push(PendingCall{current_, Kind::Interruption, *key});
+  launch(handler);
+}
+
+void Engine::finish(Next next) {
+  destroy(current_);
+  switch (next.kind) {
+    case Next::Kind::Return:
+      if (stack_.empty()) {
+        if (idleRoutine_) launch(idleRoutine_);
+        return;
+      }
+      {
+        PendingCall top = stack_.back();
+        stack_.pop_back();
+        if (top.kind == Kind::Interruption) display_.traps().liftHold(top.key);
+        current_ = top.routine;
+        if (current_.wait) current_.wait->resumed();
+      }
+      return;
+    case Next::Kind::RestartAt:
+      if (!stack_.empty()) dropTop();
+      launch(next.target);
+      return;
+    case Next::Kind::Into:
+      launch(next.target);
+      return;
+    case Next::Kind::Quit:
+      stop();
+      return;
+  }
+}
+
+Engine::Blocked Engine::runUntilBlocked(Backend& backend) {
+  while (current_.root) {
+    if (current_.wait) {
+      const Wait::Result result = current_.wait->advance(*this, display_, backend.nowUs());
+      switch (result.outcome) {
+        case Wait::Outcome::Done:
+          current_.wait = nullptr;
+          break;
+        case Wait::Outcome::Interrupt:
+          startPendingKey();
+          continue;
+        case Wait::Outcome::BlockTime:
+          display_.traps().nextEpoch();
+          return {Blocked::Reason::Time, result.deadlineUs};
+        case Wait::Outcome::BlockInput:
+          display_.traps().nextEpoch();
+          return {Blocked::Reason::Input, 0};
+      }
+    }
+    event_ = Event::None;
+    current_.leaf.resume();
+    if (current_.root.done()) {
+      finish(current_.root.promise().next);
+      continue;
+    }
+    switch (event_) {
+      case Event::Interrupt:
+        startPendingKey();
+        break;
+      case Event::Call:
+        push(PendingCall{current_, Kind::Subroutine, 0});
+        launch(callee_);
+        break;
+      case Event::Wait:
+        break;
+      case Event::None:
+        // A routine suspended on an awaitable that is not the engine's: a programming error.
+        std::terminate();
+    }
+  }
+  return {Blocked::Reason::Quit, 0};
+}
+
+void Engine::run(Backend& backend) {
+  while (true) {
+    const Blocked blocked = runUntilBlocked(backend);
+    if (blocked.reason == Blocked::Reason::Quit) return;
+    backend.present(display_);
+    if (blocked.reason == Blocked::Reason::Time) {
+      backend.waitForEvents(display_, blocked.deadlineUs);
+    } else {
+      backend.waitForEvents(display_, std::nullopt);
+    }
+    if (backend.quitRequested()) {
+      stop();
+      return;
+    }
+  }
+}

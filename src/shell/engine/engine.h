@@ -1,0 +1,105 @@
+#pragma once
+// The pending-call engine.
+//
+// One routine runs at a time. Beneath it lies the one stack of pending calls: each entry is a
+// suspended routine and its kind, a subroutine call (resumed at the step after the call) or a
+// command-key interruption (resumed at the interrupted step, not yet carried out, naming its key).
+//
+// Every step of a routine is a `co_await` on an awaitable from Steps (steps.h). The awaitable
+// first takes a step boundary: if a command key is pending and not held, the routine is suspended
+// before the step, an interruption entry holding it is pushed and the key's handler starts. Only
+// then, when the routine runs on, is the step carried out. The three waits (a counted pause, a key
+// wait, a line of input) are kept by the engine itself, which blocks in the backend while they
+// have nothing to do, and which credits the counts of a pause that fell due while it slept.
+//
+// The engine runs everything from one loop (a trampoline): a continuation destroys the finished
+// routine and starts the next one from the loop, so chains never grow the native stack. The
+// stack of pending calls has room for `stackRoom` entries; a push beyond it drops the oldest.
+
+#include <coroutine>
+#include <cstdint>
+#include <deque>
+#include <optional>
+
+#include "shell/engine/routine.h"
+
+class Backend;
+class Display;
+
+// A wait that the engine keeps for a suspended routine (waits.h).
+class Wait;
+
+class Engine {
+ public:
+  static constexpr std::size_t stackRoom = 1000;
+
+  Engine(Program& program, Display& display);
+  ~Engine();
+  Engine(const Engine&) = delete;
+  Engine& operator=(const Engine&) = delete;
+
+  // Makes `entry` the running routine on an empty stack. Runs nothing yet.
+  void start(RoutineFn entry);
+  // Where a return with no pending call continues (a new pass of the title loop).
+  void setIdleRoutine(RoutineFn routine) { idleRoutine_ = routine; }
+
+  struct Blocked {
+    enum class Reason { Time, Input, Quit };
+    Reason reason = Reason::Quit;
+    std::uint64_t deadlineUs = 0;  // for Time: when the pause's last count falls due
+  };
+  // Runs routines until the program has to wait for time or for a key, or has ended.
+  Blocked runUntilBlocked(Backend& backend);
+  // The program's loop: run, present, block in the backend, until the program ends.
+  void run(Backend& backend);
+  // Ends the program: every routine is destroyed.
+  void stop();
+
+  bool finished() const { return !current_.root; }
+  std::size_t pendingDepth() const { return stack_.size(); }
+  std::uint64_t boundaryCount() const { return boundaries_; }
+  // What the running routine waits for right now, for tests and tools.
+  enum class Waiting { Nothing, Pause, Key, Line };
+  Waiting waiting() const;
+
+  // --- For the awaitables of steps.h and waits.h only ---------------------------------------
+  // A step boundary: true when a command key is to be started here (the caller then suspends
+  // and calls interruptAt).
+  bool boundary();
+  void interruptAt(std::coroutine_handle<> leaf);
+  void callAt(std::coroutine_handle<> leaf, RoutineFn callee);
+  void waitAt(std::coroutine_handle<> leaf, Wait& wait);
+  void countBoundary() { ++boundaries_; }
+
+ private:
+  enum class Kind { Subroutine, Interruption };
+  // A routine in suspension: its outermost coroutine (owned), the innermost one to resume, and
+  // the wait it is in, if any.
+  struct Suspended {
+    Routine::Handle root{};
+    std::coroutine_handle<> leaf{};
+    Wait* wait = nullptr;
+  };
+  struct PendingCall {
+    Suspended routine;
+    Kind kind = Kind::Subroutine;
+    int key = 0;
+  };
+  enum class Event { None, Interrupt, Call, Wait };
+
+  void launch(RoutineFn routine);
+  void push(PendingCall call);
+  void dropTop();
+  void finish(Next next);
+  void startPendingKey();
+  static void destroy(Suspended& routine);
+
+  Program& program_;
+  Display& display_;
+  Suspended current_{};
+  std::deque<PendingCall> stack_;
+  RoutineFn idleRoutine_ = nullptr;
+  Event event_ = Event::None;
+  RoutineFn callee_ = nullptr;
+  std::uint64_t boundaries_ = 0;
+};

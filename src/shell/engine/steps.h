@@ -1,0 +1,109 @@
+#pragma once
+// Steps: every operation of the display as a step of a routine. Each returns an awaitable that
+// first takes a step boundary and carries the operation out only when the routine runs on:
+//
+//   co_await ops.fillBox(29, 15, 607, 256, 0);
+//   co_await ops.step([&] { state.weighArmed = 1; });           // a change of a field
+//   if (co_await ops.step([&] { return state.puzzleReady != 0; }))  // a test of a field
+//   co_await ops.pause(2500);                                     // 2500 counts, each a boundary
+//   std::string key = co_await ops.keyWait();                     // pollKey until a key comes
+//   co_await ops.call(pauseAndClear);                             // a subroutine call
+//
+// Arguments are taken by value when the awaitable is made, so a handler that runs at the
+// boundary cannot leave a dangling argument behind.
+
+#include <string>
+#include <utility>
+
+#include "screen/display/display.h"
+#include "shell/engine/engine.h"
+#include "shell/engine/waits.h"
+
+template <class Action>
+class [[nodiscard]] StepAwaiter {
+ public:
+  StepAwaiter(Engine& engine, Action action) : engine_(engine), action_(std::move(action)) {}
+  bool await_ready() { return !engine_.boundary(); }
+  void await_suspend(std::coroutine_handle<> leaf) { engine_.interruptAt(leaf); }
+  decltype(auto) await_resume() { return action_(); }
+
+ private:
+  Engine& engine_;
+  Action action_;
+};
+
+class [[nodiscard]] CallAwaiter {
+ public:
+  CallAwaiter(Engine& engine, RoutineFn callee) : engine_(engine), callee_(callee) {}
+  bool await_ready() const noexcept { return false; }
+  void await_suspend(std::coroutine_handle<> leaf) { engine_.callAt(leaf, callee_); }
+  void await_resume() const noexcept {}
+
+ private:
+  Engine& engine_;
+  RoutineFn callee_;
+};
+
+class Steps {
+ public:
+  Steps(Engine& engine, Display& display) : engine_(engine), display_(display) {}
+
+  template <class Action>
+  StepAwaiter<Action> step(Action action) { return {engine_, std::move(action)}; }
+  auto boundary() { return step([] {}); }
+
+  // Text.
+  auto clearScreen() { return step([this] { display_.clearScreen(); }); }
+  auto setTextColour(float c) { return step([this, c] { display_.setTextColour(c); }); }
+  auto moveCursor(float row, float column) { return step([=, this] { display_.moveCursor(row, column); }); }
+  auto writeText(std::string s) { return step([this, s = std::move(s)] { display_.writeText(s); }); }
+  auto writeLine(std::string s) { return step([this, s = std::move(s)] { display_.writeLine(s); }); }
+  auto writeNumber(float x) { return step([this, x] { display_.writeNumber(x); }); }
+  auto tabTo(float column) { return step([this, column] { display_.tabTo(column); }); }
+
+  // Graphics.
+  auto setPixel(float x, float y, float c) { return step([=, this] { display_.setPixel(x, y, c); }); }
+  auto drawLine(float x1, float y1, float x2, float y2, float c) {
+    return step([=, this] { display_.drawLine(x1, y1, x2, y2, c); });
+  }
+  auto drawBox(float x1, float y1, float x2, float y2, float c) {
+    return step([=, this] { display_.drawBox(x1, y1, x2, y2, c); });
+  }
+  auto fillBox(float x1, float y1, float x2, float y2, float c) {
+    return step([=, this] { display_.fillBox(x1, y1, x2, y2, c); });
+  }
+  auto drawCircle(float x, float y, float r, float c) { return step([=, this] { display_.drawCircle(x, y, r, c); }); }
+  auto floodFill(float x, float y, float c, float border) {
+    return step([=, this] { display_.floodFill(x, y, c, border); });
+  }
+  auto runDrawString(std::string s) { return step([this, s = std::move(s)] { display_.runDrawString(s); }); }
+  auto captureImage(float x1, float y1, float x2, float y2) {
+    return step([=, this] { return display_.captureImage(x1, y1, x2, y2); });
+  }
+  // The image is read when the step is carried out, from the field the caller names.
+  auto putImage(float x, float y, const Image& image) {
+    return step([=, this, &image] { display_.putImage(x, y, image); });
+  }
+
+  // Keyboard and traps.
+  auto pollKey() { return step([this] { return display_.pollKey(); }); }
+  auto armKey(float n) { return step([this, n] { display_.armKey(n); }); }
+  auto disarmKey(float n) { return step([this, n] { display_.disarmKey(n); }); }
+  auto bindKey(float n, KeyHandler handler) { return step([=, this] { display_.bindKey(n, handler); }); }
+
+  // Random.
+  auto randomUnit() { return step([this] { return display_.randomUnit(); }); }
+  auto reseedFromClock() { return step([this] { display_.reseedFromClock(); }); }
+
+  // Waits and calls.
+  PauseWait pause(int counts) { return PauseWait{engine_, counts}; }
+  KeyWait keyWait() { return KeyWait{engine_}; }
+  LineWait readLine(std::string prompt, Question question, LineEnd lineEnd) {
+    return LineWait{engine_, std::move(prompt), question, lineEnd};
+  }
+  CallAwaiter call(RoutineFn subroutine) { return {engine_, subroutine}; }
+
+ private:
+  Engine& engine_;
+  Display& display_;
+};

@@ -1,0 +1,39 @@
+#include "shell/engine/waits.h"
+
+#include <algorithm>
+
+Wait::Result PauseWait::advance(Engine& engine, Display&, std::uint64_t nowUs) {
+  if (!started_) {
+    started_ = true;
+    countStartUs_ = nowUs;
+  } else if (nowUs > countStartUs_) {
+    const std::uint64_t due = std::min<std::uint64_t>((nowUs - countStartUs_) / countPeriodUs,
+                                                      static_cast<std::uint64_t>(remaining_));
+    for (std::uint64_t i = 0; i < due; ++i) engine.countBoundary();
+    remaining_ -= static_cast<int>(due);
+    countStartUs_ += due * countPeriodUs;
+  }
+  if (remaining_ == 0) return {Outcome::Done};
+  if (engine.boundary()) return {Outcome::Interrupt};
+  return {Outcome::BlockTime, countStartUs_ + static_cast<std::uint64_t>(remaining_) * countPeriodUs};
+}
+
+Wait::Result KeyWait::advance(Engine& engine, Display& display, std::uint64_t) {
+  if (engine.boundary()) return {Outcome::Interrupt};
+  key_ = display.pollKey();
+  if (!key_.empty()) return {Outcome::Done};
+  return {Outcome::BlockInput};
+}
+
+Wait::Result LineWait::advance(Engine& engine, Display& display, std::uint64_t) {
+  if (!started_) {
+    if (engine.boundary()) return {Outcome::Interrupt};
+    display.beginLine(prompt_, question_, lineEnd_);
+    started_ = true;
+  }
+  if (auto line = display.continueLine()) {
+    line_ = std::move(*line);
+    return {Outcome::Done};
+  }
+  return {Outcome::BlockInput};
+}

@@ -1,0 +1,18 @@
+#pragma once
+// The whole program: one display, one game state, one engine and the steps that routines take.
+// main.cpp makes one and runs it on the window backend; tests make one on the headless backend.
+
+#include "game/state/gameState.h"
+#include "screen/display/display.h"
+#include "shell/engine/engine.h"
+#include "shell/engine/steps.h"
+
+struct Program {
+  Display display;
+  GameState state;
+  Engine engine{*this, display};
+  Steps ops{engine, display};
+
+  // Makes start-up the running routine (nothing runs until the engine does).
+  void boot();
+};

@@ -1,0 +1,41 @@
+#pragma once
+// Drives the real program on the headless backend like a player: run until it waits, press keys,
+// type lines, let pauses pass, then read the text grid, pixels, GameState and the pending stack.
+
+#include <string>
+
+#include "platform/headless/headlessBackend.h"
+#include "shell/program.h"
+
+class Harness {
+ public:
+  // Makes a program; boots it (start-up as the running routine) unless told not to.
+  explicit Harness(bool boot = true);
+
+  // Runs until the program blocks; gives why. Virtual time does not move.
+  Engine::Blocked settle();
+  // Runs, letting every pause pass in virtual time, until the program waits for a key or a line
+  // (or has ended). False if it was still pausing after `maxPauses` pauses.
+  bool runUntilInput(int maxPauses = 100000);
+  // Lets `pauses` pauses pass, then runs until the program blocks on the next one. False if it
+  // waited for input or ended before that.
+  bool runPauses(int pauses);
+  // Lets `us` microseconds of virtual time pass while the program runs.
+  void advanceUs(std::uint64_t us);
+
+  void press(KeyPress key) { program.display.pressKey(key); }
+  void pressF(int n) { press(KeyPress::functionKey(n)); }
+  // Each character as a typed key; "\r" is Enter.
+  void type(const std::string& text);
+  // Types the line and Enter, then runs until the program waits again.
+  void answer(const std::string& line);
+
+  std::string row(int r) const { return program.display.rowText(r); }
+  std::size_t depth() const { return program.engine.pendingDepth(); }
+  Engine::Waiting waiting() const { return program.engine.waiting(); }
+  bool ended() const { return program.engine.finished(); }
+
+  Program program;
+  HeadlessBackend backend;
+  Engine::Blocked last{};
+};
