@@ -1,0 +1,381 @@
+// The pending-call engine, driven with small routines of its own on the headless backend.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/headless/headlessBackend.h"
+#include "shell/program.h"
+
+namespace {
+
+std::vector<std::string> events;
+std::vector<std::size_t> depths;
+
+void note(Program& program, const std::string& what) {
+  events.push_back(what);
+  depths.push_back(program.engine.pendingDepth());
+}
+
+// Counts live coroutine frames, to prove that dropped routines are destroyed and never run on.
+struct Counted {
+  static inline int alive = 0;
+  Counted() { ++alive; }
+  ~Counted() { --alive; }
+  Counted(const Counted&) = delete;
+  Counted& operator=(const Counted&) = delete;
+};
+
+Routine quitting(Program&) { co_return Next::quit(); }
+
+// The interrupted activity: a step, a pause of 10 counts, a step, then it ends the program.
+Routine activity(Program& p) {
+  Counted counted;
+  co_await p.ops.step([&] { note(p, "a1"); });
+  co_await p.ops.pause(10);
+  co_await p.ops.step([&] { note(p, "a2"); });
+  co_return Next::quit();
+}
+
+Routine returningHandler(Program& p) {
+  co_await p.ops.step([&] { note(p, "h"); });
+  co_return Next::ret();
+}
+
+Routine handlerOne(Program& p) {
+  co_await p.ops.step([&] { note(p, "h1"); });
+  co_return Next::ret();
+}
+
+Routine handlerThree(Program& p) {
+  co_await p.ops.step([&] { note(p, "h3"); });
+  co_return Next::ret();
+}
+
+Routine restartPoint(Program& p) {
+  co_await p.ops.step([&] { note(p, "restart"); });
+  co_return Next::ret();
+}
+
+Routine pausingSubroutine(Program& p) {
+  Counted counted;
+  co_await p.ops.step([&] { note(p, "sub"); });
+  co_await p.ops.pause(10);
+  co_await p.ops.step([&] { note(p, "sub after pause"); });
+  co_return Next::ret();
+}
+
+Routine callingActivity(Program& p) {
+  co_await p.ops.call(pausingSubroutine);
+  co_await p.ops.step([&] { note(p, "after call"); });
+  co_return Next::quit();
+}
+
+Routine restartingHandler(Program& p) {
+  co_await p.ops.step([&] { note(p, "h"); });
+  co_return Next::restartAt(restartPoint);
+}
+
+Routine continuedStep(Program& p) {
+  co_await p.ops.step([&] { note(p, "continued"); });
+  co_await p.ops.pause(4);
+  co_return Next::ret();
+}
+
+Routine continuingHandler(Program& p) {
+  co_await p.ops.step([&] { note(p, "h"); });
+  co_return Next::into(continuedStep);
+}
+
+// A handler that re-arms its own key at its first step, then pauses.
+Routine rearmingHandler(Program& p) {
+  co_await p.ops.step([&] {
+    p.display.traps().arm(1);
+    note(p, "h");
+  });
+  co_await p.ops.pause(10);
+  co_return Next::ret();
+}
+
+// A handler that does not re-arm: its key stays held until its entry is removed.
+Routine holdingHandler(Program& p) {
+  co_await p.ops.step([&] { note(p, "h"); });
+  co_await p.ops.pause(10);
+  co_return Next::ret();
+}
+
+class EngineTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    events.clear();
+    depths.clear();
+    Counted::alive = 0;
+    program.engine.setIdleRoutine(quitting);
+  }
+  void bind(int key, KeyHandler handler) {
+    program.display.traps().arm(key);
+    program.display.traps().bind(key, handler);
+  }
+  void pressF(int key) { program.display.pressKey(KeyPress::functionKey(key)); }
+  Engine::Blocked settle() { return program.engine.runUntilBlocked(backend); }
+  // Lets the pause the program is blocked in run to its end.
+  Engine::Blocked finishPause(const Engine::Blocked& blocked) {
+    backend.setNowUs(blocked.deadlineUs);
+    return settle();
+  }
+  void runToEnd() {
+    for (int i = 0; i < 1000 && !program.engine.finished(); ++i) {
+      const Engine::Blocked blocked = settle();
+      if (blocked.reason == Engine::Blocked::Reason::Time) backend.setNowUs(blocked.deadlineUs);
+    }
+    ASSERT_TRUE(program.engine.finished());
+  }
+
+  Program program;
+  HeadlessBackend backend;
+};
+
+using Strings = std::vector<std::string>;
+using Depths = std::vector<std::size_t>;
+
+TEST_F(EngineTest, InterruptionRunsTheHandlerAndResumesTheInterruptedPause) {
+  bind(1, returningHandler);
+  program.engine.start(activity);
+  Engine::Blocked blocked = settle();
+  ASSERT_EQ(blocked.reason, Engine::Blocked::Reason::Time);
+  EXPECT_EQ(blocked.deadlineUs, 10 * countPeriodUs);
+
+  backend.setNowUs(4 * countPeriodUs);  // four counts have passed
+  pressF(1);
+  blocked = settle();
+  EXPECT_EQ(events, (Strings{"a1", "h"}));
+  EXPECT_EQ(depths, (Depths{0, 1}));
+  // The rest of the same pause: six counts from now.
+  ASSERT_EQ(blocked.reason, Engine::Blocked::Reason::Time);
+  EXPECT_EQ(blocked.deadlineUs, 10 * countPeriodUs);
+  finishPause(blocked);
+  EXPECT_EQ(events, (Strings{"a1", "h", "a2"}));
+  EXPECT_TRUE(program.engine.finished());
+  EXPECT_EQ(Counted::alive, 0);
+}
+
+TEST_F(EngineTest, KeyPendingBeforeTheFirstStepInterruptsBeforeIt) {
+  bind(1, returningHandler);
+  pressF(1);
+  program.engine.start(activity);
+  settle();
+  EXPECT_EQ(events, (Strings{"h", "a1"}));
+}
+
+TEST_F(EngineTest, RestartPointDropsOnlyTheTopEntry) {
+  bind(1, restartingHandler);
+  program.engine.start(callingActivity);
+  const Engine::Blocked blocked = settle();
+  ASSERT_EQ(blocked.reason, Engine::Blocked::Reason::Time);
+  EXPECT_EQ(Counted::alive, 1);  // the subroutine, in its pause
+  pressF(1);
+  settle();
+  // The interrupted subroutine was destroyed and never ran on; the caller's entry stayed
+  // pending under the restart point, and its return resumed the caller after the call.
+  EXPECT_EQ(events, (Strings{"sub", "h", "restart", "after call"}));
+  EXPECT_EQ(depths, (Depths{1, 2, 1, 0}));
+  EXPECT_EQ(Counted::alive, 0);
+  EXPECT_TRUE(program.engine.finished());
+}
+
+TEST_F(EngineTest, HandlerThatContinuesElsewhereLeavesItsEntryPending) {
+  bind(1, continuingHandler);
+  program.engine.start(activity);
+  settle();
+  pressF(1);
+  Engine::Blocked blocked = settle();
+  EXPECT_EQ(events, (Strings{"a1", "h", "continued"}));
+  EXPECT_EQ(depths, (Depths{0, 1, 1}));
+  EXPECT_EQ(program.engine.pendingDepth(), 1u);
+  blocked = finishPause(blocked);  // the continued step returns: the activity's pause goes on
+  finishPause(blocked);
+  EXPECT_EQ(events.back(), "a2");
+  EXPECT_TRUE(program.engine.finished());
+}
+
+TEST_F(EngineTest, KeysPressedInTheSameGapStartInOrderAndTheSecondBeforeTheFirstStepOfTheFirst) {
+  bind(1, handlerOne);
+  bind(3, handlerThree);
+  program.engine.start(activity);
+  settle();
+  pressF(3);
+  pressF(1);
+  settle();
+  EXPECT_EQ(events, (Strings{"a1", "h3", "h1"}));
+  EXPECT_EQ(depths, (Depths{0, 2, 1}));
+}
+
+TEST_F(EngineTest, HeldKeyDoesNotStopAnotherKeyAndStartsOnceItsEntryIsRemoved) {
+  bind(1, handlerOne);
+  bind(3, holdingHandler);
+  program.engine.start(activity);
+  settle();
+  pressF(3);
+  Engine::Blocked blocked = settle();  // F3's handler pauses, F3 held
+  pressF(3);                           // remembered while held
+  settle();
+  pressF(1);
+  blocked = settle();
+  // F1 is started although F3 is remembered (F3 is held); once F3's entry is removed, the
+  // remembered F3 starts again.
+  EXPECT_EQ(events, (Strings{"a1", "h", "h1"}));
+  blocked = finishPause(blocked);
+  EXPECT_EQ(events, (Strings{"a1", "h", "h1", "h"}));
+}
+
+TEST_F(EngineTest, KeyPressedTwiceBeforeABoundaryRunsItsHandlerOnce) {
+  bind(1, returningHandler);
+  program.engine.start(activity);
+  settle();
+  pressF(1);
+  pressF(1);
+  runToEnd();
+  EXPECT_EQ(events, (Strings{"a1", "h", "a2"}));
+}
+
+TEST_F(EngineTest, HeldKeyIsRememberedOnceAndStartsWhenItsEntryIsRemoved) {
+  bind(1, holdingHandler);
+  program.engine.start(activity);
+  settle();
+  pressF(1);
+  settle();
+  pressF(1);
+  pressF(1);
+  settle();
+  EXPECT_EQ(events, (Strings{"a1", "h"}));  // held: not started again inside itself
+  runToEnd();
+  EXPECT_EQ(events, (Strings{"a1", "h", "h", "a2"}));
+  EXPECT_EQ(depths, (Depths{0, 1, 1, 0}));
+}
+
+TEST_F(EngineTest, RearmedKeyInterruptsItsOwnHandler) {
+  bind(1, rearmingHandler);
+  program.engine.start(activity);
+  settle();
+  pressF(1);
+  settle();
+  pressF(1);
+  settle();
+  EXPECT_EQ(events, (Strings{"a1", "h", "h"}));
+  EXPECT_EQ(depths, (Depths{0, 1, 2}));
+}
+
+TEST_F(EngineTest, UnboundArmedKeyChangesNothing) {
+  program.display.traps().arm(4);
+  program.engine.start(activity);
+  settle();
+  pressF(4);
+  runToEnd();
+  EXPECT_EQ(events, (Strings{"a1", "a2"}));
+  EXPECT_FALSE(program.display.traps().trap(4).held);
+}
+
+Routine idleCounter(Program& p) {
+  co_await p.ops.step([&] { note(p, "idle"); });
+  co_return Next::quit();
+}
+
+TEST_F(EngineTest, ReturnWithNothingPendingContinuesIntoTheIdleRoutine) {
+  program.engine.setIdleRoutine(idleCounter);
+  program.engine.start(returningHandler);
+  settle();
+  EXPECT_EQ(events, (Strings{"h", "idle"}));
+  EXPECT_TRUE(program.engine.finished());
+}
+
+int callsMade = 0;
+int callsResumed = 0;
+
+Routine deepCaller(Program& p) {
+  Counted counted;
+  if (++callsMade < 1500) co_await p.ops.call(deepCaller);
+  ++callsResumed;
+  co_return Next::ret();
+}
+
+TEST_F(EngineTest, FullStackDropsTheOldestEntries) {
+  callsMade = 0;
+  callsResumed = 0;
+  program.engine.start(deepCaller);
+  settle();
+  // 1499 calls were pushed; the oldest 499 were dropped and destroyed without running on.
+  EXPECT_EQ(callsMade, 1500);
+  EXPECT_EQ(callsResumed, 1 + static_cast<int>(Engine::stackRoom));
+  EXPECT_EQ(Counted::alive, 0);
+  EXPECT_TRUE(program.engine.finished());
+}
+
+int continuations = 0;
+
+Routine continuingForever(Program& p) {
+  co_await p.ops.boundary();
+  if (++continuations == 1'000'000) co_return Next::quit();
+  co_return Next::into(continuingForever);
+}
+
+TEST_F(EngineTest, ContinuingNeverGrowsTheNativeStack) {
+  continuations = 0;
+  program.engine.start(continuingForever);
+  settle();
+  EXPECT_EQ(continuations, 1'000'000);
+  EXPECT_TRUE(program.engine.finished());
+}
+
+Routine keyWaiter(Program& p) {
+  p.state.keyBuffer = co_await p.ops.keyWait();
+  co_await p.ops.step([&] { note(p, "key " + p.state.keyBuffer); });
+  co_return Next::quit();
+}
+
+TEST_F(EngineTest, KeyWaitTakesAPlainKeyAndLetsCommandKeysRunMeanwhile) {
+  bind(1, returningHandler);
+  program.engine.start(keyWaiter);
+  EXPECT_EQ(settle().reason, Engine::Blocked::Reason::Input);
+  EXPECT_EQ(program.engine.waiting(), Engine::Waiting::Key);
+  pressF(1);
+  EXPECT_EQ(settle().reason, Engine::Blocked::Reason::Input);
+  EXPECT_EQ(events, (Strings{"h"}));
+  program.display.pressKey(KeyPress::typed('x'));
+  settle();
+  EXPECT_EQ(events, (Strings{"h", "key x"}));
+}
+
+Routine lineReader(Program& p) {
+  p.state.countText = co_await p.ops.readLine("", Question::No, LineEnd::Yes);
+  co_await p.ops.step([&] { note(p, "after line"); });
+  co_return Next::quit();
+}
+
+Routine lineWatcher(Program& p) {
+  co_await p.ops.step([&] { note(p, "h sees " + p.state.countText); });
+  co_return Next::ret();
+}
+
+TEST_F(EngineTest, CommandKeyPressedWhileTypingRunsAfterEnterOnceTheLineIsStored) {
+  bind(1, lineWatcher);
+  program.engine.start(lineReader);
+  EXPECT_EQ(settle().reason, Engine::Blocked::Reason::Input);
+  for (KeyPress key : {KeyPress::typed('4'), KeyPress::functionKey(1), KeyPress::typed('2')}) {
+    program.display.pressKey(key);
+  }
+  EXPECT_EQ(settle().reason, Engine::Blocked::Reason::Input);
+  EXPECT_TRUE(events.empty());
+  program.display.pressKey(KeyPress::typed('\r'));
+  settle();
+  EXPECT_EQ(events, (Strings{"h sees 42", "after line"}));
+}
+
+TEST_F(EngineTest, WindowCloseEndsTheRunAndDestroysEveryRoutine) {
+  program.engine.start(activity);
+  backend.scriptQuit(1000);
+  program.engine.run(backend);
+  EXPECT_TRUE(program.engine.finished());
+  EXPECT_EQ(Counted::alive, 0);
+}
+
+}  // namespace
