@@ -1,0 +1,27 @@
+// The help screen (F5): the screen is saved, the inside of the border frame cleared and the page
+// of help written; after a key the screen is put back exactly and the interrupted activity goes on.
+#include "review/helpPage.h"
+#include "shell/program.h"
+#include "shell/routines.h"
+
+Routine showHelp(Program& program) {
+  Steps& ops = program.ops;
+  GameState& state = program.state;
+  // Kept in this routine's frame, so a help screen called on top of this one saves and puts back
+  // its own screen and this one still has what it found.
+  ScreenSnapshot saved;
+  co_await ops.step([&] { saved = program.display.snapshot(); });
+  co_await ops.armKey(5);
+  co_await ops.fillBox(29, 15, 607, 320, 0);
+  co_await ops.moveCursor(helpTitleRow, helpTitleColumn);
+  co_await ops.setTextColour(helpTitleColour);
+  co_await ops.writeLine(std::string(helpTitle));
+  for (const HelpPiece& piece : helpPage()) {
+    co_await ops.moveCursor(piece.row, piece.column);
+    co_await ops.setTextColour(piece.colour);
+    co_await ops.writeText(std::string(piece.text));
+  }
+  state.helpKey = co_await ops.keyWait();
+  co_await ops.step([&] { program.display.restore(saved); });
+  co_return Next::ret();
+}
