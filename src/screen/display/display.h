@@ -10,8 +10,10 @@
 
 #include <array>
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <optional>
+#include <random>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -181,5 +183,34 @@ class Display {
   DrawState draw_{};
   KeyTraps traps_{};
   bool changed_ = true;
-  // The remaining members (key queue, line editor, random generator) are the implementation's.
+
+  static constexpr std::size_t keyQueueCapacity = 256;
+  static constexpr std::size_t lineCapacity = 255;
+
+  // A line being typed: what beginLine was asked, and the characters echoed so far.
+  struct LineEditor {
+    bool active = false;
+    std::string prompt;
+    Question question = Question::No;
+    LineEnd lineEnd = LineEnd::No;
+    std::string typed;
+  };
+
+  // Text helpers (text.cpp).
+  void writeCharacter(unsigned char c);
+  void drawCell(int row, int column, unsigned char c, std::uint8_t colour);
+  void lineEnd();
+  void scrollTextArea();
+  // Line input helpers (lineInput.cpp).
+  void writePrompt();
+  void typeKey(const KeyPress& key);
+  // Fills the clipped rectangle (corners in any order) through plot.
+  void fillRectangle(int x1, int y1, int x2, int y2, std::uint8_t colour);
+  void rasterLine(int x1, int y1, int x2, int y2, std::uint8_t colour);
+
+  std::deque<KeyPress> keys_;
+  LineEditor line_;
+  std::mt19937 generator_{20240521u};
+  std::vector<float> scriptedRandom_;
+  std::size_t scriptedNext_ = 0;
 };

@@ -1,0 +1,105 @@
+// Lines, boxes, pixels, circles, drawing strings and images; every pixel goes through plot.
+#include <algorithm>
+
+#include "screen/display/colourIndex.h"
+#include "screen/display/display.h"
+#include "screen/display/drawString.h"
+#include "screen/display/ellipse.h"
+#include "screen/display/lineRaster.h"
+
+namespace {
+// Circles larger than this are not drawn: their arithmetic would not fit, and no such circle
+// can be seen whole on the screen.
+constexpr int maxRadiusPx = 16383;
+}  // namespace
+
+void Display::rasterLine(int x1, int y1, int x2, int y2, std::uint8_t colour) {
+  raster::forEachLinePixel(x1, y1, x2, y2, screenWidthPx, screenHeightPx, [&](int x, int y) { plot(x, y, colour); });
+}
+
+void Display::fillRectangle(int x1, int y1, int x2, int y2, std::uint8_t colour) {
+  const int left = std::max(std::min(x1, x2), 0);
+  const int right = std::min(std::max(x1, x2), screenWidthPx - 1);
+  const int top = std::max(std::min(y1, y2), 0);
+  const int bottom = std::min(std::max(y1, y2), screenHeightPx - 1);
+  for (int y = top; y <= bottom; ++y) {
+    for (int x = left; x <= right; ++x) plot(x, y, colour);
+  }
+}
+
+void Display::setPixel(float x, float y, float colour) {
+  draw_.colour = colourIndex(colour);
+  plot(roundHalfEven(x), roundHalfEven(y), draw_.colour);
+}
+
+void Display::drawLine(float x1, float y1, float x2, float y2, float colour) {
+  draw_.colour = colourIndex(colour);
+  rasterLine(roundHalfEven(x1), roundHalfEven(y1), roundHalfEven(x2), roundHalfEven(y2), draw_.colour);
+}
+
+void Display::drawBox(float x1, float y1, float x2, float y2, float colour) {
+  draw_.colour = colourIndex(colour);
+  const int left = roundHalfEven(x1), top = roundHalfEven(y1), right = roundHalfEven(x2), bottom = roundHalfEven(y2);
+  rasterLine(left, top, right, top, draw_.colour);
+  rasterLine(left, bottom, right, bottom, draw_.colour);
+  rasterLine(left, top, left, bottom, draw_.colour);
+  rasterLine(right, top, right, bottom, draw_.colour);
+}
+
+void Display::fillBox(float x1, float y1, float x2, float y2, float colour) {
+  draw_.colour = colourIndex(colour);
+  fillRectangle(roundHalfEven(x1), roundHalfEven(y1), roundHalfEven(x2), roundHalfEven(y2), draw_.colour);
+}
+
+void Display::drawCircle(float x, float y, float radius, float colour) {
+  draw_.colour = colourIndex(colour);
+  const int a = roundHalfEven(radius);
+  if (a < 0 || a > maxRadiusPx) return;
+  const int b = roundHalfEven(static_cast<float>(radius * aspectFactor));
+  const int centreX = roundHalfEven(x);
+  const int centreY = roundHalfEven(y);
+  for (const QuadrantPoint& p : ellipseQuadrant(a, b)) {
+    plot(centreX + p.dx, centreY + p.dy, draw_.colour);
+    plot(centreX - p.dx, centreY + p.dy, draw_.colour);
+    plot(centreX + p.dx, centreY - p.dy, draw_.colour);
+    plot(centreX - p.dx, centreY - p.dy, draw_.colour);
+  }
+}
+
+void Display::runDrawString(std::string_view commands) {
+  runDrawCommands(commands, draw_, [this](const PenLine& line) { rasterLine(line.x1, line.y1, line.x2, line.y2, line.colour); });
+}
+
+// The rectangle is cut to the screen first: the image holds only pixels that exist.
+Image Display::captureImage(float x1, float y1, float x2, float y2) const {
+  const int left = std::max(std::min(roundHalfEven(x1), roundHalfEven(x2)), 0);
+  const int right = std::min(std::max(roundHalfEven(x1), roundHalfEven(x2)), screenWidthPx - 1);
+  const int top = std::max(std::min(roundHalfEven(y1), roundHalfEven(y2)), 0);
+  const int bottom = std::min(std::max(roundHalfEven(y1), roundHalfEven(y2)), screenHeightPx - 1);
+  Image image;
+  if (left > right || top > bottom) return image;
+  image.widthPx = right - left + 1;
+  image.heightPx = bottom - top + 1;
+  image.pixels.reserve(static_cast<std::size_t>(image.widthPx) * static_cast<std::size_t>(image.heightPx));
+  for (int y = top; y <= bottom; ++y) {
+    for (int x = left; x <= right; ++x) image.pixels.push_back(pixel(x, y));
+  }
+  return image;
+}
+
+void Display::putImage(float x, float y, const Image& image) {
+  if (image.widthPx <= 0 || image.heightPx <= 0) return;
+  if (image.pixels.size() < static_cast<std::size_t>(image.widthPx) * static_cast<std::size_t>(image.heightPx)) return;
+  const long long left = roundHalfEven(x);
+  const long long top = roundHalfEven(y);
+  for (int row = 0; row < image.heightPx; ++row) {
+    const long long screenY = top + row;
+    if (screenY < 0 || screenY >= screenHeightPx) continue;
+    for (int column = 0; column < image.widthPx; ++column) {
+      const long long screenX = left + column;
+      if (screenX < 0 || screenX >= screenWidthPx) continue;
+      plot(static_cast<int>(screenX), static_cast<int>(screenY),
+           image.pixels[static_cast<std::size_t>(row) * static_cast<std::size_t>(image.widthPx) + static_cast<std::size_t>(column)], PutMode::Xor);
+    }
+  }
+}

@@ -1,0 +1,80 @@
+// Text output: glyphs into 8x14 cells, the cursor, line ends and the scroll of the text area.
+#include <algorithm>
+#include <cstring>
+
+#include "screen/display/colourIndex.h"
+#include "screen/display/display.h"
+#include "screen/display/font.h"
+
+namespace {
+constexpr int textAreaRows = 24;  // rows 1..24 scroll; row 25 never does
+}
+
+void Display::setTextColour(float colour) { textColour_ = colourIndex(colour); }
+
+void Display::moveCursor(float row, float column) {
+  cursorRow_ = std::clamp(roundHalfEven(row), 1, textRows);
+  cursorColumn_ = std::clamp(roundHalfEven(column), 1, textColumns);
+}
+
+void Display::drawCell(int row, int column, unsigned char c, std::uint8_t colour) {
+  cells_[static_cast<std::size_t>((row - 1) * textColumns + (column - 1))] = TextCell{c, colour};
+  const std::uint8_t* rows = glyphRows(c);
+  const int left = (column - 1) * cellWidthPx;
+  const int top = (row - 1) * cellHeightPx;
+  for (int y = 0; y < cellHeightPx; ++y) {
+    for (int x = 0; x < cellWidthPx; ++x) {
+      const bool ink = (rows[y] >> (7 - x)) & 1;
+      plot(left + x, top + y, ink ? colour : 0);
+    }
+  }
+}
+
+// The cursor may stand at column 81 after the last cell of a row was written; the next
+// character then goes to column 1 of the next row first.
+void Display::writeCharacter(unsigned char c) {
+  if (cursorColumn_ > textColumns) lineEnd();
+  drawCell(cursorRow_, cursorColumn_, c, static_cast<std::uint8_t>(textColour_));
+  ++cursorColumn_;
+}
+
+void Display::writeText(std::string_view text) {
+  for (const char c : text) writeCharacter(static_cast<unsigned char>(c));
+}
+
+void Display::writeLine(std::string_view text) {
+  writeText(text);
+  lineEnd();
+}
+
+void Display::lineEnd() {
+  cursorColumn_ = 1;
+  if (cursorRow_ >= textAreaRows) {
+    scrollTextArea();
+    cursorRow_ = textAreaRows;
+  } else {
+    ++cursorRow_;
+  }
+}
+
+// Rows 2..24 move up one row, pixels and cells alike; row 24 is cleared, row 25 stays.
+void Display::scrollTextArea() {
+  const std::size_t rowBytes = static_cast<std::size_t>(screenWidthPx) * cellHeightPx;
+  const std::size_t areaBytes = rowBytes * textAreaRows;
+  std::memmove(pixels_.data(), pixels_.data() + rowBytes, areaBytes - rowBytes);
+  std::fill(pixels_.begin() + static_cast<std::ptrdiff_t>(areaBytes - rowBytes), pixels_.begin() + static_cast<std::ptrdiff_t>(areaBytes), 0);
+  std::copy(cells_.begin() + textColumns, cells_.begin() + textColumns * textAreaRows, cells_.begin());
+  std::fill(cells_.begin() + textColumns * (textAreaRows - 1), cells_.begin() + textColumns * textAreaRows, TextCell{});
+  changed_ = true;
+}
+
+void Display::writeNumber(float value) {
+  writeText(numberText(value));
+  writeText(" ");
+}
+
+void Display::tabTo(float column) {
+  const int target = std::clamp(roundHalfEven(column), 1, textColumns);
+  if (cursorColumn_ > target) lineEnd();
+  while (cursorColumn_ < target) writeCharacter(' ');
+}
