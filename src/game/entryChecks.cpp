@@ -1,0 +1,52 @@
+// The checks of one ball entry: a letter "A".."L" in either case (folded to upper case on the
+// pan, never in the log), not already on the same pan, and for the right pan not on the left.
+#include <string>
+
+#include "shell/program.h"
+#include "shell/routines.h"
+
+namespace {
+
+// Refuses an empty entry or one that is not "A".."L"; folds "a".."l" to upper case in place.
+Sequence<bool> checkAndFoldLetter(Program& program, std::string& (*panOf)(GameState&, float, float)) {
+  Steps& ops = program.ops;
+  GameState& state = program.state;
+  auto entry = [&]() -> std::string& { return panOf(state, state.gameNo, state.slot); };
+  if (co_await ops.step([&] { return entry().empty(); })) co_return false;
+  const auto code = co_await ops.step([&] { return static_cast<unsigned char>(entry()[0]); });
+  if (code >= 'a' && code <= 'l') {
+    co_await ops.step([&] { entry() = std::string(1, static_cast<char>(code - 32)); });
+    co_return true;
+  }
+  co_return code >= 'A' && code <= 'L';
+}
+
+// True when one of leftPan's positions 1..last holds `letter`.
+Sequence<bool> onLeftPan(Program& program, float last, const std::string& letter) {
+  Steps& ops = program.ops;
+  GameState& state = program.state;
+  for (float i = 1; i <= last; ++i) {
+    if (co_await ops.step([&] { return leftPanOf(state, state.gameNo, i) == letter; })) co_return true;
+  }
+  co_return false;
+}
+
+}  // namespace
+
+Sequence<bool> checkLeftEntry(Program& program) {
+  GameState& state = program.state;
+  if (!co_await checkAndFoldLetter(program, leftPanOf)) co_return false;
+  const std::string letter = leftPanOf(state, state.gameNo, state.slot);
+  co_return !co_await onLeftPan(program, state.slot - 1, letter);
+}
+
+Sequence<bool> checkRightEntry(Program& program) {
+  Steps& ops = program.ops;
+  GameState& state = program.state;
+  if (!co_await checkAndFoldLetter(program, rightPanOf)) co_return false;
+  const std::string letter = rightPanOf(state, state.gameNo, state.slot);
+  for (float i = 1; i <= state.slot - 1; ++i) {
+    if (co_await ops.step([&] { return rightPanOf(state, state.gameNo, i) == letter; })) co_return false;
+  }
+  co_return !co_await onLeftPan(program, state.ballsPerSide, letter);
+}

@@ -1,0 +1,75 @@
+// The balance scale in its three poses and the rocking loop that runs them in turn. Each picture
+// step plays two roles, decided by scaleLoaded: a stage of the rocking loop (0), or, for the
+// tilted ones, a picture drawn for a weighing's outcome that then returns (1).
+#include "shell/program.h"
+#include "shell/routines.h"
+
+namespace {
+
+constexpr const char* levelString =
+    "bm314,185 ta0 c1 u100 C12 l150 d50 c14 ta225 r120 ta0 nr168 c14 ta225 l120 ta315 nr120 ta0 "
+    "c12 u50 r150 r150 d50 c14 ta225 r120 ta0 nr168 ta225 l120 ta315 nr120 ta0 c12 u50 l150 c1 "
+    "d100 ta225 nr90 ta315 nr90";
+
+constexpr const char* leftDownStandAndLeftArm =
+    "bm314,185 c1 ta225 r90 ta0 nr130 ta225 l90 ta315 r90 l91 ta0 c1 u100 C12ta200 r200 ta0 d50 "
+    "c14 ta225 r120 ta0 nr168 ta225 l120 ta315 nr120";
+constexpr const char* leftDownRightArm =
+    "bm314,84 c12ta20 r175 ta0 d50 c14 ta225 r120 ta0 nr168 ta225 l120 ta315 nr120";
+
+constexpr const char* rightDownStandAndLeftArm =
+    "bm314,185 c1 ta225 r90 ta0 nr130 ta225 l90 ta315 r90 l91 ta0 c1 u100 C12ta160 r150 ta0 d50 "
+    "c14 ta225 r120 ta0 nr168 ta225 l120 ta315 nr120";
+constexpr const char* rightDownRightArm =
+    "bm314,84 c12ta-20 r175 ta0 d50 c14 ta225 r120 ta0 nr168 ta225 l120 ta315 nr120 ta0";
+
+}  // namespace
+
+Routine drawLevelScale(Program& program) {
+  Steps& ops = program.ops;
+  GameState& state = program.state;
+  co_await ops.runDrawString(levelString);
+  co_await ops.drawLine(247, 232, 378, 232, 1);
+  co_await ops.floodFill(259, 228, 9, 1);
+  if (co_await ops.step([&] { return state.skipLogo != 1; })) {
+    co_await ops.putImage(285, 209, state.logoImage);
+  }
+  co_await ops.step([&] { state.skipLogo = 0; });
+  if (co_await ops.step([&] { return state.scaleLoaded == 1; })) co_return Next::into(beginWeighing);
+  co_await ops.call(pauseAndClear);
+  co_return Next::into(drawLeftDownScale);
+}
+
+Routine drawLeftDownScale(Program& program) {
+  Steps& ops = program.ops;
+  GameState& state = program.state;
+  co_await ops.runDrawString(leftDownStandAndLeftArm);
+  co_await ops.runDrawString(leftDownRightArm);
+  if (co_await ops.step([&] { return state.scaleLoaded != 0; })) co_return Next::ret();
+  co_await ops.call(pauseAndClear);
+  co_return Next::into(drawRightDownScale);
+}
+
+Routine drawRightDownScale(Program& program) {
+  Steps& ops = program.ops;
+  GameState& state = program.state;
+  co_await ops.runDrawString(rightDownStandAndLeftArm);
+  co_await ops.runDrawString(rightDownRightArm);
+  if (co_await ops.step([&] { return state.scaleLoaded != 0; })) co_return Next::ret();
+  co_await ops.call(pauseAndClear);
+  co_await ops.step([&] { state.skipLogo = 1; });
+  co_return Next::into(drawLevelScale);
+}
+
+// Shows the picture for one pause, then erases the beam, hangers and pans (and the text over
+// them), leaving the stand, its filled base and the logo.
+Routine pauseAndClear(Program& program) {
+  Steps& ops = program.ops;
+  co_await ops.pause(2500);
+  co_await ops.fillBox(355, 30, 600, 210, 0);
+  co_await ops.fillBox(30, 30, 607, 175, 0);
+  co_await ops.fillBox(30, 30, 240, 215, 0);
+  co_await ops.fillBox(30, 30, 253, 253, 0);
+  co_await ops.fillBox(376, 30, 600, 253, 0);
+  co_return Next::ret();
+}
