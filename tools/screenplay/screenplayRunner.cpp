@@ -1,0 +1,91 @@
+#include "screenplayRunner.h"
+
+#include <fstream>
+#include <ostream>
+
+#include "png/pngFile.h"
+
+namespace {
+// A bound on "run until input", so a script can never hang the tool.
+constexpr int maxPausesUntilInput = 1'000'000;
+}  // namespace
+
+ScreenplayRunner::ScreenplayRunner() { program_->boot(); }
+
+Engine::Blocked ScreenplayRunner::settle() {
+  last_ = program_->engine.runUntilBlocked(backend_);
+  return last_;
+}
+
+void ScreenplayRunner::runUntilInput() {
+  for (int i = 0; i < maxPausesUntilInput; ++i) {
+    if (settle().reason != Engine::Blocked::Reason::Time) return;
+    backend_.setNowUs(last_.deadlineUs);
+  }
+}
+
+int ScreenplayRunner::runPauses(int pauses) {
+  settle();
+  int passed = 0;
+  while (passed < pauses && last_.reason == Engine::Blocked::Reason::Time) {
+    backend_.setNowUs(last_.deadlineUs);
+    settle();
+    ++passed;
+  }
+  return passed;
+}
+
+bool ScreenplayRunner::writePng(const std::string& path, std::ostream& log) const {
+  const Framebuffer& pixels = program_->display.framebuffer();
+  if (png::writeIndexedPng(path, png::fromPixels(pixels.data(), screenWidthPx, screenHeightPx))) return true;
+  log << "screenplay: cannot write " << path << "\n";
+  return false;
+}
+
+bool ScreenplayRunner::writeText(const std::string& path, std::ostream& log) const {
+  std::ofstream out(path);
+  for (int row = 1; row <= textRows; ++row) out << program_->display.rowText(row) << "\n";
+  if (out) return true;
+  log << "screenplay: cannot write " << path << "\n";
+  return false;
+}
+
+bool ScreenplayRunner::run(const std::vector<ScriptCommand>& commands, std::ostream& log) {
+  using Kind = ScriptCommand::Kind;
+  for (const ScriptCommand& command : commands) {
+    switch (command.kind) {
+      case Kind::Key:
+        program_->display.pressKey(command.key);
+        break;
+      case Kind::Type:
+        for (char c : command.text) program_->display.pressKey(KeyPress::typed(c));
+        program_->display.pressKey(KeyPress::typed('\r'));
+        break;
+      case Kind::RunUntilInput:
+        runUntilInput();
+        break;
+      case Kind::RunUntilPause:
+        settle();
+        break;
+      case Kind::RunPauses:
+        if (const int passed = runPauses(command.pauses); passed < command.pauses) {
+          log << "screenplay: note: only " << passed << " of " << command.pauses
+              << " pauses passed before the program waited for input or ended\n";
+        }
+        break;
+      case Kind::Png:
+        if (!writePng(command.text, log)) return false;
+        break;
+      case Kind::Text:
+        if (!writeText(command.text, log)) return false;
+        break;
+      case Kind::Random:
+        program_->display.scriptRandom(command.randoms);
+        break;
+      case Kind::Quit:
+        program_->engine.stop();
+        return true;
+    }
+  }
+  return true;
+}

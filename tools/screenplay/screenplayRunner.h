@@ -1,0 +1,35 @@
+#pragma once
+// Runs a screenplay script on the real program: the headless backend with its virtual clock,
+// so pauses take no real time and every run of a script gives the same screens.
+
+#include <iosfwd>
+#include <memory>
+#include <vector>
+
+#include "platform/headless/headlessBackend.h"
+#include "screenplayScript.h"
+#include "shell/program.h"
+
+class ScreenplayRunner {
+ public:
+  // Boots the program (start-up becomes the running routine; nothing has run yet).
+  ScreenplayRunner();
+
+  // Carries out the commands in order. Writes notes and errors to `log`; false as soon as an
+  // output file cannot be written. Commands after the program has ended change nothing.
+  bool run(const std::vector<ScriptCommand>& commands, std::ostream& log);
+
+  const Program& program() const { return *program_; }
+
+ private:
+  Engine::Blocked settle();
+  void runUntilInput();
+  // Lets `pauses` pauses pass (each one whole, in virtual time); stops early at a wait for input.
+  int runPauses(int pauses);
+  bool writePng(const std::string& path, std::ostream& log) const;
+  bool writeText(const std::string& path, std::ostream& log) const;
+
+  std::unique_ptr<Program> program_ = std::make_unique<Program>();  // large: kept off the stack
+  HeadlessBackend backend_;
+  Engine::Blocked last_{};
+};
