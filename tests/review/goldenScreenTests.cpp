@@ -1,0 +1,58 @@
+// Golden screens of the review and the help page, compared on colour indices. With
+// TWELVEBALLS_REGENERATE=1 in the environment the tests write the images instead; every
+// regenerated image is looked at before it is committed.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "png/pngFile.h"
+#include "reviewScript.h"
+
+namespace {
+
+void expectGolden(const Harness& h, const std::string& name) {
+  const png::IndexedImage actual = png::fromPixels(h.program.display.framebuffer().data(), screenWidthPx, screenHeightPx);
+  const std::string path = std::string(TEST_DATA_DIR) + "/review/" + name + ".png";
+  if (const char* regenerate = std::getenv("TWELVEBALLS_REGENERATE"); regenerate && *regenerate == '1') {
+    ASSERT_TRUE(png::writeIndexedPng(path, actual)) << path;
+    return;
+  }
+  const auto expected = png::readIndexedPng(path);
+  ASSERT_TRUE(expected.has_value()) << "missing golden " << path;
+  if (*expected == actual) return;
+  const std::string written = std::string(BUILD_DIR) + "/" + name + ".actual.png";
+  png::writeIndexedPng(written, actual);
+  int differing = 0;
+  for (std::size_t i = 0; i < actual.indices.size() && i < expected->indices.size(); ++i) {
+    if (actual.indices[i] != expected->indices[i]) ++differing;
+  }
+  ADD_FAILURE() << name << ": " << differing << " pixels differ; the screen is in " << written;
+}
+
+// Game 1 (the odd ball is D, heavier) with seven weighings of every outcome in both halves of
+// the panel, solved wrongly, then reviewed while still current.
+TEST(GoldenScreens, ReviewOfASevenWeighingGame) {
+  StartedGame game;
+  Harness& h = game.h;
+  h.program.display.scriptRandom({0.3f, 0.8f});
+  const std::pair<const char*, const char*> weighings[] = {
+      {"ABCD", "EFGH"}, {"abc", "DEF"}, {"A", "B"}, {"ABCDEF", "GHIJKL"},
+      {"EF", "GD"},     {"DIJ", "ABL"}, {"C", "L"},
+  };
+  for (const auto& [left, right] : weighings) ASSERT_TRUE(playWeighing(h, left, right)) << left;
+  ASSERT_EQ(answerOf(h.program.state, 1), "DH");
+  ASSERT_TRUE(solve(h, "d", "l"));
+  ASSERT_TRUE(startReview(h, "1"));
+  expectGolden(h, "sevenWeighingReview");
+}
+
+TEST(GoldenScreens, HelpPage) {
+  StartedGame game;
+  Harness& h = game.h;
+  h.pressF(5);
+  h.settle();
+  ASSERT_EQ(h.waiting(), Engine::Waiting::Key);
+  expectGolden(h, "helpPage");
+}
+
+}  // namespace
