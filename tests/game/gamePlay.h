@@ -1,0 +1,30 @@
+#pragma once
+// Plays the game headless the way a player does, and compares screens with golden images.
+
+#include <string>
+
+#include "harness.h"
+
+// From the title loop (or anywhere): F1, then runs into the first pause of the rocking scale,
+// with the level picture on screen.
+void startRocking(Harness& h);
+// F2 during a pause of the rocking scale: runs to the ball-count prompt.
+void loadForWeighing(Harness& h);
+// Types the count and then one letter per line for each pan, each answered at its prompt.
+void enterWeighing(Harness& h, const std::string& count, const std::string& left, const std::string& right);
+// The key that ends the wait after the outcome; runs until the program blocks again.
+void pressKeyAfterOutcome(Harness& h);
+
+// `length` characters of a text row from `column` (1-based), as last written.
+std::string textAt(const Harness& h, int row, int column, int length);
+// The ball count and letters of a weighing as one line each; e.g. weigh(h, "ABCD", "EFGH").
+void weigh(Harness& h, const std::string& left, const std::string& right);
+
+// The beams of the scale pictures now on screen, in the order level, left-down, right-down,
+// joined by "+" ("" when none): each is recognised by two pixels of its beam in colour 12.
+std::string beamsOnScreen(const Harness& h);
+
+// Compares the whole screen with tests/data/game/<name>.png (colour indices). With
+// TWELVEBALLS_UPDATE_GOLDEN set in the environment, writes the file instead. On a mismatch the
+// screen is written to <build>/<name>.actual.png for a look.
+::testing::AssertionResult matchesGolden(const Harness& h, const std::string& name);
