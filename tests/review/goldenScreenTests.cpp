@@ -30,7 +30,8 @@ void expectGolden(const Harness& h, const std::string& name) {
 }
 
 // Game 1 (the odd ball is D, heavier) with seven weighings of every outcome in both halves of
-// the panel, solved wrongly, then reviewed while still current.
+// the panel, an eighth attempt that goes to solving (answered wrongly), then reviewed while still
+// current.
 TEST(GoldenScreens, ReviewOfASevenWeighingGame) {
   StartedGame game;
   Harness& h = game.h;
@@ -41,7 +42,17 @@ TEST(GoldenScreens, ReviewOfASevenWeighingGame) {
   };
   for (const auto& [left, right] : weighings) ASSERT_TRUE(playWeighing(h, left, right)) << left;
   ASSERT_EQ(answerOf(h.program.state, 1), "DH");
-  ASSERT_TRUE(solve(h, "d", "l"));
+  // The eighth weighing goes straight to solving; the review still shows seven rows.
+  h.pressF(1);
+  h.settle();
+  h.pressF(2);
+  ASSERT_TRUE(h.runUntilInput());
+  h.answer("d");
+  h.answer("l");
+  ASSERT_EQ(h.waiting(), Engine::Waiting::Key);
+  h.type("x");
+  h.settle();
+  ASSERT_EQ(weighCountOf(h.program.state, 1), 8);
   ASSERT_TRUE(startReview(h, "1"));
   expectGolden(h, "sevenWeighingReview");
 }

@@ -72,3 +72,17 @@ bool samePixelsFrom(const Harness& a, const Harness& b, int firstRowPx) {
   const auto first = static_cast<std::ptrdiff_t>(firstRowPx) * screenWidthPx;
   return std::equal(left.begin() + first, left.end(), right.begin() + first);
 }
+
+bool onlyReviewAreasChanged(const Framebuffer& before, const Harness& h) {
+  const auto inBox = [](int x, int y, int x1, int y1, int x2, int y2) {
+    return x >= x1 && x <= x2 && y >= y1 && y <= y2;
+  };
+  for (int y = 0; y < screenHeightPx; ++y) {
+    for (int x = 0; x < screenWidthPx; ++x) {
+      if (inBox(x, y, 21, 262, 319, 323) || inBox(x, y, 322, 262, 615, 323)) continue;
+      if (y >= 17 * cellHeightPx && y < 18 * cellHeightPx) continue;
+      if (before[static_cast<std::size_t>(y * screenWidthPx + x)] != h.program.display.pixel(x, y)) return false;
+    }
+  }
+  return true;
+}

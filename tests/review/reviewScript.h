@@ -31,6 +31,10 @@ bool cellsBlank(const Harness& h, int row, int first, int last);
 // rows 20..22 of both halves and row 23 of the left half.
 bool replayRowsBlank(const Harness& h);
 
+// True when the review changed no pixel outside what it may draw on: its prompt row (18) and
+// the two halves of the record panel that it clears.
+bool onlyReviewAreasChanged(const Framebuffer& before, const Harness& h);
+
 // The first pixel row below the title frame: everything from here down is the same on every
 // start-up screen, whatever the title loop has written so far.
 inline constexpr int belowTitleFramePx = 61;

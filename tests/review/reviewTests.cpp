@@ -28,7 +28,9 @@ struct ReviewOfOneGame : ::testing::Test {
 
 TEST_F(ReviewOfOneGame, ReplaysEveryWeighingInUpperCaseWithItsNumberAndMarks) {
   Harness& h = game.h;
+  const Framebuffer before = h.program.display.framebuffer();
   ASSERT_TRUE(startReview(h, "1"));
+  EXPECT_TRUE(onlyReviewAreasChanged(before, h));
   // Row 20: number, left letters from column 10, right letters from column 24.
   EXPECT_EQ(textAt(h, 20, 4, 3), " 1 ");
   EXPECT_EQ(textAt(h, 20, 10, 6), "C A B ");
@@ -166,20 +168,26 @@ TEST(ReviewOfBrokenOffWeighings, ReplaysWhatWasEnteredAndNothingForABadCount) {
   h.settle();
   h.pressF(2);
   ASSERT_TRUE(h.runUntilInput());
-  h.answer("9");  // refused, and logged
+  h.answer("99");  // refused, and logged: replayed, it would run far beyond the panel's row
+  ASSERT_EQ(ballsLogOf(h.program.state, 2, 1), 99);
   h.pressF(9);
   h.type("\r");
   h.settle();
 
+  Framebuffer before = h.program.display.framebuffer();
   ASSERT_TRUE(startReview(h, "1"));
+  EXPECT_TRUE(onlyReviewAreasChanged(before, h));
   EXPECT_EQ(textAt(h, 20, 4, 3), " 1 ");
   EXPECT_EQ(textAt(h, 20, 10, 4), "B A ");
   EXPECT_TRUE(cellsBlank(h, 20, 24, 40));
   h.type(" ");
   h.settle();
+  before = h.program.display.framebuffer();
   ASSERT_TRUE(startReview(h, "2"));
+  EXPECT_TRUE(onlyReviewAreasChanged(before, h));
   EXPECT_EQ(textAt(h, 20, 4, 3), " 1 ");
   EXPECT_TRUE(cellsBlank(h, 20, 7, 40));
+  EXPECT_TRUE(cellsBlank(h, 21, 4, 40));
 }
 
 }  // namespace
