@@ -1,0 +1,171 @@
+// The shell's command keys: NEW (F9) and QUIT (F10), on their own and among the other keys.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "harness.h"
+
+namespace {
+
+std::unique_ptr<Harness> startedHarness() {
+  auto harness = std::make_unique<Harness>();
+  harness->settle();
+  return harness;
+}
+
+// The row of the play area that holds `text`, or 0.
+int rowWith(const Harness& harness, const std::string& text) {
+  for (int row = 2; row <= 24; ++row) {
+    if (harness.row(row).find(text) != std::string::npos) return row;
+  }
+  return 0;
+}
+
+// F1 draws the rocking scale; F2 then loads it and the weighing asks for its ball count.
+void startWeighing(Harness& harness) {
+  harness.pressF(1);
+  harness.runPauses(1);
+  harness.pressF(2);
+  harness.runUntilInput();
+}
+
+TEST(NewGame, ResetsExactlyItsFieldsAndLeavesTheRest) {
+  auto harness = startedHarness();
+  GameState& s = harness->program.state;
+  // A game in the middle of its play.
+  s.weighNo = 3;
+  s.scaleLoaded = 1;
+  s.recordFrameDrawn = 1;
+  s.puzzleReady = 1;
+  s.weighArmed = 1;
+  s.currentAnswer = "CH";
+  s.skipLogo = 1;
+  s.oddLetterCode = 67;
+  s.heavyPick = 1;
+  s.tiltLeft = 1;
+  s.markWritten = 1;
+  s.countText = "3";
+  s.ballsPerSide = 3;
+  s.slot = 2;
+  s.reviewGame = 4;
+  answerOf(s, 1) = "CH";
+  playerBallOf(s, 1) = "C";
+  weighCountOf(s, 1) = 3;
+  ballsLogOf(s, 1, 3) = 3;
+  leftLogOf(s, 1, 2, 3) = "b";
+  rightMarkLogOf(s, 1, 3) = "--";
+  leftPanOf(s, 1, 2) = "B";
+  const float colourBefore = s.titleColour;
+
+  harness->pressF(9);
+  harness->settle();
+
+  EXPECT_EQ(s.gameNo, 2);
+  EXPECT_EQ(s.weighNo, 0);
+  EXPECT_EQ(s.scaleLoaded, 0);
+  EXPECT_EQ(s.recordFrameDrawn, 0);
+  EXPECT_EQ(s.puzzleReady, 0);
+
+  EXPECT_EQ(s.weighArmed, 1);
+  EXPECT_EQ(s.currentAnswer, "CH");
+  EXPECT_EQ(s.skipLogo, 1);
+  EXPECT_EQ(s.titleColour, colourBefore + 1) << "only the new pass's first letter took a colour";
+  EXPECT_EQ(s.oddLetterCode, 67);
+  EXPECT_EQ(s.heavyPick, 1);
+  EXPECT_EQ(s.tiltLeft, 1);
+  EXPECT_EQ(s.markWritten, 1);
+  EXPECT_EQ(s.countText, "3");
+  EXPECT_EQ(s.ballsPerSide, 3);
+  EXPECT_EQ(s.slot, 2);
+  EXPECT_EQ(s.reviewGame, 4);
+  EXPECT_EQ(answerOf(s, 1), "CH");
+  EXPECT_EQ(playerBallOf(s, 1), "C");
+  EXPECT_EQ(weighCountOf(s, 1), 3);
+  EXPECT_EQ(ballsLogOf(s, 1, 3), 3);
+  EXPECT_EQ(leftLogOf(s, 1, 2, 3), "b");
+  EXPECT_EQ(rightMarkLogOf(s, 1, 3), "--");
+  EXPECT_EQ(leftPanOf(s, 1, 2), "B");
+  EXPECT_TRUE(answerOf(s, 2).empty()) << "the new game starts with an empty row";
+}
+
+TEST(NewGame, PastTheTenthGameEmptiesTheRowItReuses) {
+  auto harness = startedHarness();
+  GameState& s = harness->program.state;
+  s.gameNo = 10;
+  s.answer[1] = "AH";  // game 1's row, which game 11 takes over
+  s.ballsLog[1][1] = 4;
+  s.answer[2] = "BL";  // game 2, still among the ten most recent after NEW
+  harness->pressF(9);
+  harness->settle();
+  EXPECT_EQ(s.gameNo, 11);
+  EXPECT_TRUE(s.answer[1].empty());
+  EXPECT_EQ(s.ballsLog[1][1], 0);
+  EXPECT_EQ(answerOf(s, 2), "BL");
+}
+
+TEST(NewGame, RebuildsTheStartUpScreenOverTheScale) {
+  const auto fresh = startedHarness();
+  auto harness = startedHarness();
+  harness->pressF(1);
+  ASSERT_TRUE(harness->runPauses(1));
+  ASSERT_FALSE(harness->program.display.framebuffer() == fresh->program.display.framebuffer()) << "the scale is drawn";
+  const std::size_t depthInRocking = harness->depth();
+  ASSERT_EQ(depthInRocking, 2u) << "F1's interruption and the rocking loop's call of its pause";
+  harness->pressF(9);
+  harness->settle();
+  EXPECT_TRUE(harness->program.display.framebuffer() == fresh->program.display.framebuffer());
+  EXPECT_EQ(harness->program.state.gameNo, 2);
+  EXPECT_EQ(harness->depth(), depthInRocking) << "F9 removed only its own interruption";
+}
+
+TEST(NewGame, LeavesAWeighingArmedSoF2InTheNewGameLoadsTheScaleAtOnce) {
+  auto harness = startedHarness();
+  harness->pressF(1);
+  ASSERT_TRUE(harness->runPauses(1));
+  harness->pressF(9);
+  harness->settle();
+  ASSERT_EQ(harness->program.state.weighArmed, 1);
+  harness->pressF(2);
+  harness->runUntilInput();
+  EXPECT_EQ(harness->waiting(), Engine::Waiting::Line);
+  EXPECT_NE(rowWith(*harness, "How many balls do you want on each side ?"), 0);
+  EXPECT_EQ(harness->program.state.gameNo, 2);
+}
+
+TEST(QuitProgram, F10PressedWithF9BeforeTheSameBoundaryEndsTheProgramBeforeTheNewGame) {
+  auto harness = startedHarness();
+  harness->pressF(10);
+  harness->pressF(9);
+  harness->settle();
+  EXPECT_TRUE(harness->ended());
+  EXPECT_EQ(harness->program.state.gameNo, 1) << "F9 started first, and F10 ended it before its first step";
+}
+
+// No step boundary falls inside the typing of a line: the key acts after Enter, once the line
+// has been stored, and is never part of it.
+TEST(CommandKeys, KeyPressedWhileALineIsTypedActsAfterEnter) {
+  struct Case {
+    int key;
+    bool ends;
+    float gameNoAfter;
+  };
+  for (const Case c : {Case{10, true, 1}, Case{9, false, 2}}) {
+    SCOPED_TRACE("F" + std::to_string(c.key));
+    auto harness = startedHarness();
+    startWeighing(*harness);
+    ASSERT_EQ(harness->waiting(), Engine::Waiting::Line);
+    harness->type("4");
+    harness->pressF(c.key);
+    harness->settle();
+    EXPECT_FALSE(harness->ended()) << "still typing";
+    EXPECT_EQ(harness->program.state.gameNo, 1);
+    harness->type("\r");
+    harness->settle();
+    EXPECT_EQ(harness->program.state.countText, "4");
+    EXPECT_EQ(harness->ended(), c.ends);
+    EXPECT_EQ(harness->program.state.gameNo, c.gameNoAfter);
+  }
+}
+
+}  // namespace
