@@ -1,0 +1,102 @@
+// Golden screens of the three scale pictures drawn with the drawing strings of the game.
+// REGENERATE_GOLDEN=1 writes the images instead of comparing; look at them before committing.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+#include "png/pngFile.h"
+#include "screen/display/display.h"
+
+namespace {
+
+const char* const levelString =
+    "bm314,185 ta0 c1 u100 C12 l150 d50 c14 ta225 r120 ta0 nr168 c14 ta225 l120 ta315 nr120 ta0 c12 u50 r150 r150 d50 "
+    "c14 ta225 r120 ta0 nr168 ta225 l120 ta315 nr120 ta0 c12 u50 l150 c1 d100 ta225 nr90 ta315 nr90";
+const char* const leftDownStrings[] = {
+    "bm314,185 c1 ta225 r90 ta0 nr130 ta225 l90 ta315 r90 l91 ta0 c1 u100 C12ta200 r200 ta0 d50 c14 ta225 r120 ta0 "
+    "nr168 ta225 l120 ta315 nr120",
+    "bm314,84 c12ta20 r175 ta0 d50 c14 ta225 r120 ta0 nr168 ta225 l120 ta315 nr120"};
+const char* const rightDownStrings[] = {
+    "bm314,185 c1 ta225 r90 ta0 nr130 ta225 l90 ta315 r90 l91 ta0 c1 u100 C12ta160 r150 ta0 d50 c14 ta225 r120 ta0 "
+    "nr168 ta225 l120 ta315 nr120",
+    "bm314,84 c12ta-20 r175 ta0 d50 c14 ta225 r120 ta0 nr168 ta225 l120 ta315 nr120 ta0"};
+
+// The level picture with its base: bar, fill, and the logo's place left empty.
+void drawLevel(Display& display) {
+  display.runDrawString(levelString);
+  display.drawLine(247, 232, 378, 232, 1);
+  display.floodFill(259, 228, 9, 1);
+}
+
+// A tilted picture as the rocking shows it: over the stand the level picture left, after the
+// erase boxes between poses.
+void drawTilted(Display& display, const char* const (&strings)[2]) {
+  drawLevel(display);
+  display.fillBox(355, 30, 600, 210, 0);
+  display.fillBox(30, 30, 607, 175, 0);
+  display.fillBox(30, 30, 240, 215, 0);
+  display.fillBox(30, 30, 253, 253, 0);
+  display.fillBox(376, 30, 600, 253, 0);
+  for (const char* commands : strings) display.runDrawString(commands);
+}
+
+struct Pose {
+  const char* file;
+  void (*draw)(Display&);
+};
+
+const Pose poses[] = {
+    {"scale-level.png", [](Display& d) { drawLevel(d); }},
+    {"scale-left-down.png", [](Display& d) { drawTilted(d, leftDownStrings); }},
+    {"scale-right-down.png", [](Display& d) { drawTilted(d, rightDownStrings); }},
+};
+
+bool regenerating() {
+  const char* flag = std::getenv("REGENERATE_GOLDEN");
+  return flag && std::string(flag) == "1";
+}
+
+TEST(GoldenScale, EachPoseMatchesItsGoldenImage) {
+  for (const Pose& pose : poses) {
+    auto display = std::make_unique<Display>();
+    display->clearScreen();
+    pose.draw(*display);
+    const png::IndexedImage drawn = png::fromPixels(display->framebuffer().data(), screenWidthPx, screenHeightPx);
+    const std::string path = std::string(TEST_DATA_DIR) + "/display/" + pose.file;
+    if (regenerating()) {
+      ASSERT_TRUE(png::writeIndexedPng(path, drawn)) << path;
+      continue;
+    }
+    const std::optional<png::IndexedImage> golden = png::readIndexedPng(path);
+    ASSERT_TRUE(golden.has_value()) << "missing " << path << " (REGENERATE_GOLDEN=1 writes it)";
+    ASSERT_EQ(golden->widthPx, drawn.widthPx);
+    ASSERT_EQ(golden->heightPx, drawn.heightPx);
+    int differing = 0;
+    for (std::size_t i = 0; i < drawn.indices.size(); ++i) differing += drawn.indices[i] != golden->indices[i];
+    EXPECT_EQ(differing, 0) << pose.file;
+  }
+}
+
+// The base is filled once: a second fill from the same seed changes nothing, so a logo stamped
+// inside it survives every later level picture.
+TEST(GoldenScale, TheBaseFillSpreadsNoFurtherOnceFilled) {
+  auto display = std::make_unique<Display>();
+  drawLevel(*display);
+  display->fillBox(285, 209, 345, 221, 4);  // stands in for the logo
+  const Framebuffer before = display->framebuffer();
+  drawLevel(*display);
+  EXPECT_TRUE(display->framebuffer() == before);
+}
+
+TEST(PngFile, WritesAndReadsBackEveryIndex) {
+  png::IndexedImage image{17, 3, {}};
+  for (int i = 0; i < 17 * 3; ++i) image.indices.push_back(static_cast<std::uint8_t>(i % 16));
+  const std::string path = std::string(BUILD_DIR) + "/pngFileRoundTrip.png";
+  ASSERT_TRUE(png::writeIndexedPng(path, image));
+  EXPECT_EQ(png::readIndexedPng(path), image);
+  EXPECT_FALSE(png::readIndexedPng(std::string(BUILD_DIR) + "/no-such-file.png").has_value());
+}
+
+}  // namespace
