@@ -1,6 +1,7 @@
 // The help screen (F5): the screen is saved, the inside of the border frame cleared and the page
 // of help written; after a key the screen is put back exactly and the interrupted activity goes on.
 #include "review/helpPage.h"
+#include "review/savedScreen.h"
 #include "shell/program.h"
 #include "shell/routines.h"
 
@@ -9,8 +10,8 @@ Routine showHelp(Program& program) {
   GameState& state = program.state;
   // Kept in this routine's frame, so a help screen called on top of this one saves and puts back
   // its own screen and this one still has what it found.
-  ScreenSnapshot saved;
-  co_await ops.step([&] { saved = program.display.snapshot(); });
+  SavedScreen saved;
+  co_await ops.step([&] { saved = SavedScreen(program.display.snapshot()); });
   co_await ops.armKey(5);
   co_await ops.fillBox(29, 15, 607, 320, 0);
   co_await ops.moveCursor(helpTitleRow, helpTitleColumn);
@@ -22,6 +23,6 @@ Routine showHelp(Program& program) {
     co_await ops.writeText(std::string(piece.text));
   }
   state.helpKey = co_await ops.keyWait();
-  co_await ops.step([&] { program.display.restore(saved); });
+  co_await ops.step([&] { program.display.restore(saved.expand()); });
   co_return Next::ret();
 }

@@ -10,11 +10,6 @@
 
 namespace {
 
-bool sameScreen(const ScreenSnapshot& a, const ScreenSnapshot& b) {
-  return a.pixels == b.pixels && a.cells == b.cells && a.cursorRow == b.cursorRow &&
-         a.cursorColumn == b.cursorColumn && a.textColour == b.textColour && a.draw == b.draw;
-}
-
 // True when the key name stands somewhere on the row in the colour (and is not the start of a
 // longer name: "F1" is not found in "F10").
 bool keyShownIn(const Harness& h, int row, const std::string& key, int colour) {

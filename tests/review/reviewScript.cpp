@@ -86,3 +86,8 @@ bool onlyReviewAreasChanged(const Framebuffer& before, const Harness& h) {
   }
   return true;
 }
+
+bool sameScreen(const ScreenSnapshot& a, const ScreenSnapshot& b) {
+  return a.pixels == b.pixels && a.cells == b.cells && a.cursorRow == b.cursorRow &&
+         a.cursorColumn == b.cursorColumn && a.textColour == b.textColour && a.draw == b.draw;
+}

@@ -35,6 +35,9 @@ bool replayRowsBlank(const Harness& h);
 // the two halves of the record panel that it clears.
 bool onlyReviewAreasChanged(const Framebuffer& before, const Harness& h);
 
+// True when two screens are the same in everything a snapshot holds.
+bool sameScreen(const ScreenSnapshot& a, const ScreenSnapshot& b);
+
 // The first pixel row below the title frame: everything from here down is the same on every
 // start-up screen, whatever the title loop has written so far.
 inline constexpr int belowTitleFramePx = 61;
