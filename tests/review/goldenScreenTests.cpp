@@ -54,6 +54,15 @@ TEST(GoldenScreens, ReviewOfASevenWeighingGame) {
   h.settle();
   ASSERT_EQ(weighCountOf(h.program.state, 1), 8);
   ASSERT_TRUE(startReview(h, "1"));
+  // Weighings 5..7 stand in the right half: number in column 43, letters from 48 and 62.
+  EXPECT_EQ(textAt(h, 20, 42, 3), " 5 ");
+  EXPECT_EQ(textAt(h, 21, 45, 2), "\\/");
+  EXPECT_EQ(textAt(h, 21, 48, 5), "D I J");
+  EXPECT_EQ(textAt(h, 20, 62, 4), "G D ");
+  EXPECT_EQ(textAt(h, 20, 74, 2), "\\/");
+  EXPECT_EQ(textAt(h, 22, 42, 3), " 7 ");
+  EXPECT_EQ(textAt(h, 22, 74, 2), "--");
+  EXPECT_EQ(textAt(h, 23, 43, 12), "Answer is DH");
   expectGolden(h, "sevenWeighingReview");
 }
 
