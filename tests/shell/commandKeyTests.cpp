@@ -169,3 +169,36 @@ TEST(CommandKeys, KeyPressedWhileALineIsTypedActsAfterEnter) {
 }
 
 }  // namespace
+
+namespace {
+
+// The armed F2 returns to the title-redraw point, which rewrites the title and its frame and,
+// the scale being loaded, goes on to the weighing without touching the rest of the screen.
+TEST(TitleRedrawPoint, RewritesOnlyTheTitleAndItsFrameThenGoesOnToTheWeighing) {
+  auto harness = startedHarness();
+  harness->pressF(1);
+  ASSERT_TRUE(harness->runPauses(1));
+  harness->runPauses(3);
+  const Framebuffer before = harness->program.display.framebuffer();
+  harness->pressF(2);
+  harness->runUntilInput();
+  ASSERT_EQ(harness->waiting(), Engine::Waiting::Line);
+  const Display& display = harness->program.display;
+  // The play area, and text row 2 above it (y 14..27), whose status line cells reach over the
+  // innermost frame's top edge.
+  auto outsidePlayArea = [](int x, int y) { return (x < 29 || x > 607 || y > 256 || y < 14) && (y < 14 || y > 27); };
+  int changed = 0;
+  for (int y = 0; y < screenHeightPx; ++y) {
+    for (int x = 0; x < screenWidthPx; ++x) {
+      if (outsidePlayArea(x, y) && display.pixel(x, y) != before[static_cast<std::size_t>(y * screenWidthPx + x)]) ++changed;
+    }
+  }
+  EXPECT_EQ(changed, 0) << "pixels changed outside the play area: border frame, ball row, key bar";
+  EXPECT_EQ(display.pixel(0, 175), 4) << "the border frame stays red";
+  const std::string title = "T   R   A   V   O     K   I   P     N   E   S   A";
+  EXPECT_EQ(harness->row(4).substr(14, title.size()), title);
+  for (int column = 15; column <= 63; ++column) EXPECT_EQ(display.cell(4, column).colour, 12) << "column " << column;
+  for (int k = 0; k <= 4; ++k) EXPECT_EQ(display.pixel(100 - 2 * k, 48), 5 + k) << "title frame " << k;
+}
+
+}  // namespace
