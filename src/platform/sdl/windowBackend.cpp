@@ -1,8 +1,214 @@
 #include "platform/sdl/windowBackend.h"
 
+#include <SDL.h>
+
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
 
-std::unique_ptr<WindowBackend> WindowBackend::open() {
-  std::fprintf(stderr, "twelveballs: the window backend is not built yet\n");
-  return nullptr;
+#include "platform/sdl/surfacePresenter.h"
+#include "platform/sdl/texturePresenter.h"
+#include "platform/sdl/keyTranslation.h"
+#include "screen/display/display.h"
+
+namespace {
+
+constexpr const char* windowTitle = "T K N";
+constexpr std::uint64_t fallbackRefreshHz = 60;
+
+class SdlWindowBackend final : public WindowBackend {
+ public:
+  SdlWindowBackend(SDL_Window* window, std::unique_ptr<FramePresenter> frames)
+      : window_(window), frames_(std::move(frames)) {
+    SDL_DisplayMode mode{};
+    const int displayIndex = SDL_GetWindowDisplayIndex(window_);
+    if (SDL_GetCurrentDisplayMode(std::max(0, displayIndex), &mode) == 0 && mode.refresh_rate > 0) {
+      refreshPeriodUs_ = 1000000 / static_cast<std::uint64_t>(mode.refresh_rate);
+    }
+  }
+  ~SdlWindowBackend() override {
+    frames_.reset();  // textures and renderer go before their window
+    SDL_DestroyWindow(window_);
+    SDL_Quit();
+  }
+
+  std::uint64_t nowUs() override {
+    const auto since = std::chrono::steady_clock::now() - start_;
+    return static_cast<std::uint64_t>(
+        std::chrono::duration_cast<std::chrono::microseconds>(since).count());
+  }
+
+  void present(Display& display) override {
+    if (display.takeChanged()) framePending_ = true;
+    if (framePending_ && nowUs() >= nextPresentUs()) showFrame(display);
+  }
+
+  void waitForEvents(Display& display, std::optional<std::uint64_t> deadlineUs) override {
+    keyDelivered_ = false;
+    while (!quit_ && !keyDelivered_) {
+      std::uint64_t now = nowUs();
+      if (framePending_ && now >= nextPresentUs()) {
+        showFrame(display);
+        now = nowUs();
+      }
+      if (deadlineUs && now >= *deadlineUs) return;
+      std::optional<std::uint64_t> wakeUs = deadlineUs;
+      if (framePending_) wakeUs = std::min(wakeUs.value_or(UINT64_MAX), nextPresentUs());
+      SDL_Event event;
+      if (SDL_WaitEventTimeout(&event, wakeUs ? timeoutMs(*wakeUs - now) : -1) == 0) continue;
+      handle(event, display);
+      while (SDL_PollEvent(&event)) handle(event, display);
+    }
+  }
+
+  bool quitRequested() const override { return quit_; }
+
+  void presentNow(const Display& display) override { showFrame(display); }
+
+  const char* rendererName() const override { return frames_->name(); }
+
+ private:
+  // Rounded up, so that a wait never ends just short of its deadline and spins.
+  static int timeoutMs(std::uint64_t us) {
+    return static_cast<int>(std::min<std::uint64_t>((us + 999) / 1000, 1u << 30));
+  }
+
+  std::uint64_t nextPresentUs() const { return lastPresentUs_ + refreshPeriodUs_; }
+
+  void showFrame(const Display& display) {
+    shown_ = &display;
+    frames_->show(display.framebuffer(), Redraw::Changes);
+    framePending_ = false;
+    lastPresentUs_ = nowUs();
+  }
+
+  void handle(const SDL_Event& event, Display& display) {
+    switch (event.type) {
+      case SDL_QUIT:
+        quit_ = true;
+        break;
+      case SDL_WINDOWEVENT:
+        handleWindowEvent(event.window.event);
+        break;
+      case SDL_RENDER_TARGETS_RESET:
+      case SDL_RENDER_DEVICE_RESET:
+        showAgain();
+        break;
+      case SDL_KEYDOWN:
+        handleKeyDown(event.key, display);
+        break;
+      case SDL_TEXTINPUT:
+        for (const KeyPress key : translateText(event.text.text)) deliver(key, display);
+        break;
+      default:
+        break;
+    }
+  }
+
+  void handleWindowEvent(Uint8 windowEvent) {
+    switch (windowEvent) {
+      case SDL_WINDOWEVENT_CLOSE:
+        quit_ = true;
+        break;
+      case SDL_WINDOWEVENT_SIZE_CHANGED:
+      case SDL_WINDOWEVENT_EXPOSED:
+        showAgain();
+        break;
+      default:
+        break;
+    }
+  }
+
+  // The last frame again, fitted to the window's size now.
+  void showAgain() {
+    if (shown_) frames_->show(shown_->framebuffer(), Redraw::All);
+  }
+
+  void handleKeyDown(const SDL_KeyboardEvent& key, Display& display) {
+    const KeyAction action = translateKeyDown(key.keysym.sym, key.keysym.mod,
+                                              key.repeat ? KeyRepeat::Yes : KeyRepeat::No);
+    switch (action.kind) {
+      case KeyAction::Kind::Game:
+        deliver(action.key, display);
+        break;
+      case KeyAction::Kind::ToggleFullScreen:
+        toggleFullScreen();
+        break;
+      case KeyAction::Kind::Ignore:
+        break;
+    }
+  }
+
+  void deliver(KeyPress key, Display& display) {
+    display.pressKey(key);
+    keyDelivered_ = true;
+  }
+
+  void toggleFullScreen() {
+    const bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+    SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+  }
+
+  SDL_Window* window_ = nullptr;
+  std::unique_ptr<FramePresenter> frames_;
+  const Display* shown_ = nullptr;
+  std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
+  std::uint64_t refreshPeriodUs_ = 1000000 / fallbackRefreshHz;
+  std::uint64_t lastPresentUs_ = 0;
+  bool framePending_ = false;
+  bool keyDelivered_ = false;
+  bool quit_ = false;
+};
+
+void sayNoWindow(const char* what) {
+  std::fprintf(stderr, "twelveballs: %s (SDL: %s)\n", what, SDL_GetError());
+}
+
+std::unique_ptr<FramePresenter> makePresenter(SDL_Window* window, RendererChoice renderer) {
+  if (renderer == RendererChoice::Software) {
+    if (!SDL_GetWindowSurface(window)) return nullptr;
+    return std::make_unique<SurfacePresenter>(window);
+  }
+  SDL_Renderer* sdlRenderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_TARGETTEXTURE);
+  if (!sdlRenderer) return nullptr;
+  auto frames = std::make_unique<TexturePresenter>(sdlRenderer);
+  if (!frames->ready()) return nullptr;
+  return frames;
+}
+
+}  // namespace
+
+std::unique_ptr<WindowBackend> WindowBackend::open(RendererChoice renderer) {
+  if (renderer == RendererChoice::Software) {
+    // Without this, SDL puts even the window's own surface on an OpenGL texture.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  } else {
+    SDL_ResetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION);
+  }
+  if (SDL_Init(SDL_INIT_VIDEO) != 0) {
+    sayNoWindow("no display available");
+    return nullptr;
+  }
+  SDL_Rect usable{0, 0, minimumWindowWidthPx, minimumWindowHeightPx};
+  SDL_GetDisplayUsableBounds(0, &usable);
+  const WindowSize size = defaultWindowSize(usable.w, usable.h);
+  SDL_Window* window = SDL_CreateWindow(
+      windowTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.widthPx, size.heightPx,
+      SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  if (!window) {
+    sayNoWindow("cannot open a window");
+    SDL_Quit();
+    return nullptr;
+  }
+  SDL_SetWindowMinimumSize(window, minimumWindowWidthPx, minimumWindowHeightPx);
+  std::unique_ptr<FramePresenter> frames = makePresenter(window, renderer);
+  if (!frames) {
+    sayNoWindow("cannot draw in the window");
+    SDL_DestroyWindow(window);
+    SDL_Quit();
+    return nullptr;
+  }
+  auto backend = std::make_unique<SdlWindowBackend>(window, std::move(frames));
+  SDL_StartTextInput();
+  return backend;
 }

@@ -1,11 +1,31 @@
 #pragma once
-// The SDL2 window backend (placeholder interface until the window lands).
+// The SDL2 window backend: the 640x350 screen shown at 4:3 in a resizable, letterboxed window
+// (Alt+Enter for full screen), keys from the keyboard, time from the monotonic clock. It waits in
+// SDL_WaitEventTimeout and presents only what changed, at most once per display refresh and
+// always before it blocks. Closing the window, SIGINT and SIGTERM request the end of the program.
+// No SDL type appears here: the implementation lives in windowBackend.cpp.
+
 #include <memory>
 
 #include "screen/display/backend.h"
 
+// Which SDL renderer draws the frames. Software draws on the CPU into the window (X11 shared
+// memory on Linux); Accelerated takes SDL's default renderer (OpenGL where there is one, which
+// without a GPU is a software rasteriser with threads of its own).
+enum class RendererChoice { Software, Accelerated };
+
+// The renderer the game uses (see bench/ for the figures that chose it).
+inline constexpr RendererChoice chosenRenderer = RendererChoice::Software;
+
 class WindowBackend : public Backend {
  public:
-  // Opens the window; with no display it says so in one line on stderr and gives nullptr.
-  static std::unique_ptr<WindowBackend> open();
+  // Opens the window at its default size; with no display (or no window) it says so in one line
+  // on stderr and gives nullptr. One window backend at a time.
+  static std::unique_ptr<WindowBackend> open(RendererChoice renderer = chosenRenderer);
+
+  // Turns the framebuffer into a presented frame at once, changed or not and whatever the refresh
+  // limit (the benchmark measures this).
+  virtual void presentNow(const Display& display) = 0;
+  // The name of the SDL renderer in use, for the benchmark's figures.
+  virtual const char* rendererName() const = 0;
 };

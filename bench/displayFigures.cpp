@@ -1,0 +1,3 @@
+// Figures of the headless display: the drawing the game does most.
+#include "figures.h"
+void displayFigures() {}

@@ -1,0 +1,27 @@
+#pragma once
+// The benchmark's figures: each is a small function that measures one thing and prints one or more
+// lines "name: value unit (target ...)". Figures print, they never pass or fail.
+
+#include <chrono>
+#include <cstdio>
+#include <functional>
+
+// Runs `work` `repetitions` times (after one untimed warm-up run) and gives the mean time of one
+// run in microseconds.
+inline double meanMicroseconds(int repetitions, const std::function<void()>& work) {
+  work();
+  const auto start = std::chrono::steady_clock::now();
+  for (int i = 0; i < repetitions; ++i) work();
+  const std::chrono::duration<double, std::micro> spent = std::chrono::steady_clock::now() - start;
+  return spent.count() / repetitions;
+}
+
+inline void printFigure(const char* name, double value, const char* unit, const char* target) {
+  std::printf("%-52s %12.3f %-8s (target %s)\n", name, value, unit, target);
+}
+
+// Headless display: drawing the scale pictures, text, flood fill.
+void displayFigures();
+// Window backend under the DISPLAY in the environment (Xvfb in practice): the cost of a present
+// with each renderer. Prints a note instead when there is no display.
+void windowFigures();
