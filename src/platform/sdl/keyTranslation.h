@@ -16,7 +16,10 @@ struct KeyAction {
   enum class Kind { Ignore, Game, ToggleFullScreen };
   Kind kind = Kind::Ignore;
   KeyPress key{};  // for Game
-  bool operator==(const KeyAction&) const = default;
+  bool operator==(const KeyAction& other) const {
+    return kind == other.kind && key.character == other.key.character &&
+           key.scanCode == other.key.scanCode;
+  }
 };
 
 // A key down. Alt+Enter toggles full screen and never reaches the game. An auto-repeat gives

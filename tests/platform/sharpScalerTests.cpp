@@ -1,0 +1,131 @@
+// The CPU sharp scaling of the software window: pure colours away from pixel edges, blends only of
+// neighbours, and partial redraws equal to whole ones.
+#include <gtest/gtest.h>
+
+#include <set>
+#include <vector>
+
+#include "platform/sdl/palette.h"
+#include "platform/sdl/sharpScaler.h"
+
+namespace {
+
+std::uint32_t argb(int index) { return 0xFF000000u | egaPalette[static_cast<std::size_t>(index)]; }
+
+struct Output {
+  int widthPx;
+  int heightPx;
+  std::vector<std::uint32_t> pixels;
+  explicit Output(int w, int h) : widthPx(w), heightPx(h), pixels(static_cast<std::size_t>(w * h), 0) {}
+  std::uint32_t at(int x, int y) const { return pixels[static_cast<std::size_t>(y * widthPx + x)]; }
+};
+
+const PixelRect wholeScreen{0, 0, screenWidthPx, screenHeightPx};
+
+// A screen with every colour index somewhere: stripes of 3-pixel columns and 5-pixel rows.
+Framebuffer stripes() {
+  Framebuffer pixels{};
+  for (int y = 0; y < screenHeightPx; ++y)
+    for (int x = 0; x < screenWidthPx; ++x)
+      pixels[static_cast<std::size_t>(y * screenWidthPx + x)] =
+          static_cast<std::uint8_t>((x / 3 + y / 5) % 16);
+  return pixels;
+}
+
+TEST(SharpScaler, PaletteMapsEachIndexToItsEgaColourOpaque) {
+  const std::uint8_t indices[] = {0, 1, 6, 8, 14, 15, 0x1F};
+  std::uint32_t out[7] = {};
+  indicesToArgb(indices, 7, out);
+  EXPECT_EQ(out[0], 0xFF000000u);
+  EXPECT_EQ(out[1], 0xFF0000AAu);
+  EXPECT_EQ(out[2], 0xFFAA5500u);  // brown, not dark yellow
+  EXPECT_EQ(out[3], 0xFF555555u);
+  EXPECT_EQ(out[4], 0xFFFFFF55u);
+  EXPECT_EQ(out[5], 0xFFFFFFFFu);
+  EXPECT_EQ(out[6], 0xFFFFFFFFu);  // only the low four bits count
+}
+
+TEST(SharpScaler, AtWholeMultiplesEveryOutputPixelIsItsScreenPixelsColour) {
+  const Framebuffer pixels = stripes();
+  SharpScaler scaler;
+  scaler.configure(Viewport{{0, 0, 1280, 700}, 2, 2});
+  Output out(1280, 700);
+  const PixelRect drawn = scaler.render(pixels, wholeScreen, out.pixels.data(), out.widthPx);
+  EXPECT_EQ(drawn, (PixelRect{0, 0, 1280, 700}));
+  for (int y = 0; y < 700; ++y)
+    for (int x = 0; x < 1280; ++x)
+      ASSERT_EQ(out.at(x, y), argb(pixels[static_cast<std::size_t>((y / 2) * 640 + x / 2)]))
+          << x << "," << y;
+}
+
+TEST(SharpScaler, AtOtherSizesAPixelIsAColourOrABlendOfNeighboursOnly) {
+  // Two colours side by side: every output pixel is one of them or lies between them.
+  Framebuffer pixels{};
+  for (int y = 0; y < screenHeightPx; ++y)
+    for (int x = 320; x < screenWidthPx; ++x) pixels[static_cast<std::size_t>(y * 640 + x)] = 15;
+  SharpScaler scaler;
+  scaler.configure(fitViewport(933, 700, 16384));
+  Output out(933, 700);
+  scaler.render(pixels, wholeScreen, out.pixels.data(), out.widthPx);
+  std::set<std::uint32_t> row;
+  for (int x = 0; x < 933; ++x) row.insert(out.at(x, 350));
+  // Black, white and at most one blend at the single edge: the edge stays sharp.
+  EXPECT_LE(row.size(), 3u);
+  EXPECT_EQ(out.at(0, 350), argb(0));
+  EXPECT_EQ(out.at(932, 350), argb(15));
+  for (int x = 0; x < 933; ++x) {
+    const std::uint32_t c = out.at(x, 350);
+    const std::uint32_t red = (c >> 16) & 0xFF, green = (c >> 8) & 0xFF, blue = c & 0xFF;
+    EXPECT_TRUE(red == green && green == blue) << "grey between black and white at " << x;
+  }
+  // Every column left of the edge's output position is black, every one right of it white.
+  for (int x = 0; x < 465; ++x) ASSERT_EQ(out.at(x, 100), argb(0)) << x;
+  for (int x = 468; x < 933; ++x) ASSERT_EQ(out.at(x, 100), argb(15)) << x;
+}
+
+TEST(SharpScaler, DrawsTheViewportAtItsPlaceAndNothingOutsideIt) {
+  const Framebuffer pixels = stripes();
+  SharpScaler scaler;
+  const Viewport viewport = fitViewport(1000, 600, 16384);  // bars left and right
+  scaler.configure(viewport);
+  Output out(1000, 600);
+  std::fill(out.pixels.begin(), out.pixels.end(), 0x12345678u);
+  const PixelRect drawn = scaler.render(pixels, wholeScreen, out.pixels.data(), out.widthPx);
+  EXPECT_EQ(drawn, viewport.area);
+  for (int y = 0; y < 600; ++y) {
+    ASSERT_EQ(out.at(viewport.area.xPx - 1, y), 0x12345678u);
+    ASSERT_EQ(out.at(viewport.area.xPx + viewport.area.widthPx, y), 0x12345678u);
+    ASSERT_NE(out.at(viewport.area.xPx, y), 0x12345678u);
+  }
+}
+
+TEST(SharpScaler, RedrawingAChangedRectangleGivesWhatAWholeRedrawGives) {
+  Framebuffer before = stripes();
+  Framebuffer after = before;
+  for (int y = 40; y < 56; ++y)
+    for (int x = 112; x < 120; ++x) after[static_cast<std::size_t>(y * 640 + x)] = 12;
+  after[static_cast<std::size_t>(349 * 640 + 639)] = 9;  // and the last pixel of the screen
+
+  SharpScaler scaler;
+  scaler.configure(fitViewport(933, 700, 16384));
+  Output partial(933, 700);
+  scaler.render(before, wholeScreen, partial.pixels.data(), partial.widthPx);
+  const PixelRect changed = changedRect(before, after);
+  EXPECT_EQ(changed, (PixelRect{112, 40, 528, 310}));
+  const PixelRect drawn = scaler.render(after, changed, partial.pixels.data(), partial.widthPx);
+  EXPECT_GT(drawn.widthPx, 0);
+
+  Output whole(933, 700);
+  scaler.render(after, wholeScreen, whole.pixels.data(), whole.widthPx);
+  EXPECT_EQ(partial.pixels, whole.pixels);
+}
+
+TEST(SharpScaler, ChangedRectIsEmptyForEqualScreensAndTightOtherwise) {
+  const Framebuffer screen = stripes();
+  EXPECT_EQ(changedRect(screen, screen).widthPx, 0);
+  Framebuffer one = screen;
+  one[static_cast<std::size_t>(200 * 640 + 300)] ^= 1;
+  EXPECT_EQ(changedRect(screen, one), (PixelRect{300, 200, 1, 1}));
+}
+
+}  // namespace
