@@ -101,7 +101,6 @@ TEST(MonkeyPlay, AMillionBoundariesOfRandomInputLeaveNoFaultAndTheStackWithinIts
   EXPECT_GE(boundaries, boundariesToRun);
   RecordProperty("runs", runs);
   RecordProperty("deepestStack", static_cast<int>(deepest));
-  std::cout << runs << " runs, deepest stack " << deepest << "\n";
 }
 
 }  // namespace
