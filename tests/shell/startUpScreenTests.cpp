@@ -1,6 +1,7 @@
 // The finished start-up screen: the moment the title loop first waits, before its first letter.
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <memory>
 #include <string>
 
@@ -35,6 +36,16 @@ TEST_F(StartUpScreen, MatchesTheGoldenScreenPixelForPixel) {
   const std::string written = std::string(BUILD_DIR) + "/startUpScreen.actual.png";
   png::writeIndexedPng(written, actual);
   FAIL() << differing << " pixels differ, the first at " << first << "; this screen is in " << written;
+}
+
+TEST_F(StartUpScreen, TextGridMatchesTheGoldenText) {
+  std::ifstream golden(std::string(TEST_DATA_DIR) + "/shell/startUpScreen.txt");
+  ASSERT_TRUE(golden) << "tests/data/shell/startUpScreen.txt is missing";
+  std::string line;
+  for (int row = 1; row <= textRows; ++row) {
+    ASSERT_TRUE(std::getline(golden, line)) << "the golden text ends before row " << row;
+    EXPECT_EQ(harness->row(row), line) << "row " << row;
+  }
 }
 
 // Each label is read by comparing the screen with the glyphs that the display writes for the
