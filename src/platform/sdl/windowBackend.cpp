@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
+#include <string_view>
 
 #include "platform/sdl/surfacePresenter.h"
 #include "platform/sdl/texturePresenter.h"
@@ -164,6 +166,13 @@ void sayNoWindow(const char* what) {
   std::fprintf(stderr, "twelveballs: %s (SDL: %s)\n", what, SDL_GetError());
 }
 
+// SDL falls back on drivers that show nothing when no windowing system can be reached.
+bool showsWindows(const char* driver) {
+  if (!driver) return false;
+  const std::string_view name(driver);
+  return name != "offscreen" && name != "dummy" && name != "evdev";
+}
+
 std::unique_ptr<FramePresenter> makePresenter(SDL_Window* window, RendererChoice renderer) {
   if (renderer == RendererChoice::Software) {
     if (!SDL_GetWindowSurface(window)) return nullptr;
@@ -185,8 +194,22 @@ std::unique_ptr<WindowBackend> WindowBackend::open(RendererChoice renderer) {
   } else {
     SDL_ResetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION);
   }
+#ifdef __linux__
+  // Without either variable no windowing system can be reached, and trying only adds the
+  // complaints of the libraries tried to the one line that says so.
+  if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) {
+    std::fprintf(stderr, "twelveballs: no display available (neither DISPLAY nor WAYLAND_DISPLAY is set)\n");
+    return nullptr;
+  }
+#endif
   if (SDL_Init(SDL_INIT_VIDEO) != 0) {
     sayNoWindow("no display available");
+    return nullptr;
+  }
+  if (const char* driver = SDL_GetCurrentVideoDriver(); !showsWindows(driver)) {
+    SDL_SetError("only the '%s' video driver, which shows nothing", driver ? driver : "none");
+    sayNoWindow("no display available");
+    SDL_Quit();
     return nullptr;
   }
   SDL_Rect usable{0, 0, minimumWindowWidthPx, minimumWindowHeightPx};
