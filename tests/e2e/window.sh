@@ -58,7 +58,7 @@ wait_game() {
   return "$status"
 }
 
-shot() { import -window "$window" "ppm:$1"; }
+shot() { import -window "$window" -depth 8 "ppm:$1"; }
 
 # The headless screen after the screenplay lines given, written to $work/NAME.png.
 headless() {
