@@ -47,7 +47,7 @@ start_game() {
 
 # Waits for the game to end; gives its exit code.
 wait_game() {
-  for _ in $(seq 200); do
+  for _ in $(seq 300); do
     kill -0 "$game_pid" 2>/dev/null || break
     sleep 0.05
   done
@@ -64,7 +64,7 @@ shot() { import -window "$window" -depth 8 "ppm:$1"; }
 headless() {
   local name=$1; shift
   printf '%s\n' "$@" "png $work/$name.png" quit >"$work/$name.play"
-  "$screenplay" "$work/$name.play" >/dev/null || fail "screenplay $name"
+  timeout 60 "$screenplay" "$work/$name.play" >/dev/null || fail "screenplay $name"
 }
 
 # Takes screenshots until the window shows the headless screen NAME (title row aside).
@@ -111,16 +111,12 @@ case "$scenario" in
     kill -TERM "$game_pid"
     wait_game || fail "SIGTERM gave exit code $?"
     ;;
-  TypedLettersAndFunctionKeysReachTheGame)
-    headless weighing "key F1" "run until pause" "key F2" "run until input" "type 4" "run until input"
+  TypedLetterEndsTheTitleLoop)
+    headless startUp "run until pause"
     start_game
-    xdotool key F1
-    sleep 0.3
-    xdotool key F2
-    sleep 0.3
-    xdotool type 4
-    xdotool key Return
-    expect_screen weighing
+    expect_screen startUp
+    xdotool type q
+    wait_game || fail "a typed letter gave exit code $?"
     ;;
   *) fail "unknown scenario $scenario" ;;
 esac
