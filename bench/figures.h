@@ -16,6 +16,14 @@ inline double meanMicroseconds(int repetitions, const std::function<void()>& wor
   return spent.count() / repetitions;
 }
 
+// The time of one run of `work`, in microseconds (for work that changes what it works on).
+inline double onceMicroseconds(const std::function<void()>& work) {
+  const auto start = std::chrono::steady_clock::now();
+  work();
+  const std::chrono::duration<double, std::micro> spent = std::chrono::steady_clock::now() - start;
+  return spent.count();
+}
+
 inline void printFigure(const char* name, double value, const char* unit, const char* target) {
   std::printf("%-52s %12.3f %-8s (target %s)\n", name, value, unit, target);
 }
@@ -25,3 +33,7 @@ void displayFigures();
 // Window backend under the DISPLAY in the environment (Xvfb in practice): the cost of a present
 // with each renderer. Prints a note instead when there is no display.
 void windowFigures();
+// The program on the headless backend: start-up drawing, engine boundaries per second.
+void programFigures();
+// The window while the title loop runs: CPU used over 10 s. Needs a display.
+void idleWindowFigure();

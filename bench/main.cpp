@@ -8,6 +8,9 @@ int main() {
   std::printf("twelveballs benchmark (times are means over many runs)\n\n");
   displayFigures();
   std::printf("\n");
+  programFigures();
+  std::printf("\n");
   windowFigures();
+  idleWindowFigure();
   return 0;
 }
