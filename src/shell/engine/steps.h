@@ -82,7 +82,8 @@ class Steps {
   }
   // The image is read when the step is carried out, from the field the caller names.
   auto putImage(float x, float y, const Image& image) {
-    return step([=, this, &image] { display_.putImage(x, y, image); });
+    const Image* source = &image;  // a pointer, so the step never refers to this call's parameter
+    return step([=, this] { display_.putImage(x, y, *source); });
   }
 
   // Keyboard and traps.
