@@ -17,17 +17,24 @@ void Display::moveCursor(float row, float column) {
   cursorColumn_ = std::clamp(roundHalfEven(column), 1, textColumns);
 }
 
+// A cell always lies wholly on the screen (25 rows of 14 pixels, 80 columns of 8), so its
+// pixels are written a glyph row at a time without clipping; the screen counts as changed only
+// when one of them differs.
 void Display::drawCell(int row, int column, unsigned char c, std::uint8_t colour) {
   cells_[static_cast<std::size_t>((row - 1) * textColumns + (column - 1))] = TextCell{c, colour};
   const std::uint8_t* rows = glyphRows(c);
-  const int left = (column - 1) * cellWidthPx;
-  const int top = (row - 1) * cellHeightPx;
-  for (int y = 0; y < cellHeightPx; ++y) {
-    for (int x = 0; x < cellWidthPx; ++x) {
-      const bool ink = (rows[y] >> (7 - x)) & 1;
-      plot(left + x, top + y, ink ? colour : 0);
-    }
+  const std::uint64_t ink = std::uint64_t{0x0101010101010101u} * (colour & 15u);
+  std::uint8_t* target = pixels_.data() + static_cast<std::size_t>((row - 1) * cellHeightPx) * screenWidthPx +
+                         static_cast<std::size_t>((column - 1) * cellWidthPx);
+  bool differs = false;
+  for (int y = 0; y < cellHeightPx; ++y, target += screenWidthPx) {
+    const std::uint64_t pixels = glyphRowMask(rows[y]) & ink;
+    std::uint64_t before = 0;
+    std::memcpy(&before, target, sizeof before);
+    differs |= before != pixels;
+    std::memcpy(target, &pixels, sizeof pixels);
   }
+  changed_ = changed_ || differs;
 }
 
 // The cursor may stand at column 81 after the last cell of a row was written; the next
