@@ -2,9 +2,11 @@
 // The benchmark's figures: each is a small function that measures one thing and prints one or more
 // lines "name: value unit (target ...)". Figures print, they never pass or fail.
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <functional>
+#include <vector>
 
 // Runs `work` `repetitions` times (after one untimed warm-up run) and gives the mean time of one
 // run in microseconds.
@@ -24,14 +26,25 @@ inline double onceMicroseconds(const std::function<void()>& work) {
   return spent.count();
 }
 
+// The median over `samples` of meanMicroseconds(repetitions, work): the machine is shared, and a
+// median is not moved by the few samples that another process slowed down.
+inline double medianMicroseconds(int samples, int repetitions, const std::function<void()>& work) {
+  std::vector<double> means;
+  for (int i = 0; i < samples; ++i) means.push_back(meanMicroseconds(repetitions, work));
+  std::nth_element(means.begin(), means.begin() + samples / 2, means.end());
+  return means[static_cast<std::size_t>(samples / 2)];
+}
+
 inline void printFigure(const char* name, double value, const char* unit, const char* target) {
   std::printf("%-52s %12.3f %-8s (target %s)\n", name, value, unit, target);
 }
 
 // Headless display: drawing the scale pictures, text, flood fill.
 void displayFigures();
-// Window backend under the DISPLAY in the environment (Xvfb in practice): the cost of a present
-// with each renderer. Prints a note instead when there is no display.
+// The sharp scaling of a whole changed screen (no window needed); then, under the DISPLAY in the
+// environment (Xvfb in practice), the hand-over to the window system alone and the cost of a
+// present with each renderer. Prints a note instead of the window figures when there is no
+// display.
 void windowFigures();
 // The program on the headless backend: start-up drawing, engine boundaries per second.
 void programFigures();

@@ -2,6 +2,9 @@
 // neighbours, and partial redraws equal to whole ones.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdlib>
+#include <random>
 #include <set>
 #include <vector>
 
@@ -30,6 +33,79 @@ Framebuffer stripes() {
       pixels[static_cast<std::size_t>(y * screenWidthPx + x)] =
           static_cast<std::uint8_t>((x / 3 + y / 5) % 16);
   return pixels;
+}
+
+// A screen of random colours with runs of random length (1..12 pixels), so that the output has
+// lone pixels, long runs and every pair of neighbours.
+Framebuffer randomRuns(unsigned seed) {
+  std::mt19937 random(seed);
+  Framebuffer pixels{};
+  for (int y = 0; y < screenHeightPx; ++y) {
+    int x = 0;
+    while (x < screenWidthPx) {
+      const auto colour = static_cast<std::uint8_t>(random() % 16);
+      for (int run = 1 + static_cast<int>(random() % 12); run > 0 && x < screenWidthPx; --run, ++x)
+        pixels[static_cast<std::size_t>(y * screenWidthPx + x)] = colour;
+    }
+  }
+  return pixels;
+}
+
+// The definition, in floating point: the screen enlarged by (scaleX, scaleY) with nearest
+// neighbour, then sampled linearly at the centre of each output pixel.
+struct Reference {
+  struct Sample {
+    int first;
+    int second;
+    double weight;
+  };
+  static Sample sample(int u, int outputPx, int sourcePx, int scale) {
+    const int enlargedPx = sourcePx * scale;
+    const double centre = std::max(0.0, (u + 0.5) * enlargedPx / outputPx - 0.5);
+    const int low = static_cast<int>(std::floor(centre));
+    const int high = std::min(low + 1, enlargedPx - 1);
+    return {low / scale, high / scale, centre - low};
+  }
+  static double channel(const Framebuffer& pixels, const Viewport& viewport, int u, int v, int shift) {
+    const Sample column = sample(u, viewport.area.widthPx, screenWidthPx, viewport.scaleX);
+    const Sample row = sample(v, viewport.area.heightPx, screenHeightPx, viewport.scaleY);
+    const auto value = [&](int x, int y) {
+      return static_cast<double>((argb(pixels[static_cast<std::size_t>(y * screenWidthPx + x)]) >> shift) & 0xFF);
+    };
+    const auto across = [&](int y) {
+      return value(column.first, y) * (1 - column.weight) + value(column.second, y) * column.weight;
+    };
+    return across(row.first) * (1 - row.weight) + across(row.second) * row.weight;
+  }
+};
+
+TEST(SharpScaler, EveryOutputPixelIsTheLinearSampleOfTheWholeNumberEnlargement) {
+  struct Case {
+    int widthPx;
+    int heightPx;
+  };
+  const Case cases[] = {{933, 700}, {640, 480}, {1024, 768}, {701, 527}};
+  const Framebuffer pixels = randomRuns(7);
+  for (const Case& c : cases) {
+    const Viewport viewport = fitViewport(c.widthPx, c.heightPx, 16384);
+    SharpScaler scaler;
+    scaler.configure(viewport);
+    Output out(c.widthPx, c.heightPx);
+    scaler.render(pixels, wholeScreen, out.pixels.data(), out.widthPx);
+    int worst = 0;
+    for (int v = 0; v < viewport.area.heightPx; ++v) {
+      for (int u = 0; u < viewport.area.widthPx; ++u) {
+        const std::uint32_t got = out.at(viewport.area.xPx + u, viewport.area.yPx + v);
+        for (const int shift : {0, 8, 16}) {
+          const double want = Reference::channel(pixels, viewport, u, v, shift);
+          worst = std::max(worst, static_cast<int>(std::ceil(std::abs(want - ((got >> shift) & 0xFF)))));
+        }
+      }
+    }
+    // Weights are kept in 1/256 steps and each of the two blends rounds down: a few steps of
+    // error at most, where a wrong tap would be off by a whole colour step (85).
+    EXPECT_LE(worst, 3) << c.widthPx << "x" << c.heightPx;
+  }
 }
 
 TEST(SharpScaler, PaletteMapsEachIndexToItsEgaColourOpaque) {
@@ -100,7 +176,7 @@ TEST(SharpScaler, DrawsTheViewportAtItsPlaceAndNothingOutsideIt) {
 }
 
 TEST(SharpScaler, RedrawingAChangedRectangleGivesWhatAWholeRedrawGives) {
-  Framebuffer before = stripes();
+  Framebuffer before = randomRuns(3);
   Framebuffer after = before;
   for (int y = 40; y < 56; ++y)
     for (int x = 112; x < 120; ++x) after[static_cast<std::size_t>(y * 640 + x)] = 12;

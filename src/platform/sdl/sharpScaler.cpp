@@ -1,13 +1,45 @@
 #include "platform/sdl/sharpScaler.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 
 #include "platform/sdl/palette.h"
 
 namespace {
 
-std::uint32_t opaque(std::uint8_t index) { return 0xFF000000u | egaPalette[index & 0x0Fu]; }
+std::uint32_t opaque(std::size_t index) { return 0xFF000000u | egaPalette[index & 0x0Fu]; }
+
+// Two pixels a store: the runs fill most of the output.
+void fillColour(std::uint32_t* out, int count, std::uint32_t colour) {
+  const std::uint64_t two = (std::uint64_t{colour} << 32) | colour;
+  int i = 0;
+  for (; i + 4 <= count; i += 4) {
+    std::memcpy(out + i, &two, sizeof two);
+    std::memcpy(out + i + 2, &two, sizeof two);
+  }
+  for (; i < count; ++i) out[i] = colour;
+}
+
+// The last x at or after `x` up to which the row has the byte at `x`, compared eight bytes at a
+// time.
+int sameRunEnd(const std::uint8_t* row, int x) {
+  const std::uint64_t repeated = std::uint64_t{0x0101010101010101u} * row[x];
+  int next = x + 1;
+  while (next + 8 <= screenWidthPx) {
+    std::uint64_t word = 0;
+    std::memcpy(&word, row + next, sizeof word);
+    const std::uint64_t differs = word ^ repeated;
+    if (differs != 0) {
+      const int skipped = std::endian::native == std::endian::little ? std::countr_zero(differs) / 8
+                                                                     : std::countl_zero(differs) / 8;
+      return next + skipped - 1;
+    }
+    next += 8;
+  }
+  while (next < screenWidthPx && row[next] == row[x]) ++next;
+  return next - 1;
+}
 
 // Linear blend of two colours, `weight` (0..256) of the second.
 std::uint32_t blend(std::uint32_t first, std::uint32_t second, std::uint32_t weight) {
@@ -47,11 +79,25 @@ std::vector<SharpScaler::Tap> SharpScaler::taps(int outputPx, int sourcePx, int 
 
 void SharpScaler::configure(const Viewport& viewport) {
   viewport_ = viewport;
-  for (std::size_t i = 0; i < palette_.size(); ++i) palette_[i] = opaque(static_cast<std::uint8_t>(i));
+  for (std::size_t i = 0; i < palette_.size(); ++i) palette_[i] = opaque(i);
   columns_ = taps(viewport.area.widthPx, screenWidthPx, viewport.scaleX);
   rows_ = taps(viewport.area.heightPx, screenHeightPx, viewport.scaleY);
-  rowFirst_.assign(columns_.size(), 0);
-  rowSecond_.assign(columns_.size(), 0);
+  columnFirst_.clear();
+  columnSecond_.clear();
+  columnWeight_.clear();
+  for (const Tap& tap : columns_) {
+    columnFirst_.push_back(tap.first);
+    columnSecond_.push_back(tap.second);
+    columnWeight_.push_back(tap.weight);
+  }
+  // Columns are in order and each tap's second is its first or the pixel after it, so the
+  // columns lying wholly at or left of x end at one place.
+  lastColumnWithin_.assign(screenWidthPx, -1);
+  for (std::size_t u = 0; u < columns_.size(); ++u) {
+    for (int x = columns_[u].second; x < screenWidthPx; ++x) lastColumnWithin_[static_cast<std::size_t>(x)] = static_cast<int>(u);
+  }
+  for (auto& row : scaled_) row.assign(columns_.size(), 0);
+  scaledY_ = {-1, -1};
 }
 
 void SharpScaler::reach(const std::vector<Tap>& taps, int low, int high, int& begin, int& end) {
@@ -67,14 +113,40 @@ void SharpScaler::reach(const std::vector<Tap>& taps, int low, int high, int& be
   if (end <= begin) begin = end = 0;
 }
 
-void SharpScaler::scaleRow(const std::uint8_t* sourceRow, int begin, int end,
-                           std::uint32_t* out) const {
-  for (int u = begin; u < end; ++u) {
-    const Tap& tap = columns_[static_cast<std::size_t>(u)];
-    const std::uint32_t first = palette_[sourceRow[tap.first] & 0x0Fu];
-    out[u] = tap.weight == 0 ? first
-                             : blend(first, palette_[sourceRow[tap.second] & 0x0Fu], tap.weight);
+// Walks the row by runs of equal screen pixels: every output column whose two taps lie inside
+// one run is that run's colour (a fill), and only the columns between two runs blend.
+void SharpScaler::scaleRow(const std::uint8_t* sourceRow, int begin, int end, std::uint32_t* out) const {
+  int u = begin;
+  while (u < end) {
+    const std::size_t column = static_cast<std::size_t>(u);
+    const int x = columnFirst_[column];
+    const std::uint8_t a = sourceRow[x];
+    const std::uint8_t b = sourceRow[columnSecond_[column]];
+    if (a != b) {
+      out[u] = blend(palette_[a], palette_[b], columnWeight_[column]);
+      ++u;
+      continue;
+    }
+    const int runEnd = sameRunEnd(sourceRow, columnSecond_[column]);
+    const int fillEnd = std::min(end, lastColumnWithin_[static_cast<std::size_t>(runEnd)] + 1);
+    fillColour(out + u, fillEnd - u, palette_[a]);
+    u = fillEnd;
   }
+}
+
+const std::uint32_t* SharpScaler::scaledRow(const Framebuffer& pixels, int y, int begin, int end) {
+  for (int slot = 0; slot < 2; ++slot) {
+    if (scaledY_[static_cast<std::size_t>(slot)] == y) {
+      scaledNewest_ = slot;
+      return scaled_[static_cast<std::size_t>(slot)].data();
+    }
+  }
+  const int slot = 1 - scaledNewest_;
+  scaleRow(pixels.data() + static_cast<std::ptrdiff_t>(y) * screenWidthPx, begin, end,
+           scaled_[static_cast<std::size_t>(slot)].data());
+  scaledY_[static_cast<std::size_t>(slot)] = y;
+  scaledNewest_ = slot;
+  return scaled_[static_cast<std::size_t>(slot)].data();
 }
 
 PixelRect SharpScaler::render(const Framebuffer& pixels, PixelRect changed, std::uint32_t* out,
@@ -89,38 +161,30 @@ PixelRect SharpScaler::render(const Framebuffer& pixels, PixelRect changed, std:
   reach(rows_, y0, y1, rowBegin, rowEnd);
   if (columnEnd == columnBegin || rowEnd == rowBegin) return {};
 
+  // The scaled rows of an earlier render may hold other columns or other screen contents.
+  scaledY_ = {-1, -1};
   const PixelRect& area = viewport_.area;
-  int firstRowLoaded = -1;
-  int secondRowLoaded = -1;
+  const std::size_t rowBytes = sizeof(std::uint32_t) * static_cast<std::size_t>(columnEnd - columnBegin);
+  const std::uint32_t* previous = nullptr;  // the output row above, when it has the same tap
+  Tap previousTap{};
   for (int v = rowBegin; v < rowEnd; ++v) {
     const Tap& tap = rows_[static_cast<std::size_t>(v)];
-    // Scaled rows are reused while consecutive output rows come from the same screen rows.
-    if (tap.first != firstRowLoaded) {
-      if (tap.first == secondRowLoaded) {
-        rowFirst_.swap(rowSecond_);
-        secondRowLoaded = -1;
-      } else {
-        scaleRow(pixels.data() + tap.first * screenWidthPx, columnBegin, columnEnd,
-                 rowFirst_.data());
+    std::uint32_t* target = out + static_cast<std::ptrdiff_t>(area.yPx + v) * pitchPx + area.xPx;
+    if (previous && tap.first == previousTap.first && tap.second == previousTap.second &&
+        tap.weight == previousTap.weight) {
+      std::memcpy(target + columnBegin, previous + columnBegin, rowBytes);
+    } else if (tap.weight == 0) {
+      scaleRow(pixels.data() + static_cast<std::ptrdiff_t>(tap.first) * screenWidthPx,
+               columnBegin, columnEnd, target);
+    } else {
+      const std::uint32_t* upper = scaledRow(pixels, tap.first, columnBegin, columnEnd);
+      const std::uint32_t* lower = scaledRow(pixels, tap.second, columnBegin, columnEnd);
+      for (int u = columnBegin; u < columnEnd; ++u) {
+        target[u] = upper[u] == lower[u] ? upper[u] : blend(upper[u], lower[u], tap.weight);
       }
-      firstRowLoaded = tap.first;
     }
-    std::uint32_t* target =
-        out + static_cast<std::ptrdiff_t>(area.yPx + v) * pitchPx + area.xPx;
-    if (tap.weight == 0) {
-      std::memcpy(target + columnBegin, rowFirst_.data() + columnBegin,
-                  sizeof(std::uint32_t) * static_cast<std::size_t>(columnEnd - columnBegin));
-      continue;
-    }
-    if (tap.second != secondRowLoaded) {
-      scaleRow(pixels.data() + tap.second * screenWidthPx, columnBegin, columnEnd,
-               rowSecond_.data());
-      secondRowLoaded = tap.second;
-    }
-    for (int u = columnBegin; u < columnEnd; ++u) {
-      const std::size_t i = static_cast<std::size_t>(u);
-      target[u] = blend(rowFirst_[i], rowSecond_[i], tap.weight);
-    }
+    previous = target;
+    previousTap = tap;
   }
   return PixelRect{area.xPx + columnBegin, area.yPx + rowBegin, columnEnd - columnBegin,
                    rowEnd - rowBegin};

@@ -37,14 +37,25 @@ class SharpScaler {
   static std::vector<Tap> taps(int outputPx, int sourcePx, int scale);
   // The output positions [begin, end) whose taps touch the screen positions [low, high].
   static void reach(const std::vector<Tap>& taps, int low, int high, int& begin, int& end);
+  // Output columns [begin, end) of one screen row.
   void scaleRow(const std::uint8_t* sourceRow, int begin, int end, std::uint32_t* out) const;
+  // Screen row `y` scaled over the columns being drawn, kept in one of two buffers so that the
+  // output rows blending it with its neighbours scale it once.
+  const std::uint32_t* scaledRow(const Framebuffer& pixels, int y, int begin, int end);
 
   Viewport viewport_{};
-  std::array<std::uint32_t, 16> palette_{};
+  std::array<std::uint32_t, 256> palette_{};  // every byte value, by its low four bits
   std::vector<Tap> columns_;
   std::vector<Tap> rows_;
-  std::vector<std::uint32_t> rowFirst_;
-  std::vector<std::uint32_t> rowSecond_;
+  // The column taps again, one array per field, for the inner loop.
+  std::vector<std::uint16_t> columnFirst_;
+  std::vector<std::uint16_t> columnSecond_;
+  std::vector<std::uint16_t> columnWeight_;
+  // For each screen x, the last output column whose taps both lie at or left of x (-1: none).
+  std::vector<int> lastColumnWithin_;
+  std::array<std::vector<std::uint32_t>, 2> scaled_;
+  std::array<int, 2> scaledY_{-1, -1};
+  int scaledNewest_ = 0;
 };
 
 // The smallest rectangle holding every pixel that differs between the two screens; empty
