@@ -40,10 +40,10 @@ void drawBallRowOutlines(Display& display) {
 void displayFigures() {
   static Display display;
   printFigure("three scale pictures (strings, base bar, fill)",
-              meanMicroseconds(500, [] { drawScalePictures(display); }), "us", "< 1000 us");
+              medianMicroseconds(9, 100, [] { drawScalePictures(display); }), "us", "< 1000 us");
 
   const std::string line(80, 'W');
-  printFigure("clearScreen + 2000 characters of text", meanMicroseconds(500, [&] {
+  printFigure("clearScreen + 2000 characters of text", medianMicroseconds(9, 100, [&] {
                 display.clearScreen();
                 display.moveCursor(1, 1);
                 for (int row = 0; row < 25; ++row) display.writeText(line);

@@ -48,5 +48,7 @@ void displayFigures();
 void windowFigures();
 // The program on the headless backend: start-up drawing, engine boundaries per second.
 void programFigures();
+// One whole game on the headless backend, start-up to the verdict, and the verdict it got.
+void gameFigures();
 // The window while the title loop runs: CPU used over 10 s. Needs a display.
 void idleWindowFigure();

@@ -5,10 +5,11 @@
 #include "figures.h"
 
 int main() {
-  std::printf("twelveballs benchmark (times are means over many runs)\n\n");
+  std::printf("twelveballs benchmark (times are medians of means over many runs)\n\n");
   displayFigures();
   std::printf("\n");
   programFigures();
+  gameFigures();
   std::printf("\n");
   windowFigures();
   idleWindowFigure();

@@ -30,7 +30,7 @@ double processCpuSeconds() {
 }  // namespace
 
 void programFigures() {
-  printFigure("start-up drawing (headless, to the first pause)", meanMicroseconds(200, [] {
+  printFigure("start-up drawing (headless, to the first pause)", medianMicroseconds(9, 30, [] {
                 auto program = std::make_unique<Program>();
                 HeadlessBackend backend;
                 program->boot();
