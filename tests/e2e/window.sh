@@ -78,6 +78,80 @@ expect_screen() {
   fail "the window never showed the $1 screen"
 }
 
+# The text of COUNT cells from (ROW, COL) of the last screenshot; it ends with "?" at a cell that
+# is no character (such as the line input's cursor).
+cells() { { "$tool" read "$work/shot.ppm" "$1" "$2" "$3" || true; } | sed -n 1p; }
+# The colours of those cells, one number each (0 for a blank).
+cell_colours() { { "$tool" read "$work/shot.ppm" "$1" "$2" "$3" || true; } | sed -n 2p; }
+shows() { "$tool" shows "$work/shot.ppm" "$1" "$2" "$3" >/dev/null; }
+
+# Takes screenshots until the cells from (ROW, COL) show TEXT.
+expect_text() {
+  for _ in $(seq 150); do
+    shot "$work/shot.ppm"
+    shows "$1" "$2" "$3" && return 0
+    sleep 0.1
+  done
+  fail "row $1, column $2 never showed \"$3\" (it shows \"$(cells "$1" "$2" "${#3}")\")"
+}
+
+# Types a line as a player does: the characters, then Enter.
+type_line() { xdotool type -- "$1"; xdotool key Return; }
+
+# Takes screenshots until one differs from SHOT.ppm.
+expect_change() {
+  for _ in $(seq 150); do
+    shot "$work/shot.ppm"
+    "$tool" differ "$1" "$work/shot.ppm" && return 0
+    sleep 0.1
+  done
+  fail "the screen did not change after $2"
+}
+
+# The screenplay lines of a weighing of A against B, one ball on each pan, after F1 and F2
+# pressed during the pause that follows the level picture; it ends at the outcome's key wait.
+weigh_a_against_b_lines=("run until pause" "key F1" "run until pause" "key F2" "run until input"
+  "type 1" "run until input" "type A" "run until input" "type B" "run until input")
+# ... and the F8 replies A and H, ending at the verdict's key wait.
+solve_a_heavy_lines=("key F8" "run until input" "type A" "run until input" "type H" "run until input")
+
+# The screenplay line that makes the odd ball ANSWER (such as CH): the letter's value picks the
+# ball, the second value the weight.
+random_for() {
+  local index=$(( $(printf '%d' "'${1:0:1}") - 65 ))
+  awk -v i="$index" -v w="${1:1:1}" 'BEGIN { printf "random %.6f %s\n", (i + 0.5) / 12, w == "H" ? 0.75 : 0.25 }'
+}
+
+# In the window: F1, F2 as soon as the scale stands level, then A against B, ending when the
+# weighing's record row has been written and the game waits for a key.
+play_a_against_b() {
+  expect_screen startUp
+  xdotool key F1
+  expect_screen level
+  xdotool key F2
+  expect_text 18 18 "How many balls do you want on each side ?"
+  type_line 1
+  expect_text 18 10 "Left side ball # 1 ?"
+  type_line A
+  expect_text 18 50 "Right side ball # 1 ?"
+  type_line B
+  expect_text 20 25 B
+}
+
+# In the window: the F8 replies A and H, ending when the verdict is shown.
+solve_a_heavy() {
+  expect_text 23 43 "Which ball ?"
+  type_line A
+  expect_text 23 59 "L or H ?"
+  type_line H
+  for _ in $(seq 150); do
+    shot "$work/shot.ppm"
+    shows 23 72 Right || shows 23 72 Wrong && return 0
+    sleep 0.1
+  done
+  fail "no verdict (row 23 shows \"$(cells 23 43 34)\")"
+}
+
 start_xvfb
 case "$scenario" in
   StartUpScreenMatchesHeadlessAndTitleMoves)
@@ -117,6 +191,81 @@ case "$scenario" in
     expect_screen startUp
     xdotool type q
     wait_game || fail "a typed letter gave exit code $?"
+    ;;
+  PlayedGameShowsItsRecordRowAndVerdict)
+    # The window draws the odd ball from the clock. Whatever it is, the record panel after A
+    # against B and the replies A and H is the panel of one of these four answers: A heavy (left
+    # pan down, "Right"), B light (left pan down, "Wrong"), A light (right pan down), C heavy (level).
+    headless startUp "run until pause"
+    headless level "run until pause" "key F1" "run until pause"
+    for answer in AH BL AL CH; do
+      headless "verdict$answer" "$(random_for "$answer")" "${weigh_a_against_b_lines[@]}" \
+        "key space" "run until pause" "${solve_a_heavy_lines[@]}"
+    done
+    start_game
+    play_a_against_b
+    shot "$work/keyWait.ppm"
+    xdotool key space
+    expect_change "$work/keyWait.ppm" "the key that ends the weighing"
+    xdotool key F8
+    # If F2 came in the pause after the right-down picture, the key has started the next
+    # weighing: F8 then acts once its count line is entered.
+    entered=""
+    for _ in $(seq 150); do
+      shot "$work/shot.ppm"
+      shows 23 43 "Which ball ?" && break
+      if [ -z "$entered" ] && shows 18 18 "How many balls"; then xdotool key Return; entered=yes; fi
+      sleep 0.1
+    done
+    solve_a_heavy
+    [ "$(cells 20 5 1)/$(cell_colours 20 5 1)" = 1/11 ] || fail "row 20 has no weighing number 1 in colour 11"
+    [ "$(cells 20 10 1)/$(cell_colours 20 10 1)" = A/2 ] || fail "row 20 has no left letter A in colour 2"
+    [ "$(cells 20 25 1)/$(cell_colours 20 25 1)" = B/12 ] || fail "row 20 has no right letter B in colour 12"
+    marks="$(cells 20 6 3)|$(cells 20 36 3)"
+    case "$marks" in
+      ' \/|   ' | '   | \/' | '   | --') ;;
+      *) fail "row 20 shows no single mark: \"$marks\"" ;;
+    esac
+    [ "$(cell_colours 23 72 5)" = "11 11 11 11 11" ] || fail "the verdict is not in colour 11"
+    matched=""
+    for answer in AH BL AL CH; do
+      "$tool" expect "$work/verdict$answer.png" "$work/shot.ppm" 16 258 616 325 >/dev/null && matched=$answer
+    done
+    [ -n "$matched" ] || fail "the record panel is none of the four possible panels (marks \"$marks\", verdict \"$(cells 23 72 5)\")"
+    ;;
+  F5ShowsHelpAndAKeyGoesBack)
+    headless startUp "run until pause"
+    headless help "run until pause" "key F5" "run until input"
+    start_game
+    expect_screen startUp
+    xdotool key F5
+    expect_screen help
+    xdotool key space
+    expect_screen startUp
+    shot "$work/a.ppm"; sleep 0.4; shot "$work/b.ppm"
+    "$tool" differ "$work/a.ppm" "$work/b.ppm" || fail "the title loop did not go on after the help page"
+    ;;
+  ReviewOfAPlayedGameMatchesHeadless)
+    headless startUp "run until pause"
+    headless level "run until pause" "key F1" "run until pause"
+    start_game
+    play_a_against_b
+    # F8 at the weighing's key wait: solving takes over there, so where F2 came in the rocking
+    # makes no difference to the screen.
+    xdotool key F8
+    solve_a_heavy
+    xdotool key F3
+    expect_text 18 28 "Review which game ?"
+    type_line 1
+    expect_text 23 43 "Answer is "
+    answer=$(cells 23 53 2)
+    [[ $answer =~ ^[A-L][HL]$ ]] || fail "the review's answer reads \"$answer\""
+    # The same game headless, with the odd ball the window drew: the same review screen.
+    headless review "$(random_for "$answer")" "${weigh_a_against_b_lines[@]}" "${solve_a_heavy_lines[@]}" \
+      "key F3" "run until input" "type 1" "run until input"
+    expect_screen review
+    xdotool key space
+    expect_screen startUp
     ;;
   *) fail "unknown scenario $scenario" ;;
 esac
