@@ -4,7 +4,8 @@
 // function-key traps.
 //
 // Every drawing operation clips to the screen: nothing is ever written outside the framebuffer,
-// whatever the coordinates. All pixel writes go through one function that applies a PutMode.
+// whatever the coordinates. Pixel writes go through one function that applies a PutMode, except
+// text cells and filled boxes, which write whole rows of their (clipped) area.
 // The display never waits and knows nothing of the game: `readLine` is split into `beginLine` and
 // `continueLine` so that the engine can block for keys between them.
 

@@ -1,5 +1,6 @@
 // Lines, boxes, pixels, circles, drawing strings and images; every pixel goes through plot.
 #include <algorithm>
+#include <cstring>
 
 #include "screen/display/colourIndex.h"
 #include "screen/display/display.h"
@@ -22,8 +23,15 @@ void Display::fillRectangle(int x1, int y1, int x2, int y2, std::uint8_t colour)
   const int right = std::min(std::max(x1, x2), screenWidthPx - 1);
   const int top = std::max(std::min(y1, y2), 0);
   const int bottom = std::min(std::max(y1, y2), screenHeightPx - 1);
+  if (left > right || top > bottom) return;
+  // Already clipped, so each row is written whole; the screen counts as changed only when a pixel
+  // differs, as through plot.
+  const std::uint8_t value = colour & 15;
+  const std::size_t width = static_cast<std::size_t>(right - left + 1);
   for (int y = top; y <= bottom; ++y) {
-    for (int x = left; x <= right; ++x) plot(x, y, colour);
+    std::uint8_t* row = pixels_.data() + static_cast<std::size_t>(y) * screenWidthPx + static_cast<std::size_t>(left);
+    if (!changed_ && std::any_of(row, row + width, [&](std::uint8_t p) { return p != value; })) changed_ = true;
+    std::memset(row, value, width);
   }
 }
 
