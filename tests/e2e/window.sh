@@ -232,6 +232,7 @@ case "$scenario" in
       "$tool" expect "$work/verdict$answer.png" "$work/shot.ppm" 16 258 616 325 >/dev/null && matched=$answer
     done
     [ -n "$matched" ] || fail "the record panel is none of the four possible panels (marks \"$marks\", verdict \"$(cells 23 72 5)\")"
+    echo "the record panel is the one of answer $matched"
     ;;
   F5ShowsHelpAndAKeyGoesBack)
     headless startUp "run until pause"
@@ -260,6 +261,8 @@ case "$scenario" in
     expect_text 23 43 "Answer is "
     answer=$(cells 23 53 2)
     [[ $answer =~ ^[A-L][HL]$ ]] || fail "the review's answer reads \"$answer\""
+    shows 23 60 "Player said AH" || fail "row 23 does not show the replies: \"$(cells 23 60 14)\""
+    shows 20 4 " 1 " && shows 20 10 A && shows 20 24 B || fail "row 20 does not replay weighing 1"
     # The same game headless, with the odd ball the window drew: the same review screen.
     headless review "$(random_for "$answer")" "${weigh_a_against_b_lines[@]}" "${solve_a_heavy_lines[@]}" \
       "key F3" "run until input" "type 1" "run until input"
