@@ -83,6 +83,7 @@ expect_screen() {
 cells() { { "$tool" read "$work/shot.ppm" "$1" "$2" "$3" || true; } | sed -n 1p; }
 # The colours of those cells, one number each (0 for a blank).
 cell_colours() { { "$tool" read "$work/shot.ppm" "$1" "$2" "$3" || true; } | sed -n 2p; }
+# Whether the cells from (ROW, COL) of the last screenshot show TEXT, in any colours.
 shows() { "$tool" shows "$work/shot.ppm" "$1" "$2" "$3" >/dev/null; }
 
 # Takes screenshots until the cells from (ROW, COL) show TEXT.
