@@ -10,6 +10,7 @@
 
 #include "platform/sdl/surfacePresenter.h"
 #include "platform/sdl/texturePresenter.h"
+#include "platform/sdl/x11Errors.h"
 #include "platform/sdl/keyTranslation.h"
 #include "screen/display/display.h"
 
@@ -202,6 +203,8 @@ std::unique_ptr<WindowBackend> WindowBackend::open(RendererChoice renderer) {
     return nullptr;
   }
 #endif
+  // Before SDL starts: SDL keeps the handler it finds and puts it back when it quits.
+  ignoreX11Errors();
   if (SDL_Init(SDL_INIT_VIDEO) != 0) {
     sayNoWindow("no display available");
     return nullptr;
