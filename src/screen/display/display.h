@@ -205,7 +205,7 @@ class Display {
   // Line input helpers (lineInput.cpp).
   void writePrompt();
   void typeKey(const KeyPress& key);
-  // Fills the clipped rectangle (corners in any order) through plot.
+  // Fills the clipped rectangle (corners in any order) a row at a time.
   void fillRectangle(int x1, int y1, int x2, int y2, std::uint8_t colour);
   void rasterLine(int x1, int y1, int x2, int y2, std::uint8_t colour);
 
