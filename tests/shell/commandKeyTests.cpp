@@ -133,6 +133,54 @@ TEST(NewGame, LeavesAWeighingArmedSoF2InTheNewGameLoadsTheScaleAtOnce) {
   EXPECT_EQ(harness->program.state.gameNo, 2);
 }
 
+// The beam of the right-down picture, seen at two of its pixels in colour 12.
+bool rightDownBeamShown(const Harness& harness) {
+  return harness.program.display.pixel(200, 54) == 12 && harness.program.display.pixel(430, 115) == 12;
+}
+
+// F9 in the pause after the left-down picture removes only its own interruption. The weighing of
+// the new game then ends in a return that reaches the old game's rocking loop: its call of the
+// pause resumes, the right-down step draws and returns, and F1's interruption of the first title
+// pass resumes.
+TEST(NewGame, CallsLeftPendingBeneathTheRebuiltScreenAreResumedByALaterReturn) {
+  auto harness = startedHarness();
+  harness->program.display.scriptRandom({0.99f, 0.9f});  // ball L, heavier: A against B is level
+  harness->pressF(1);
+  harness->settle();
+  ASSERT_TRUE(harness->runPauses(1));  // in the pause after the left-down picture
+  harness->pressF(9);
+  harness->settle();
+  ASSERT_EQ(harness->program.state.gameNo, 2);
+  ASSERT_EQ(harness->depth(), 2u);
+  harness->pressF(2);  // the weighing armed by F1 is still armed
+  harness->runUntilInput();
+  ASSERT_EQ(harness->waiting(), Engine::Waiting::Line);
+  for (const char* line : {"1", "A", "B"}) harness->answer(line);
+  ASSERT_EQ(harness->waiting(), Engine::Waiting::Key) << "the outcome waits for a key";
+  ASSERT_FALSE(rightDownBeamShown(*harness));
+  harness->press(KeyPress::typed(' '));
+  harness->settle();
+  EXPECT_TRUE(rightDownBeamShown(*harness)) << "the old game's rocking loop went on to its right-down step";
+  EXPECT_EQ(harness->depth(), 0u) << "every call left by the first game has been resumed";
+  EXPECT_EQ(harness->waiting(), Engine::Waiting::Pause) << "back in the title pass that F1 interrupted";
+}
+
+// F4, F6 and F7 are never armed: at a key wait they are the key waited for. The wait here is the
+// one of F2 with no weighing armed, after which the left-down picture starts the rocking.
+TEST(CommandKeys, UnarmedFunctionKeysEndAKeyWait) {
+  for (const int key : {4, 6, 7}) {
+    SCOPED_TRACE("F" + std::to_string(key));
+    auto harness = startedHarness();
+    harness->pressF(2);
+    harness->settle();
+    ASSERT_EQ(harness->waiting(), Engine::Waiting::Key);
+    harness->pressF(key);
+    harness->settle();
+    EXPECT_EQ(harness->waiting(), Engine::Waiting::Pause) << "the wait ended and the scale rocks";
+    EXPECT_EQ(harness->depth(), 2u) << "F2's interruption and the left-down step's call of the pause";
+  }
+}
+
 TEST(QuitProgram, F10PressedWithF9BeforeTheSameBoundaryEndsTheProgramBeforeTheNewGame) {
   auto harness = startedHarness();
   harness->pressF(10);
