@@ -37,25 +37,20 @@ Routine activity(Program& p) {
   co_return Next::quit();
 }
 
-Routine returningHandler(Program& p) {
-  co_await p.ops.step([&] { note(p, "h"); });
+// A routine that notes its label in one step and returns.
+template <const char* label>
+Routine noteAndReturn(Program& p) {
+  co_await p.ops.step([&] { note(p, label); });
   co_return Next::ret();
 }
-
-Routine handlerOne(Program& p) {
-  co_await p.ops.step([&] { note(p, "h1"); });
-  co_return Next::ret();
-}
-
-Routine handlerThree(Program& p) {
-  co_await p.ops.step([&] { note(p, "h3"); });
-  co_return Next::ret();
-}
-
-Routine restartPoint(Program& p) {
-  co_await p.ops.step([&] { note(p, "restart"); });
-  co_return Next::ret();
-}
+constexpr char hLabel[] = "h";
+constexpr char h1Label[] = "h1";
+constexpr char h3Label[] = "h3";
+constexpr char restartLabel[] = "restart";
+constexpr RoutineFn returningHandler = noteAndReturn<hLabel>;
+constexpr RoutineFn handlerOne = noteAndReturn<h1Label>;
+constexpr RoutineFn handlerThree = noteAndReturn<h3Label>;
+constexpr RoutineFn restartPoint = noteAndReturn<restartLabel>;
 
 Routine pausingSubroutine(Program& p) {
   Counted counted;
