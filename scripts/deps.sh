@@ -7,6 +7,7 @@ twelveballs_packages=(
   console-setup-linux   # the 8x14 font, /usr/share/consolefonts/Lat15-VGA14.psf.gz
   libgtest-dev libpng-dev zlib1g-dev
   xvfb xdotool x11-utils imagemagick xauth   # the end-to-end test of the window
+  clang-14 libclang-rt-14-dev   # the fuzz build (build-fuzz/): clang, libFuzzer and its sanitizers
 )
 
 install_missing_packages() {
