@@ -1,6 +1,8 @@
 // A scripted monkey: command keys at any moment, random lines at the prompts, stray keys and
 // time passing, for a million step boundaries. Run under the sanitizers it shows that no input
-// faults the program, writes outside a table, or lets the pending calls outgrow their room.
+// faults the program or writes outside a table, and that the routines alive are always those the
+// stack of pending calls accounts for: no routine is lost or kept when calls are dropped, popped
+// or restarted, so memory stays within the stack's room.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -80,7 +82,7 @@ class Monkey {
   std::mt19937 random_;
 };
 
-TEST(MonkeyPlay, AMillionBoundariesOfRandomInputLeaveNoFaultAndTheStackWithinItsRoom) {
+TEST(MonkeyPlay, AMillionBoundariesOfRandomInputLeaveNoFaultAndNoRoutineBeyondThePendingCalls) {
   Monkey monkey(12);
   std::uint64_t boundaries = 0;
   int runs = 0;
@@ -93,7 +95,7 @@ TEST(MonkeyPlay, AMillionBoundariesOfRandomInputLeaveNoFaultAndTheStackWithinIts
     while (!h->ended() && boundaries + h->program.engine.boundaryCount() < boundariesToRun) {
       monkey.act(*h);
       deepest = std::max(deepest, h->depth());
-      ASSERT_LE(h->depth(), Engine::stackRoom);
+      ASSERT_EQ(Routine::alive(), h->depth() + (h->ended() ? 0 : 1)) << "run " << runs;
     }
     boundaries += h->program.engine.boundaryCount();
     ASSERT_TRUE(unusedCellsStayEmpty(h->program.state)) << "run " << runs;

@@ -13,6 +13,7 @@
 // sequence it is running is destroyed with it.
 
 #include <coroutine>
+#include <cstddef>
 #include <exception>
 #include <optional>
 #include <utility>
@@ -43,6 +44,10 @@ class Routine {
  public:
   struct promise_type {
     Next next{};
+    promise_type() { ++alive_; }
+    ~promise_type() { --alive_; }
+    promise_type(const promise_type&) = delete;
+    promise_type& operator=(const promise_type&) = delete;
     Routine get_return_object() { return Routine{Handle::from_promise(*this)}; }
     std::suspend_always initial_suspend() noexcept { return {}; }
     std::suspend_always final_suspend() noexcept { return {}; }
@@ -66,7 +71,12 @@ class Routine {
   // Hands the coroutine over to the engine, which destroys it when done.
   Handle release() { return std::exchange(handle_, {}); }
 
+  // How many routines exist (made and not yet destroyed) in the whole process, for tests and
+  // the benchmark: under one engine, the running routine and one per pending call.
+  static std::size_t alive() { return alive_; }
+
  private:
+  static inline std::size_t alive_ = 0;
   explicit Routine(Handle handle) : handle_(handle) {}
   void reset() {
     if (handle_) handle_.destroy();
