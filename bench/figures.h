@@ -52,3 +52,6 @@ void programFigures();
 void gameFigures();
 // The window while the title loop runs: CPU used over 10 s. Needs a display.
 void idleWindowFigure();
+// The long runs headless: a monkey of 10 million step boundaries, a soak of 10,000 whole games,
+// and the memory after a million random command keys; their faults, times, stack and memory.
+void longRunFigures();

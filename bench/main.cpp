@@ -1,10 +1,16 @@
 // The benchmark program: prints figures for the display, the window and the program. It is a
 // measuring tool, not a test: nothing here passes or fails.
 #include <cstdio>
+#include <string_view>
 
 #include "figures.h"
 
-int main() {
+// With the argument "long", only the long runs (monkey, soak, key storm).
+int main(int argc, char** argv) {
+  if (argc > 1 && std::string_view(argv[1]) == "long") {
+    longRunFigures();
+    return 0;
+  }
   std::printf("twelveballs benchmark (times are medians of means over many runs)\n\n");
   displayFigures();
   std::printf("\n");
@@ -13,5 +19,7 @@ int main() {
   std::printf("\n");
   windowFigures();
   idleWindowFigure();
+  std::printf("\n");
+  longRunFigures();
   return 0;
 }

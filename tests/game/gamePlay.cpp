@@ -37,22 +37,6 @@ std::string textAt(const Harness& h, int row, int column, int length) {
   return h.row(row).substr(static_cast<std::size_t>(column - 1), static_cast<std::size_t>(length));
 }
 
-std::string beamsOnScreen(const Harness& h) {
-  struct Beam {
-    const char* name;
-    int leftArmY;   // where the beam crosses x 200 ...
-    int rightArmY;  // ... and x 430
-  };
-  static constexpr Beam beams[] = {{"level", 85, 85}, {"left-down", 114, 53}, {"right-down", 54, 115}};
-  std::string found;
-  for (const Beam& beam : beams) {
-    if (h.program.display.pixel(200, beam.leftArmY) == 12 && h.program.display.pixel(430, beam.rightArmY) == 12) {
-      found += (found.empty() ? "" : "+") + std::string(beam.name);
-    }
-  }
-  return found;
-}
-
 ::testing::AssertionResult matchesGolden(const Harness& h, const std::string& name) {
   const png::IndexedImage screen =
       png::fromPixels(h.program.display.framebuffer().data(), screenWidthPx, screenHeightPx);

@@ -20,10 +20,6 @@ std::string textAt(const Harness& h, int row, int column, int length);
 // The ball count and letters of a weighing as one line each; e.g. weigh(h, "ABCD", "EFGH").
 void weigh(Harness& h, const std::string& left, const std::string& right);
 
-// The beams of the scale pictures now on screen, in the order level, left-down, right-down,
-// joined by "+" ("" when none): each is recognised by two pixels of its beam in colour 12.
-std::string beamsOnScreen(const Harness& h);
-
 // Compares the whole screen with tests/data/game/<name>.png (colour indices). With
 // TWELVEBALLS_UPDATE_GOLDEN set in the environment, writes the file instead. On a mismatch the
 // screen is written to <build>/<name>.actual.png for a look.

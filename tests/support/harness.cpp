@@ -47,3 +47,19 @@ void Harness::answer(const std::string& line) {
   type(line + "\r");
   runUntilInput();
 }
+
+std::string beamsOnScreen(const Harness& h) {
+  struct Beam {
+    const char* name;
+    int leftArmY;   // where the beam crosses x 200 ...
+    int rightArmY;  // ... and x 430
+  };
+  static constexpr Beam beams[] = {{"level", 85, 85}, {"left-down", 114, 53}, {"right-down", 54, 115}};
+  std::string found;
+  for (const Beam& beam : beams) {
+    if (h.program.display.pixel(200, beam.leftArmY) == 12 && h.program.display.pixel(430, beam.rightArmY) == 12) {
+      found += (found.empty() ? "" : "+") + std::string(beam.name);
+    }
+  }
+  return found;
+}

@@ -39,3 +39,7 @@ class Harness {
   HeadlessBackend backend;
   Engine::Blocked last{};
 };
+
+// The beams of the scale pictures now on screen, in the order level, left-down, right-down,
+// joined by "+" ("" when none): each is recognised by two pixels of its beam in colour 12.
+std::string beamsOnScreen(const Harness& h);

@@ -1,0 +1,26 @@
+#pragma once
+// The resident memory of this process, from /proc/self/status (Linux).
+
+#include <fstream>
+#include <string>
+
+// VmRSS (now) or VmHWM (the peak since the start or the last resetPeakResidentMb), in MiB; 0 when
+// the file cannot be read.
+inline double residentMb(const char* field = "VmRSS:") {
+  std::ifstream status("/proc/self/status");
+  std::string name;
+  while (status >> name) {
+    if (name == field) {
+      double kb = 0;
+      status >> kb;
+      return kb / 1024.0;
+    }
+    std::getline(status, name);
+  }
+  return 0;
+}
+
+inline double peakResidentMb() { return residentMb("VmHWM:"); }
+
+// Starts a new peak from the memory resident now (writing 5 to clear_refs resets VmHWM).
+inline void resetPeakResidentMb() { std::ofstream("/proc/self/clear_refs") << "5"; }
