@@ -99,4 +99,28 @@ TEST(HelpMethod, AWeighingNotFinishedIsLeftOutWithANote) {
   EXPECT_NE(pageRowWith(h, "Weighing 2 was not finished and is left out."), 0);
 }
 
+// F2 stays armed across NEW, so game 2's first weighing is decided by game 1's answer (K
+// heavier); game 2's own answer (A heavier) decides the second. No answer fits both.
+TEST(HelpMethod, WeighingsMadeWithTwoAnswersCanLeaveNoAnswer) {
+  StartedGame game;
+  Harness& h = game.h;
+  h.program.display.scriptRandom({10.5f / 12, 0.75f, 0.5f / 12, 0.75f});
+  h.pressF(1);
+  h.settle();
+  newGameByKey(h);
+  h.pressF(2);
+  ASSERT_TRUE(h.runUntilInput());
+  for (const char* line : {"1", "K", "A"}) h.answer(line);
+  ASSERT_EQ(h.waiting(), Engine::Waiting::Key);
+  h.type("x");
+  h.settle();
+  ASSERT_TRUE(playWeighing(h, "A", "B"));
+  ASSERT_EQ(answerOf(h.program.state, 2), "AH");
+
+  showHelp(h);
+  EXPECT_NE(pageRowWith(h, "Game 2: answers left"), 0);
+  EXPECT_NE(pageRowWith(h, "left  0 best  1"), 0);
+  EXPECT_NE(pageRowWith(h, "No answer fits all these weighings."), 0);
+}
+
 }  // namespace
