@@ -19,8 +19,13 @@ void logSevenWeighings(GameState* state) {
     const char* leftMark;
     const char* rightMark;
   } weighings[] = {
-      {"A", "B", "", "--"},  {"CDEF", "GHIA", "", "--"}, {"J", "A", "", "--"},      {"K", "A", " \\/", ""},
-      {"KL", "AB", " \\/", ""}, {"K", "L", " \\/", ""},   {"ABCDEF", "GHIJKL", "", "\\/"},
+      {"A", "B", "", "--"},
+      {"CDEF", "GHIA", "", "--"},
+      {"J", "A", "", "--"},
+      {"K", "A", " \\/", ""},
+      {"KL", "AB", " \\/", ""},
+      {"K", "L", " \\/", ""},
+      {"ABCDEF", "GHIJKL", "", "\\/"},
   };
   int w = 0;
   for (const auto& weighing : weighings) {
@@ -46,15 +51,15 @@ void methodFigures() {
   auto state = std::make_unique<GameState>();
   state->gameNo = 1;
   logSevenWeighings(state.get());
-  const double pageUs = medianMicroseconds(9, 200, [&] {
-    sink = helpPage(recordOfGame(*state, gameOnScreen(*state))).size();
-  });
+  const double pageUs =
+      medianMicroseconds(9, 200, [&] { sink = helpPage(recordOfGame(*state, gameOnScreen(*state))).size(); });
   printFigure("help page computed, seven weighings judged", pageUs, "us", "< 2000 us");
   auto fresh = std::make_unique<GameState>();
   fresh->gameNo = 1;
   const double freshUs = medianMicroseconds(9, 200, [&] { sink = helpPage(recordOfGame(*fresh, 1)).size(); });
   printFigure("help page computed before any weighing", freshUs, "us", "< 2000 us");
-  const double searchUs = medianMicroseconds(9, 2000, [&] { sink = static_cast<std::size_t>(bestGuarantee(AnswerSet::every())); });
+  const double searchUs =
+      medianMicroseconds(9, 2000, [&] { sink = static_cast<std::size_t>(bestGuarantee(AnswerSet::every())); });
   printFigure("best weighing of all 24 answers, one search", searchUs, "us", "none");
   // The whole help screen on the headless backend: F5 on the title screen of that game, the
   // screen saved, the page judged and written; then the key, and the screen put back.

@@ -26,8 +26,8 @@ struct KeyColumns {
 constexpr KeyColumns leftKeys{textColumn, 10, 17};
 constexpr KeyColumns rightKeys{46, 50, 57};
 
-void addKey(std::vector<HelpPiece>& page, int row, const KeyColumns& at, int colour, const char* key,
-            const char* name, const char* text) {
+void addKey(std::vector<HelpPiece>& page, int row, const KeyColumns& at, int colour, const char* key, const char* name,
+            const char* text) {
   page.push_back({row, at.key, colour, key});
   page.push_back({row, at.name, body, name});
   page.push_back({row, at.text, body, text});
@@ -54,16 +54,17 @@ std::vector<HelpPiece> helpPage(const GameRecord& game) {
   addKey(page, 7, leftKeys, keySolve, "F8", "SOLVE", "name the ball, then H or L");
   addKey(page, 7, rightKeys, keyNew, "F9", "N E W", "the next game");
   addKey(page, 8, leftKeys, keyQuit, "F10", "QUIT", "leave the game");
-  page.insert(page.end(), {
-                              {9, textColumn, highlight, "Every weighing needs F1 before F2."},
-                              {9, 40, body, " Then type how many balls go on each"},
-                              {10, textColumn, body, "side (1 to 6), then each ball's letter, left side first. In the record,"},
-                              {11, textColumn, highlight, "\\/"},
-                              {11, 8, body, " marks the pan that went down, "},
-                              {11, 39, highlight, "--"},
-                              {11, 41, body, " a level scale."},
-                              {12, textColumn, helpWarningColour, "On the title screen almost any key ends the game."},
-                          });
+  page.insert(page.end(),
+              {
+                  {9, textColumn, highlight, "Every weighing needs F1 before F2."},
+                  {9, 40, body, " Then type how many balls go on each"},
+                  {10, textColumn, body, "side (1 to 6), then each ball's letter, left side first. In the record,"},
+                  {11, textColumn, highlight, "\\/"},
+                  {11, 8, body, " marks the pan that went down, "},
+                  {11, 39, highlight, "--"},
+                  {11, 41, body, " a level scale."},
+                  {12, textColumn, helpWarningColour, "On the title screen almost any key ends the game."},
+              });
   appendMethodSection(page, game, methodFirstRow, methodLastRow);
   page.push_back({helpLastRow, 29, highlight, "Press any key to return"});
   return page;

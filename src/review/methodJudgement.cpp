@@ -24,10 +24,8 @@ BallClasses classesOf(AnswerSet possible) {
   for (int ball = 0; ball < ballCount; ++ball) {
     const bool heavy = possible.contains({ball, true});
     const bool light = possible.contains({ball, false});
-    if (heavy && light) ++classes.either;
-    else if (heavy) ++classes.heavyOnly;
-    else if (light) ++classes.lightOnly;
-    else ++classes.known;
+    int& count = heavy ? (light ? classes.either : classes.heavyOnly) : (light ? classes.lightOnly : classes.known);
+    ++count;
   }
   return classes;
 }

@@ -6,7 +6,10 @@
 //
 // Answers are counted by the game's own tilt rule, since that is what the player saw: the left
 // pan is searched for the odd ball first, then the right pan; a heavy ball pulls its pan down, a
-// light one lets the other pan go down, and a scale without the odd ball stays level.
+// light one lets the other pan go down, and a scale without the odd ball stays level. For a
+// weighing the game lets a player make (as many different balls on each pan) this is what a real
+// scale does; the rule looks at the odd ball alone, so it also gives an answer for pans of unequal
+// counts or a ball on both, which the record reader never passes on.
 //
 // The best weighing is searched exactly, over every choice of 1 to 6 balls on each pan (about
 // 74,000 of them), but by classes of balls rather than one by one: what a weighing leaves

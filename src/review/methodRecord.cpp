@@ -22,8 +22,8 @@ std::optional<std::string> panLetters(GameState& state, std::string& (*logOf)(Ga
                                       int game, int weighing, int count) {
   std::string letters;
   for (int slot = 1; slot <= count; ++slot) {
-    const std::string entry = entryShown(logOf(state, static_cast<float>(game), static_cast<float>(slot),
-                                               static_cast<float>(weighing)));
+    const std::string entry =
+        entryShown(logOf(state, static_cast<float>(game), static_cast<float>(slot), static_cast<float>(weighing)));
     if (entry.size() != 1 || entry[0] < 'A' || entry[0] >= 'A' + ballCount) return std::nullopt;
     letters += entry;
   }
@@ -38,7 +38,8 @@ bool allDifferent(std::string letters) {
 }  // namespace
 
 int gameOnScreen(const GameState& state) {
-  const bool reviewOnScreen = state.gameNo > 0 && state.reviewShownInGame == state.gameNo && state.recordFrameDrawn == 0;
+  const bool reviewOnScreen =
+      state.gameNo > 0 && state.reviewShownInGame == state.gameNo && state.recordFrameDrawn == 0;
   return roundHalfEven(reviewOnScreen ? state.reviewGame : state.gameNo);
 }
 

@@ -50,9 +50,10 @@ void addWeighingRow(std::vector<HelpPiece>& page, int row, int column, const Rec
   page.push_back({row, column + leftPanAt, leftPanColour, padded(weighing.left, rightPanAt - leftPanAt)});
   page.push_back({row, column + rightPanAt, rightPanColour, padded(weighing.right, rightMarkAt - rightPanAt)});
   page.push_back({row, column + rightMarkAt, markColour, padded(rightMark, answersLeftAt - rightMarkAt)});
-  page.push_back({row, column + answersLeftAt, body, padded("left " + twoWide(judged.answersLeft), bestAt - answersLeftAt)});
-  page.push_back({row, column + bestAt, judged.fellShort() ? helpWarningColour : body,
-                  "best " + twoWide(judged.bestGuarantee)});
+  page.push_back(
+      {row, column + answersLeftAt, body, padded("left " + twoWide(judged.answersLeft), bestAt - answersLeftAt)});
+  page.push_back(
+      {row, column + bestAt, judged.fellShort() ? helpWarningColour : body, "best " + twoWide(judged.bestGuarantee)});
 }
 
 std::string heading(const GameRecord& game) {

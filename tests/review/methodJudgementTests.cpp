@@ -27,7 +27,8 @@ const std::vector<PanLoad>& everyWeighing() {
       if (size > 6) continue;
       const unsigned rest = ((1u << ballCount) - 1) & ~left;
       for (unsigned right = rest; right != 0; right = (right - 1) & rest) {
-        if (std::popcount(right) == size) found.push_back({static_cast<std::uint16_t>(left), static_cast<std::uint16_t>(right)});
+        if (std::popcount(right) == size)
+          found.push_back({static_cast<std::uint16_t>(left), static_cast<std::uint16_t>(right)});
       }
     }
     return found;
@@ -125,7 +126,8 @@ TEST(MethodJudgement, CountsAnswersLeftTheirWorstCaseAndTheBestBound) {
        {8, 8},
        {8, 8},
        {8, 3}},
-      {"balls already cleared add nothing", {{1, "ABCD", "EFGH", level}, {2, "I", "J", leftDown}, {3, "K", "L", level}},
+      {"balls already cleared add nothing",
+       {{1, "ABCD", "EFGH", level}, {2, "I", "J", leftDown}, {3, "K", "L", level}},
        {8, 2, 2},
        {8, 4, 2},
        {8, 3, 1}},

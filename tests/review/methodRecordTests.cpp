@@ -23,7 +23,8 @@ void logWeighing(GameState& state, float game, const Logged& logged) {
   for (std::size_t i = 0; i < logged.left.size(); ++i) {
     const float slot = static_cast<float>(i + 1);
     if (logged.left[i] != '_') leftLogOf(state, game, slot, w) = std::string(1, logged.left[i]);
-    if (i < logged.right.size() && logged.right[i] != '_') rightLogOf(state, game, slot, w) = std::string(1, logged.right[i]);
+    if (i < logged.right.size() && logged.right[i] != '_')
+      rightLogOf(state, game, slot, w) = std::string(1, logged.right[i]);
   }
   leftMarkLogOf(state, game, w) = logged.leftMark;
   rightMarkLogOf(state, game, w) = logged.rightMark;
@@ -33,12 +34,12 @@ TEST(MethodRecord, ReadsTheFinishedWeighingsAndNamesTheOthers) {
   auto state = std::make_unique<GameState>();
   state->gameNo = 2;
   const Logged logged[] = {
-      {1, 4, "abcd", "EFGH", "", "--"},     // typed in lower case
-      {2, 3, "IJK", "ABC", " \\/", ""},     // left pan down
-      {3, 9, "", "", "", ""},               // a refused count, then broken off
-      {4, 2, "A_", "__", "", ""},           // broken off during the entry
-      {5, 1, "L", "K", "", "\\/"},          // right pan down
-      {6, 2, "AB", "CA", "", "--"},         // a letter on both pans: no entry the game takes
+      {1, 4, "abcd", "EFGH", "", "--"},  // typed in lower case
+      {2, 3, "IJK", "ABC", " \\/", ""},  // left pan down
+      {3, 9, "", "", "", ""},            // a refused count, then broken off
+      {4, 2, "A_", "__", "", ""},        // broken off during the entry
+      {5, 1, "L", "K", "", "\\/"},       // right pan down
+      {6, 2, "AB", "CA", "", "--"},      // a letter on both pans: no entry the game takes
       {7, 1, "k", "l", "", "--"},
   };
   for (const Logged& weighing : logged) logWeighing(*state, 1, weighing);

@@ -65,7 +65,8 @@ TEST(MethodVerdict, SaysWhatTheWeighingsLeftAndWhatTheBestWouldHave) {
 }
 
 TEST(MethodVerdict, OnlyTheOneAnswerLeftIsEmphasised) {
-  const auto parts = stillPossibleSentence(judgeMethod({{1, "ABCD", "EFGH", level}, {2, "IJK", "ABC", leftDown}, {3, "I", "J", level}}));
+  const auto parts = stillPossibleSentence(
+      judgeMethod({{1, "ABCD", "EFGH", level}, {2, "IJK", "ABC", leftDown}, {3, "I", "J", level}}));
   ASSERT_EQ(parts.size(), 3u);
   EXPECT_TRUE(parts[1].emphasis);
   EXPECT_EQ(parts[1].text, "K heavier");
@@ -74,9 +75,9 @@ TEST(MethodVerdict, OnlyTheOneAnswerLeftIsEmphasised) {
 // Two answers left of one ball, or of two: nothing on the page names a ball yet.
 TEST(MethodVerdict, NoBallIsNamedWhileMoreThanOneAnswerIsLeft) {
   const std::vector<std::vector<RecordedWeighing>> games = {
-      {{1, "ABCD", "EFGH", level}, {2, "IJ", "AB", leftDown}},        // I heavier or J heavier
-      {{1, "ABCD", "EFGH", level}, {2, "IJK", "ABC", level}},          // L heavier or lighter
-      {{1, "ABCD", "EFGH", leftDown}, {2, "ABE", "CDF", level}},       // G lighter or H lighter
+      {{1, "ABCD", "EFGH", level}, {2, "IJ", "AB", leftDown}},    // I heavier or J heavier
+      {{1, "ABCD", "EFGH", level}, {2, "IJK", "ABC", level}},     // L heavier or lighter
+      {{1, "ABCD", "EFGH", leftDown}, {2, "ABE", "CDF", level}},  // G lighter or H lighter
   };
   for (const auto& weighings : games) {
     const MethodJudgement judgement = judgeMethod(weighings);
