@@ -3,6 +3,8 @@
 // of the weighings a player can make, one by one.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <bit>
 #include <cmath>
 #include <random>
@@ -56,6 +58,30 @@ int bestGuaranteeOneByOne(AnswerSet possible) {
     best = std::min(best, worst);
   }
   return best;
+}
+
+// The answers of `possible` that each outcome of a weighing leaves: left down, right down, level.
+std::array<AnswerSet, 3> splitOneByOne(AnswerSet possible, const PanLoad& pans) {
+  const std::uint32_t down = possible.bits & (spread(pans.left, 0) | spread(pans.right, 1));
+  const std::uint32_t up = possible.bits & (spread(pans.left, 1) | spread(pans.right, 0));
+  return {AnswerSet{down}, AnswerSet{up}, AnswerSet{possible.bits & ~down & ~up}};
+}
+
+// True when some weighings, tried one by one, are sure to leave one answer within `weighings`
+// (one or two).
+bool solvableOneByOne(AnswerSet possible, int weighings) {
+  if (possible.size() <= 1) return true;
+  if (weighings == 0) return false;
+  const int perOutcome = weighings == 1 ? 1 : 3;  // no more than the weighings after it can settle
+  for (const PanLoad& pans : everyWeighing()) {
+    const auto parts = splitOneByOne(possible, pans);
+    if (std::all_of(parts.begin(), parts.end(), [&](AnswerSet part) {
+          return part.size() <= perOutcome && solvableOneByOne(part, weighings - 1);
+        })) {
+      return true;
+    }
+  }
+  return false;
 }
 
 AnswerSet after(const std::vector<RecordedWeighing>& weighings) { return judgeMethod(weighings).stillPossible; }
@@ -211,6 +237,20 @@ TEST(MethodJudgement, TheBestBoundIsTheSmallestWorstCaseOverEveryWeighing) {
   for (const AnswerSet& possible : sets) {
     SCOPED_TRACE("answers " + std::to_string(possible.bits));
     EXPECT_EQ(bestGuarantee(possible), bestGuaranteeOneByOne(possible));
+  }
+}
+
+// The fewest weighings, for sets of up to nine answers (two weighings at the most), are those a
+// search of every weighing one by one finds.
+TEST(MethodJudgement, TheWeighingsNeededAreThoseASearchOfEveryWeighingFinds) {
+  std::mt19937 random(7);
+  for (int i = 0; i < 12; ++i) {
+    AnswerSet possible;
+    const int size = 2 + i % 8;
+    while (possible.size() < size) possible.add({static_cast<int>(random() % ballCount), random() % 2 == 0});
+    SCOPED_TRACE("answers " + std::to_string(possible.bits));
+    const int expected = solvableOneByOne(possible, 1) ? 1 : solvableOneByOne(possible, 2) ? 2 : 3;
+    EXPECT_EQ(weighingsNeeded(possible), expected);
   }
 }
 
