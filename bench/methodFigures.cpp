@@ -73,5 +73,6 @@ void methodFigures() {
     h->settle();
   });
   printFigure("F5 help screen shown and put back (headless)", screenUs, "us", "< 16700 us");
+  if (h->ended()) std::printf("  (the program ended during the help screen figure: the figure is void)\n");
   std::printf("  the best first weighing is sure to leave at most %zu answers\n", static_cast<std::size_t>(sink));
 }

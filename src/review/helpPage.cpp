@@ -17,7 +17,7 @@ constexpr int keyNew = 4;
 constexpr int keyQuit = 9;
 
 // The keys stand in two columns: the key, its name, what it does.
-constexpr int textColumn = 6;
+constexpr int textColumn = helpTextColumn;
 struct KeyColumns {
   int key;
   int name;

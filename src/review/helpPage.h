@@ -36,6 +36,9 @@ inline constexpr int helpLastRow = 22;
 inline constexpr int helpFirstColumn = 5;
 inline constexpr int helpLastColumn = 76;
 
+// Where the page's lines of text start.
+inline constexpr int helpTextColumn = 6;
+
 // The pieces of the page in the order they are written, with the judgement of `game`'s method;
 // pieces that share a row follow one another without a gap unless their columns say otherwise.
 std::vector<HelpPiece> helpPage(const GameRecord& game);

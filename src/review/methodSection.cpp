@@ -16,7 +16,7 @@ constexpr int markColour = 9;
 constexpr int leftPanColour = 14;
 constexpr int rightPanColour = 12;
 
-constexpr int textColumn = 6;
+constexpr int textColumn = helpTextColumn;
 // Where each half of the weighing rows starts, and the places within a half.
 constexpr int halfColumns[] = {textColumn, 42};
 constexpr int rowsPerHalf = 4;
