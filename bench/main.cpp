@@ -10,6 +10,7 @@ int main() {
   std::printf("\n");
   programFigures();
   gameFigures();
+  methodFigures();
   std::printf("\n");
   windowFigures();
   idleWindowFigure();
