@@ -31,7 +31,8 @@ function(gzipped_file source output)
                      DEPENDS ${source}
                      COMMENT "Compressing ${output}")
 endfunction()
-gzipped_file(${dist}/twelveballs.6 twelveballs.6.gz)
+configure_file(${dist}/twelveballs.6.in twelveballs.6 @ONLY)
+gzipped_file(${CMAKE_CURRENT_BINARY_DIR}/twelveballs.6 twelveballs.6.gz)
 gzipped_file(${dist}/changelog changelog.gz)
 add_custom_target(gzippedDocs ALL DEPENDS twelveballs.6.gz changelog.gz)
 

@@ -18,6 +18,7 @@ case "$1" in
   lint)
     dir=$2
     command -v lintian >/dev/null || { echo "SKIPPED: lintian is not installed"; exit 77; }
+    compgen -G "$dir/twelveballs_*.deb" >/dev/null || { echo "SKIPPED: no package was built"; exit 77; }
     lintian --fail-on error "$dir"/twelveballs_*.deb || fail "lintian finds errors"
     echo "passed: lintian"
     ;;

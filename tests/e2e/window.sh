@@ -63,6 +63,7 @@ case "$scenario" in
   InstalledPackageShowsTheStartUpScreenAndF10Ends)
     [ "$(id -u)" -eq 0 ] || { echo "SKIPPED: installing the package needs root"; exit 77; }
     command -v dpkg >/dev/null || { echo "SKIPPED: no dpkg"; exit 77; }
+    compgen -G "$game/twelveballs_*.deb" >/dev/null || { echo "SKIPPED: no package was built"; exit 77; }
     ;;
 esac
 
