@@ -16,6 +16,7 @@ int main(int argc, char** argv) {
   std::printf("\n");
   programFigures();
   gameFigures();
+  methodFigures();
   std::printf("\n");
   windowFigures();
   idleWindowFigure();
