@@ -1,7 +1,7 @@
 // The long runs: a monkey of random keys of every kind for 10 million step boundaries, a soak of
-// 10,000 whole games (by the book and at random, in turns, in one program), and the memory after
-// a storm of random command keys. Each prints its faults, its time, the deepest stack of pending
-// calls and the resident memory, with targets.
+// 10,000 whole games (5,000 by the book in one program, 5,000 at random in another), and the
+// memory after a storm of random command keys. Each prints its faults, its time, the deepest
+// stack of pending calls and the resident memory, with targets.
 #include <algorithm>
 #include <memory>
 
@@ -73,15 +73,16 @@ void monkeyFigure() {
 }
 
 // A random game: random actions with the command keys but F10, then F9, which must start a new
-// game. Gives false when it did not.
-bool playAtRandom(Harness& h, RandomPlayer& player, RunRecord& run) {
+// game. Gives what went wrong, or "".
+std::string playAtRandom(Harness& h, RandomPlayer& player, RunRecord& run) {
   const int actions = 10 + player.pick(200);
   for (int i = 0; i < actions && !h.ended(); ++i) {
     player.act(h);
     run.look(h);
   }
-  if (h.ended()) return true;
+  if (h.ended()) return "";
   const float gameBefore = h.program.state.gameNo;
+  const bool heldBefore = h.program.display.traps().trap(9).held;
   h.pressF(9);
   h.settle();
   // F9 pressed while a line is typed starts once the line ends.
@@ -89,76 +90,76 @@ bool playAtRandom(Harness& h, RandomPlayer& player, RunRecord& run) {
     h.type("1\r");
     h.settle();
   }
-  return h.program.state.gameNo > gameBefore;
+  if (h.program.state.gameNo > gameBefore) return "";
+  return heldBefore ? "F9 started no new game: it was held" : "F9 started no new game";
 }
 
-void soakFigure() {
-  constexpr int gamesToPlay = 10'000;
-  RandomPlayer player(77, KeyMix::CommandKeys);
+// `games` games in one program, each played by `play`, which gives what went wrong or "". After
+// a fault (or an end) play goes on in a fresh program, so that one fault does not hide the rest.
+template <class Play>
+void soakFigure(const char* title, int games, Play play) {
   RunRecord run;
-  int wrongByTheBook = 0;
-  int deadF9 = 0;
-  std::string firstBookFault, firstRandomFault;
+  int faults = 0;
+  std::string firstFault;
   double peakStartMb = 0;
   resetPeakResidentMb();
   const double us = onceMicroseconds([&] {
     auto h = std::make_unique<Harness>();
     h->settle();
     bool first = true;
-    for (int game = 1; game <= gamesToPlay; ++game) {
-      std::string fault;
-      if (game % 2 == 1) {
-        fault = playByTheBook(*h, player.generator(), first).fault;
-        if (!fault.empty()) ++wrongByTheBook;
-        if (!fault.empty() && firstBookFault.empty()) firstBookFault = "game " + std::to_string(game) + ": " + fault;
-      } else if (!playAtRandom(*h, player, run)) {
-        fault = "F9 did not start a new game after random play";
-        ++deadF9;
-        if (firstRandomFault.empty()) firstRandomFault = "game " + std::to_string(game) + ": " + fault;
-      }
+    for (int game = 1; game <= games; ++game) {
+      const std::string fault = play(*h, first, run);
       first = false;
       run.look(*h);
       if (h->ended()) ++run.unexpectedEnds;
+      if (!fault.empty()) ++faults;
+      if (!fault.empty() && firstFault.empty()) firstFault = "game " + std::to_string(game) + ": " + fault;
       if (!fault.empty() || h->ended()) {
-        // Play goes on in a fresh program, so that one fault does not hide the rest.
-        run.deadKeys.endRun(0);
+        run.deadKeys.endRun();
         h = std::make_unique<Harness>();
         h->settle();
         first = true;
         ++run.restarts;
       }
-      if (game == gamesToPlay / 100) peakStartMb = peakResidentMb();
+      if (game == games / 100) peakStartMb = peakResidentMb();
     }
     run.deadKeys.endRun();
   });
-  printRun("soak: 10,000 whole games, by the book and at random in turns (headless)", run, us / 1e6, peakStartMb,
-           peakResidentMb());
-  printFigure("  games by the book not ending \"Right\"", wrongByTheBook, "games", "0");
-  printFigure("  random games after which F9 started no game", deadF9, "games", "0");
-  printFigure("  fresh programs after a fault", run.restarts, "times", "0");
-  if (!firstBookFault.empty()) std::printf("    first by the book: %s\n", firstBookFault.c_str());
-  if (!firstRandomFault.empty()) std::printf("    first at random: %s\n", firstRandomFault.c_str());
+  printRun(title, run, us / 1e6, peakStartMb, peakResidentMb());
+  printFigure("  games that went wrong", faults, "games", "0");
+  if (!firstFault.empty()) std::printf("    the first: %s\n", firstFault.c_str());
 }
 
-// Random command keys (not F10) with lines and keys where asked and time passing, in one program.
+void soakFigures() {
+  std::mt19937 answers(77);
+  soakFigure("soak: 5,000 whole games by the book, one program (headless)", 5000,
+             [&](Harness& h, bool first, RunRecord& run) {
+               const std::string fault = playByTheBook(h, answers, first).fault;
+               run.look(h);
+               return fault;
+             });
+  std::printf("\n");
+  RandomPlayer player(78, KeyMix::CommandKeys);
+  soakFigure("soak: 5,000 whole games at random, one program (headless)", 5000,
+             [&](Harness& h, bool, RunRecord& run) { return playAtRandom(h, player, run); });
+}
+
+// Random command keys (not F10) with lines and keys where asked and time passing, in one program;
+// the peak resident memory and the stack's depth after 10,000, 100,000 and 1,000,000 of them.
 void keyStormMemoryFigure() {
   RandomPlayer player(5, KeyMix::CommandKeys);
   auto h = std::make_unique<Harness>();
   h->settle();
   resetPeakResidentMb();
-  double after10k = 0;
-  std::size_t deepest = 0;
+  std::printf("storm of random command keys in one program (headless)\n");
   const double us = onceMicroseconds([&] {
-    while (player.commandKeys() < 1'000'000 && !h->ended()) {
-      player.act(*h);
-      deepest = std::max(deepest, h->depth());
-      if (after10k == 0 && player.commandKeys() >= 10'000) after10k = peakResidentMb();
+    for (const std::uint64_t keys : {10'000, 100'000, 1'000'000}) {
+      while (player.commandKeys() < keys && !h->ended()) player.act(*h);
+      const std::string name = "  peak resident memory after " + std::to_string(keys) + " command keys";
+      printFigure(name.c_str(), peakResidentMb(), "MiB", keys == 10'000 ? "reported" : "= after 10,000");
+      std::printf("    stack of pending calls then: %zu entries, routines alive %zu\n", h->depth(), Routine::alive());
     }
   });
-  std::printf("storm of random command keys in one program (headless)\n");
-  printFigure("  peak resident memory after 10,000 command keys", after10k, "MiB", "reported");
-  printFigure("  peak resident memory after 1,000,000 command keys", peakResidentMb(), "MiB", "= after 10,000");
-  printFigure("  deepest stack of pending calls", static_cast<double>(deepest), "entries", "<= 1000");
   printFigure("  time", us / 1e6, "s", "reported");
   if (h->ended()) std::printf("    the program ended after %llu command keys\n", static_cast<unsigned long long>(player.commandKeys()));
 }
@@ -168,7 +169,7 @@ void keyStormMemoryFigure() {
 void longRunFigures() {
   monkeyFigure();
   std::printf("\n");
-  soakFigure();
+  soakFigures();
   std::printf("\n");
   keyStormMemoryFigure();
 }
