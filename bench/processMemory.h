@@ -1,6 +1,8 @@
 #pragma once
 // The resident memory of this process, from /proc/self/status (Linux).
 
+#include <malloc.h>
+
 #include <fstream>
 #include <string>
 
@@ -24,3 +26,7 @@ inline double peakResidentMb() { return residentMb("VmHWM:"); }
 
 // Starts a new peak from the memory resident now (writing 5 to clear_refs resets VmHWM).
 inline void resetPeakResidentMb() { std::ofstream("/proc/self/clear_refs") << "5"; }
+
+// The bytes the program holds on the heap now (glibc's count of allocated blocks), in MiB: unlike
+// the resident memory it does not count freed memory the allocator keeps.
+inline double liveHeapMb() { return static_cast<double>(mallinfo2().uordblks) / (1024.0 * 1024.0); }
