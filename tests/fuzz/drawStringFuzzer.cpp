@@ -3,8 +3,9 @@
 // pen carries over from one to the next as it does in the program. After each string:
 // - the display drew exactly the pen's lines, cut to the screen: its framebuffer equals the
 //   lines the parser gives, painted pixel by pixel where a pixel exists;
-// - nothing but pixels changed: text cells, cursor and text colour are as before (a write past
-//   the framebuffer would land in the cells next to it, or in ASan's red zone);
+// - nothing but pixels changed: text cells, cursor and text colour are as before, checked once
+//   the last string has run (a write past the framebuffer would land in the cells next to it, or
+//   in ASan's red zone);
 // - the pen is in range (colour 0..15, turn angle 0..360), and the display's pen is the parser's;
 // - a string with no move command (M, U, D, L, R) draws nothing and leaves the pen where it was.
 #include <algorithm>
@@ -38,26 +39,21 @@ void paint(Framebuffer& pixels, const std::vector<PenLine>& lines) {
 }
 
 void runOne(Display& display, Framebuffer& expected, std::string_view commands) {
-  const ScreenSnapshot before = display.snapshot();
-  DrawState pen = display.drawState();
+  const DrawState before = display.drawState();
+  DrawState pen = before;
   std::vector<PenLine> lines;
   runDrawCommands(commands, pen, [&](const PenLine& line) { lines.push_back(line); });
   paint(expected, lines);
 
   display.runDrawString(commands);
-  const ScreenSnapshot after = display.snapshot();
-  fuzzCheck(after.pixels == expected, "the framebuffer is the pen's lines cut to the screen");
-  fuzzCheck(after.cells == before.cells, "text cells unchanged by drawing");
-  fuzzCheck(after.cursorRow == before.cursorRow && after.cursorColumn == before.cursorColumn &&
-                after.textColour == before.textColour,
-            "cursor and text colour unchanged by drawing");
-  fuzzCheck(after.draw == pen, "the display's pen is the parser's");
+  fuzzCheck(display.framebuffer() == expected, "the framebuffer is the pen's lines cut to the screen");
+  fuzzCheck(display.drawState() == pen, "the display's pen is the parser's");
   fuzzCheck(pen.colour <= 15, "pen colour 0..15");
   fuzzCheck(pen.turnDegrees >= 0 && pen.turnDegrees <= 360, "turn angle 0..360");
   for (const PenLine& line : lines) fuzzCheck(line.colour <= 15, "line colour 0..15");
   if (!hasMoveCommand(commands)) {
     fuzzCheck(lines.empty(), "no move, no line");
-    fuzzCheck(pen.penX == before.draw.penX && pen.penY == before.draw.penY, "no move, the pen stays");
+    fuzzCheck(pen.penX == before.penX && pen.penY == before.penY, "no move, the pen stays");
   }
 }
 
@@ -68,6 +64,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   // A text row to show that drawing leaves text cells alone (and that cells next to the
   // framebuffer hold something a stray write would change).
   display->writeText("cells");
+  const ScreenSnapshot before = display->snapshot();
   auto expected = std::make_unique<Framebuffer>(display->framebuffer());
   std::string_view input(reinterpret_cast<const char*>(data), size);
   while (true) {
@@ -76,5 +73,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (end == std::string_view::npos) break;
     input.remove_prefix(end + 1);
   }
+  // Drawing never writes a text cell, so a stray write would still show at the end.
+  const ScreenSnapshot after = display->snapshot();
+  fuzzCheck(after.cells == before.cells, "text cells unchanged by drawing");
+  fuzzCheck(after.cursorRow == before.cursorRow && after.cursorColumn == before.cursorColumn &&
+                after.textColour == before.textColour,
+            "cursor and text colour unchanged by drawing");
   return 0;
 }

@@ -3,9 +3,9 @@
 // prompt's length, "? " or not, the line end or not and the text colour; every later byte is a
 // key (below 128 a typed character, Enter and Backspace among them, from 128 a key with a scan
 // code only). Checks:
-// - while a line is typed the echo stays on its row, right of the prompt: no other text cell
-//   changes, nor any pixel outside that part of the row; the cursor stays on the row within
-//   columns 1..81;
+// - while a line is typed the echo stays on its row, right of the prompt: the cursor stays on
+//   the row within columns 1..81 and the prompt stays (after every key); no other text cell
+//   changes, nor any pixel outside that part of the row (before each Enter and at the end);
 // - the echo is what was typed: printable, in the text colour, with only blanks (or what was
 //   there before) right of the cursor;
 // - Enter gives the line the echo shows, read as the line input reads a line, or asks for it
@@ -40,25 +40,40 @@ class LineWatch {
                                         static_cast<std::size_t>(display.cursorColumn() - startColumn_));
   }
 
-  void checkCells(const Display& display) const {
+  // The typing row, after every key.
+  void checkEcho(const Display& display) const {
     fuzzCheck(display.cursorRow() == row_, "the cursor stays on the typing row");
     fuzzCheck(display.cursorColumn() >= startColumn_ && display.cursorColumn() <= textColumns + 1,
               "the cursor stays between the prompt and column 81");
-    for (int row = 1; row <= textRows; ++row) {
-      for (int column = 1; column <= textColumns; ++column) {
-        const TextCell now = display.cell(row, column);
-        const TextCell was = before_.cells[static_cast<std::size_t>((row - 1) * textColumns + column - 1)];
-        if (row != row_ || column < startColumn_) {
-          fuzzCheck(now == was, "no text cell changes outside the echo");
-        } else if (column < display.cursorColumn()) {
-          fuzzCheck(now.character >= ' ' && now.character <= '~', "the echo is printable");
-          fuzzCheck(now.colour == display.textColour(), "the echo is in the text colour");
-        } else {
-          fuzzCheck(now == was || now == TextCell{' ', static_cast<std::uint8_t>(display.textColour())},
-                    "right of the cursor: what was there, or a blank left by Backspace");
-        }
+    for (int column = 1; column <= textColumns; ++column) {
+      const TextCell now = display.cell(row_, column);
+      const TextCell was = cellBefore(row_, column);
+      if (column < startColumn_) {
+        fuzzCheck(now == was, "the prompt stays as it was");
+      } else if (column < display.cursorColumn()) {
+        fuzzCheck(now.character >= ' ' && now.character <= '~', "the echo is printable");
+        fuzzCheck(now.colour == display.textColour(), "the echo is in the text colour");
+      } else {
+        fuzzCheck(now == was || now == TextCell{' ', static_cast<std::uint8_t>(display.textColour())},
+                  "right of the cursor: what was there, or a blank left by Backspace");
       }
     }
+  }
+
+  // Every other row, and the pixels outside the typing, before Enter and at the end: a stray
+  // write while typing would still show then.
+  void checkOutside(const Display& display) const {
+    for (int row = 1; row <= textRows; ++row) {
+      for (int column = 1; column <= textColumns && row != row_; ++column) {
+        fuzzCheck(display.cell(row, column) == cellBefore(row, column), "no text cell changes on another row");
+      }
+    }
+    checkPixels(display);
+  }
+
+ private:
+  TextCell cellBefore(int row, int column) const {
+    return before_.cells[static_cast<std::size_t>((row - 1) * textColumns + column - 1)];
   }
 
   // Pixels above and below the typing row, and left of the typing on it.
@@ -79,7 +94,6 @@ class LineWatch {
     }
   }
 
- private:
   ScreenSnapshot before_;
   int row_;
   int startColumn_;
@@ -120,10 +134,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!isEnter(key)) {
       display->pressKey(key);
       fuzzCheck(!display->continueLine(), "only Enter ends a line");
-      watch->checkCells(*display);
+      watch->checkEcho(*display);
       continue;
     }
-    watch->checkPixels(*display);
+    watch->checkOutside(*display);
     const std::string echo = watch->echo(*display);
     fuzzCheck(echo.size() <= 255, "at most 255 characters");
     const LineReply expected = readLineReply(echo);
@@ -137,6 +151,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     watch = std::make_unique<LineWatch>(*display);
   }
-  watch->checkPixels(*display);
+  watch->checkOutside(*display);
   return 0;
 }
