@@ -365,6 +365,24 @@ TEST_F(EngineTest, CommandKeyPressedWhileTypingRunsAfterEnterOnceTheLineIsStored
   EXPECT_EQ(events, (Strings{"h sees 42", "after line"}));
 }
 
+// Keys that became pending between the same two step boundaries start in the order F1..F10, even
+// when the engine woke up for each of them: no boundary falls inside the typing of a line. F1
+// starts first; F3 interrupts F1's handler before its first step, so its note comes first.
+TEST_F(EngineTest, KeysPressedWhileALineIsTypedStartInTheOrderF1ToF10) {
+  bind(1, handlerOne);
+  bind(3, handlerThree);
+  program.engine.start(lineReader);
+  settle();
+  for (int key : {3, 1}) {
+    pressF(key);
+    EXPECT_EQ(settle().reason, Engine::Blocked::Reason::Input) << "still typing";
+  }
+  program.display.pressKey(KeyPress::typed('\r'));
+  settle();
+  EXPECT_EQ(events, (Strings{"h3", "h1", "after line"}));
+  EXPECT_EQ(depths, (Depths{2, 1, 0}));
+}
+
 TEST_F(EngineTest, WindowCloseEndsTheRunAndDestroysEveryRoutine) {
   program.engine.start(activity);
   backend.scriptQuit(1000);

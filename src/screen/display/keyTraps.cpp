@@ -26,7 +26,7 @@ bool KeyTraps::press(int n) {
   if (!trap.armed) return false;
   if (!trap.pending) {
     trap.pending = true;
-    trap.pendingSince = epoch_;
+    trap.pendingSince = boundariesPassed_;
     ++pendingCount_;
   }
   return true;

@@ -17,7 +17,7 @@ struct KeyTrap {
   bool armed = false;
   bool pending = false;
   bool held = false;
-  std::uint64_t pendingSince = 0;  // the boundary epoch at which the key became pending
+  std::uint64_t pendingSince = 0;  // how many step boundaries had passed when the key became pending
   KeyHandler handler = nullptr;
 };
 
@@ -41,8 +41,11 @@ class KeyTraps {
   void start(int n);
   // Lifts the hold of n if it is armed (its interruption entry was removed).
   void liftHold(int n);
-  // The engine counts boundaries into epochs so that pending order is known.
-  void nextEpoch() { ++epoch_; }
+  // The engine reports every step boundary it takes (`boundaries` of them, for the counts of a
+  // pause credited at once). Keys that became pending between the same two boundaries start in
+  // the order F1..F10, whatever order they were pressed in; a press is taken when the backend
+  // delivers it, so keys delivered together were pressed between the same two boundaries.
+  void passBoundaries(std::uint64_t boundaries = 1) { boundariesPassed_ += boundaries; }
   const KeyTrap& trap(int n) const { return traps_[static_cast<std::size_t>(n - 1)]; }
   static bool valid(int n) { return n >= 1 && n <= count; }
 
@@ -51,5 +54,5 @@ class KeyTraps {
   KeyTrap& at(int n) { return traps_[static_cast<std::size_t>(n - 1)]; }
   std::array<KeyTrap, count> traps_{};
   int pendingCount_ = 0;
-  std::uint64_t epoch_ = 0;
+  std::uint64_t boundariesPassed_ = 0;
 };

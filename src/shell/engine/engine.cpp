@@ -39,7 +39,14 @@ Engine::Waiting Engine::waiting() const {
 
 bool Engine::boundary() {
   ++boundaries_;
-  return display_.traps().startable().has_value();
+  KeyTraps& traps = display_.traps();
+  traps.passBoundaries();
+  return traps.startable().has_value();
+}
+
+void Engine::countBoundaries(std::uint64_t counts) {
+  boundaries_ += counts;
+  display_.traps().passBoundaries(counts);
 }
 
 void Engine::interruptAt(std::coroutine_handle<> leaf) {
@@ -133,10 +140,8 @@ Engine::Blocked Engine::runUntilBlocked(Backend& backend) {
           startPendingKey();
           continue;
         case Wait::Outcome::BlockTime:
-          display_.traps().nextEpoch();
           return {Blocked::Reason::Time, result.deadlineUs};
         case Wait::Outcome::BlockInput:
-          display_.traps().nextEpoch();
           return {Blocked::Reason::Input, 0};
       }
     }

@@ -69,7 +69,8 @@ class Engine {
   void interruptAt(std::coroutine_handle<> leaf);
   void callAt(std::coroutine_handle<> leaf, RoutineFn callee);
   void waitAt(std::coroutine_handle<> leaf, Wait& wait);
-  void countBoundary() { ++boundaries_; }
+  // Counts of a pause that fell due while the engine slept: boundaries at which no key was pending.
+  void countBoundaries(std::uint64_t counts);
 
  private:
   enum class Kind { Subroutine, Interruption };

@@ -9,7 +9,7 @@ Wait::Result PauseWait::advance(Engine& engine, Display&, std::uint64_t nowUs) {
   } else if (nowUs > countStartUs_) {
     const std::uint64_t due = std::min<std::uint64_t>((nowUs - countStartUs_) / countPeriodUs,
                                                       static_cast<std::uint64_t>(remaining_));
-    for (std::uint64_t i = 0; i < due; ++i) engine.countBoundary();
+    engine.countBoundaries(due);
     remaining_ -= static_cast<int>(due);
     countStartUs_ += due * countPeriodUs;
   }
