@@ -1,10 +1,13 @@
 // The benchmark program: prints figures for the display, the window and the program. It is a
-// measuring tool, not a test: nothing here passes or fails.
+// measuring tool, not a test: nothing here passes or fails. `bench window-storm [SECONDS [GAME]]`
+// gives the window's memory under a storm of keys instead.
 #include <cstdio>
+#include <string_view>
 
 #include "figures.h"
 
-int main() {
+int main(int argc, char** argv) {
+  if (argc > 1 && std::string_view(argv[1]) == "window-storm") return windowStormFigure(argc - 2, argv + 2);
   std::printf("twelveballs benchmark (times are medians of means over many runs)\n\n");
   displayFigures();
   std::printf("\n");

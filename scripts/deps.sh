@@ -7,6 +7,7 @@ twelveballs_packages=(
   console-setup-linux   # the 8x14 font, /usr/share/consolefonts/Lat15-VGA14.psf.gz
   libgtest-dev libpng-dev zlib1g-dev
   xvfb xdotool x11-utils imagemagick xauth   # the end-to-end test of the window
+  libxtst-dev   # the benchmark's key storm sends keys to the window through XTest
 )
 
 install_missing_packages() {
@@ -25,6 +26,6 @@ install_missing_packages() {
   if [ "$(id -u)" -ne 0 ]; then
     sudo=(sudo)
   fi
-  "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update
-  "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}"
+  "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=600 update
+  "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=600 install -y --no-install-recommends "${missing[@]}"
 }

@@ -34,8 +34,10 @@ class SdlWindowBackend final : public WindowBackend {
     if (SDL_GetCurrentDisplayMode(std::max(0, displayIndex), &mode) == 0 && mode.refresh_rate > 0) {
       refreshPeriodUs_ = 1000000 / static_cast<std::uint64_t>(mode.refresh_rate);
     }
+    watchForWindowDestroyed(window_);
   }
   ~SdlWindowBackend() override {
+    stopWatchingForWindowDestroyed();
     frames_.reset();  // textures and renderer go before their window
     SDL_DestroyWindow(window_);
     SDL_Quit();
@@ -269,7 +271,6 @@ std::unique_ptr<WindowBackend> WindowBackend::open(RendererChoice renderer) {
     return nullptr;
   }
   auto backend = std::make_unique<SdlWindowBackend>(window, std::move(frames));
-  passOnWindowSystemEvents();
   SDL_StartTextInput();
   return backend;
 }

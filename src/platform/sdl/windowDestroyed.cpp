@@ -2,7 +2,21 @@
 
 #include <SDL_syswm.h>
 
-void passOnWindowSystemEvents() { SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE); }
+namespace {
+int SDLCALL keepOnlyWindowDestroyed(void* window, SDL_Event* event) {
+  return event->type != SDL_SYSWMEVENT || tellsWindowDestroyed(*event, static_cast<SDL_Window*>(window));
+}
+}  // namespace
+
+void watchForWindowDestroyed(SDL_Window* window) {
+  SDL_SetEventFilter(keepOnlyWindowDestroyed, window);
+  SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
+}
+
+void stopWatchingForWindowDestroyed() {
+  SDL_EventState(SDL_SYSWMEVENT, SDL_DISABLE);
+  SDL_SetEventFilter(nullptr, nullptr);
+}
 
 bool tellsWindowDestroyed(const SDL_Event& event, SDL_Window* window) {
 #if defined(SDL_VIDEO_DRIVER_X11)
