@@ -1,5 +1,6 @@
 // The window's memory under a long storm of random keys: the real game, started under the
-// DISPLAY of the environment (Xvfb in practice: xvfb-run -a bench window-storm), gets random keys
+// DISPLAY of the environment (Xvfb in practice: xvfb-run -a -s "-screen 0 1024x768x24" bench
+// window-storm, the screen of the end-to-end test), gets random keys
 // through the X server for a set time while its resident memory is sampled from /proc. A key
 // that the title loop reads ends the game, as it should; the storm then starts it again and goes
 // on, and the figures are those of the longest-lived run. Run on its own, not by the tests.
@@ -21,6 +22,10 @@
 extern char** environ;
 
 namespace {
+
+// Set by Ctrl+C or SIGTERM: the storm stops early, ends the game and reports what it has.
+volatile sig_atomic_t stopRequested = 0;
+void requestStop(int) { stopRequested = 1; }
 
 // A field of /proc/PID/status in MB (VmRSS: resident now, VmHWM: the peak), or -1.
 double statusMb(pid_t pid, const std::string& field) {
@@ -46,15 +51,13 @@ struct Run {
   double peakMb = 0;
   std::vector<Sample> samples;
 
-  // Over the second half of the run: the largest rise of RSS from a sample to a later one.
-  double growthOverSecondHalfMb() const {
-    double lowest = 1e9, growth = 0;
+  // The highest RSS sampled from `fromSeconds` up to `toSeconds` of the run.
+  double highestMb(double fromSeconds, double toSeconds) const {
+    double highest = 0;
     for (const Sample& sample : samples) {
-      if (sample.seconds < seconds / 2) continue;
-      lowest = std::min(lowest, sample.rssMb);
-      growth = std::max(growth, sample.rssMb - lowest);
+      if (sample.seconds >= fromSeconds && sample.seconds <= toSeconds) highest = std::max(highest, sample.rssMb);
     }
-    return growth;
+    return highest;
   }
 };
 
@@ -69,7 +72,9 @@ class Storm {
     }
     std::printf("window storm: %s, %.0f s of random keys; resident memory (RSS):\n", game_, seconds_);
     if (!startGame()) return 1;
-    while (elapsed() < seconds_) {
+    signal(SIGINT, requestStop);
+    signal(SIGTERM, requestStop);
+    while (elapsed() < seconds_ && !stopRequested) {
       Run& current = runs_.back();
       current.keys += keys_.gust();
       current.seconds = elapsed() - current.startSeconds;
@@ -139,9 +144,11 @@ class Storm {
     printFigure("window storm: runs (a title-loop key ends one)", static_cast<double>(runs_.size()), "", "-");
     printFigure("window storm: longest run", longest->seconds, "s", "-");
     printFigure("window storm: longest run, RSS after a tenth of it", firstAfter(longest->seconds / 10), "MB", "-");
+    const double half = longest->seconds / 2;
+    printFigure("window storm: longest run, highest RSS, first half", longest->highestMb(0, half), "MB", "-");
+    printFigure("window storm: longest run, highest RSS, second half", longest->highestMb(half, longest->seconds),
+                "MB", "first half + 1 MB: flat");
     printFigure("window storm: longest run, RSS at its end", longest->samples.back().rssMb, "MB", "-");
-    printFigure("window storm: longest run, RSS rise, second half", longest->growthOverSecondHalfMb(), "MB",
-                "< 1 MB: flat");
     printFigure("window storm: peak RSS of any run", peakMb, "MB", "bounded");
     printFigure("window storm: last run's exit code after SIGTERM", exitCode, "", "0");
   }

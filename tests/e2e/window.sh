@@ -65,7 +65,8 @@ start_game() {
   xdotool windowfocus --sync "$window" || true
 }
 
-# Waits for the game to end, at most LIMIT milliseconds (15 s if not given); gives its exit code.
+# Waits for the game to end, at most LIMIT milliseconds (15 s if not given), and sets waited_ms;
+# gives its exit code.
 wait_game() {
   local limit_ms=${1:-15000} start_ns
   start_ns=$(date +%s%N)
@@ -73,6 +74,7 @@ wait_game() {
     (( ($(date +%s%N) - start_ns) / 1000000 < limit_ms )) || fail "the game did not end within $limit_ms ms"
     sleep 0.02
   done
+  waited_ms=$(( ($(date +%s%N) - start_ns) / 1000000 ))
   local status=0
   wait "$game_pid" || status=$?
   game_pid=""
@@ -314,7 +316,7 @@ case "$scenario" in
       reach "$moment"
       xdotool windowclose "$window"
       wait_game 1000 || fail "destroying the window at the $moment gave exit code $?"
-      echo "destroyed at the $moment: ended"
+      echo "destroyed at the $moment: ended in $waited_ms ms"
     done
     ;;
   FailingWaitEndsTheProgram)
@@ -335,7 +337,7 @@ case "$scenario" in
       [ "$status" -eq 1 ] || fail "a failing wait at the $moment gave exit code $status"
       [ "$(cat "$work/stderr")" = "twelveballs: waiting for events failed (SDL: the event queue is gone)" ] ||
         fail "a failing wait at the $moment did not say so in one line"
-      echo "waits failing at the $moment: ended"
+      echo "waits failing at the $moment: ended in $waited_ms ms"
     done
     ;;
   KeysPressedWhileALineIsOpenStartInOrder)
