@@ -1,9 +1,9 @@
 // The window's memory under a long storm of random keys: the real game, started under the
 // DISPLAY of the environment (Xvfb in practice: xvfb-run -a -s "-screen 0 1024x768x24" bench
-// window-storm, the screen of the end-to-end test), gets random keys
-// through the X server for a set time while its resident memory is sampled from /proc. A key
-// that the title loop reads ends the game, as it should; the storm then starts it again and goes
-// on, and the figures are those of the longest-lived run. Run on its own, not by the tests.
+// window-storm, the screen of the end-to-end test), gets random keys through the X server for a
+// set time while its resident memory is sampled from /proc. A key that the title loop reads ends
+// the game, as it should; the storm then starts it again and goes on, and the figures are those
+// of the longest-lived run. Run on its own, not by the tests.
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
