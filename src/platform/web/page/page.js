@@ -43,10 +43,8 @@ var gamePage = (function () {
     showOnView(0, 0, screenWidth, screenHeight);
   }
 
-  function showFocus() { hint.hidden = document.activeElement === view || !ended.hidden; }
-
-  view.addEventListener('focus', showFocus);
-  view.addEventListener('blur', showFocus);
+  view.addEventListener('focus', () => { hint.hidden = true; });
+  view.addEventListener('blur', () => { hint.hidden = !ended.hidden; });  // no hint once ended
   hint.addEventListener('click', () => view.focus());
   document.getElementById('full').addEventListener('click', () => { toggleFullScreen(); view.focus(); });
   new ResizeObserver(layout).observe(stage);
@@ -70,7 +68,7 @@ var gamePage = (function () {
     showEnded() {
       view.hidden = true;
       ended.hidden = false;
-      showFocus();
+      hint.hidden = true;
       document.getElementById('again').focus();
     },
     showStarted() {
@@ -79,7 +77,6 @@ var gamePage = (function () {
       ended.hidden = true;
       view.hidden = false;
       view.focus();
-      showFocus();
     },
   };
 })();
