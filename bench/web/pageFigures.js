@@ -75,14 +75,17 @@ async function loadFigures(browser, pages) {
 }
 
 // CPU seconds used by Chromium's processes, by type, over `cpuSeconds` with one page open on
-// `url`, from a browser of its own; and the pictures put on the canvas in that time.
-async function cpuOf(url) {
+// `url`, from a browser of its own, after `prepare(page)`; and the pictures put on the canvas and
+// the animation frames asked for in that time.
+async function cpuOf(url, prepare = async () => {}) {
   const chromium = await launchChromium();
   try {
     const page = await chromium.browser.newPage();
     await page.evaluateOnNewDocument(countPictures);
+    await page.bringToFront();
     await page.goto(url);
     await firstFrameMs(page);
+    await prepare(page);
     await sleep(1000);
     const session = await chromium.browser.target().createCDPSession();
     const byType = async () => {
@@ -115,6 +118,10 @@ async function cpuFigures(pages) {
   console.log(`  ${game.framesPerSecond.toFixed(1)} frames a second ran the engine (20 for a character every 50 ms), ` +
               `${game.picturesPerSecond.toFixed(1)} pictures put; all of Chromium ${all(game.used).toFixed(2)} s`);
   figure('  the game / the minimal page', (game.used.renderer / minimal.used.renderer).toFixed(2), 'times', '<= 1.5');
+  const waiting = await cpuOf(pages.game, (page) => page.keyboard.press('F5'));
+  figure(`page process CPU over ${cpuSeconds} s: the game at a key wait`, waiting.used.renderer.toFixed(2), 's');
+  console.log(`  (the help page) ${waiting.framesPerSecond.toFixed(1)} frames a second ran the engine (nothing runs), ` +
+              `${waiting.picturesPerSecond.toFixed(1)} pictures put; all of Chromium ${all(waiting.used).toFixed(2)} s`);
 }
 
 // In the page: on a key going down, the animation frames until the canvas shows a change, and

@@ -134,6 +134,30 @@ const scenarios = {
     }
   },
 
+  // Alt+Enter, and the button under the canvas, put the canvas and its bars in full screen;
+  // Alt+Enter takes them out again; the canvas keeps the focus.
+  async AltEnterAndTheButtonSwitchFullScreen(game) {
+    await game.firstFrame();
+    const state = () => game.page.evaluate(() => [document.fullscreenElement?.id ?? null, document.activeElement.id]);
+    const altEnter = async () => {
+      await game.page.keyboard.down('Alt');
+      await game.press('Enter');
+      await game.page.keyboard.up('Alt');
+    };
+    const switches = [{ by: 'Alt+Enter', act: altEnter, expected: '["stage","view"]' },
+                      { by: 'Alt+Enter again', act: altEnter, expected: '[null,"view"]' },
+                      { by: 'the button', act: () => game.page.click('#full'), expected: '["stage","view"]' },
+                      { by: 'Alt+Enter in full screen', act: altEnter, expected: '[null,"view"]' }];
+    for (const { by, act, expected } of switches) {
+      await act();
+      await game.page.waitForFunction((wanted) => JSON.stringify([document.fullscreenElement?.id ?? null,
+                                                                   document.activeElement.id]) === wanted,
+                                      { timeout: 5000 }, expected).catch(async () => {
+        throw new Error(`after ${by} the full-screen element and focus are ${JSON.stringify(await state())}, not ${expected}`);
+      });
+    }
+  },
+
   // F1, F2, a typed count and letters give the weighing's record row (and its picture); F8 and
   // its two replies give the verdict: the canvas shows what the headless program shows for the
   // answer the page drew (for A against B, one of these four).
