@@ -6,7 +6,13 @@ const fs = require('fs');
 const os = require('os');
 const path = require('path');
 const { execFileSync } = require('child_process');
-const puppeteer = require('puppeteer-core');
+const puppeteer = (() => {
+  try {
+    return require('puppeteer-core');
+  } catch {
+    throw new Error('puppeteer-core is not installed: run npm ci in the repository (scripts/test does)');
+  }
+})();
 const { serveFolder } = require('./staticSite');
 
 const screenWidth = 640, screenHeight = 350;

@@ -8,12 +8,17 @@
 // 1 failed.
 const fs = require('fs');
 const path = require('path');
-const { GamePage, differences, findChromium, screenWidth } = require('./pageDriver');
-const { headlessScreens, randomFor } = require('./headlessScreens');
-const { readIndexedPng } = require('./indexedPng');
-const play = require('./playSteps');
 
 const [scenario, site, screenplay, goldenPath, work] = process.argv.slice(2);
+if (site && !fs.existsSync(path.join(site, 'twelveballs.wasm'))) {
+  console.log(`SKIPPED: no page built in ${site} (scripts/web builds it)`);
+  process.exit(77);
+}
+
+const { GamePage, differences, findChromium, screenWidth } = require('./pageDriver');
+const { headlessScreens } = require('./headlessScreens');
+const { readIndexedPng } = require('./indexedPng');
+const play = require('./playSteps');
 
 function check(condition, message) {
   if (!condition) throw new Error(message);
@@ -226,10 +231,6 @@ async function main() {
   if (!scenarios[scenario] || !site || !screenplay || !goldenPath || !work) {
     console.error(`usage: pageTests.js SCENARIO SITE SCREENPLAY GOLDEN WORK; scenarios: ${Object.keys(scenarios).join(' ')}`);
     return 2;
-  }
-  if (!fs.existsSync(path.join(site, 'twelveballs.wasm'))) {
-    console.log(`SKIPPED: no page built in ${site} (scripts/web builds it)`);
-    return 77;
   }
   if (!findChromium()) throw new Error('no chromium on PATH (scripts/test installs it)');
   fs.mkdirSync(work, { recursive: true });
