@@ -50,6 +50,8 @@ void windowFigures();
 void programFigures();
 // One whole game on the headless backend, start-up to the verdict, and the verdict it got.
 void gameFigures();
+// The help page with its judgement of the method, computed from a game's tables; the best-weighing search.
+void methodFigures();
 // The window while the title loop runs: CPU used over 10 s. Needs a display.
 void idleWindowFigure();
 // The game's window under random keys for SECONDS (argv[0], 600 if not given) with the program

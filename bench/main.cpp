@@ -13,6 +13,7 @@ int main(int argc, char** argv) {
   std::printf("\n");
   programFigures();
   gameFigures();
+  methodFigures();
   std::printf("\n");
   windowFigures();
   idleWindowFigure();

@@ -1,4 +1,4 @@
-// Build-time tool: turns a gzip-compressed PSF1 console font with a Unicode table (8 pixels wide)
+// Developer tool: turns a gzip-compressed PSF1 console font with a Unicode table (8 pixels wide)
 // into a C++ source holding one glyph per character byte. Byte c is mapped to Unicode code point
 // c (Latin-1); bytes with no glyph in the font get a blank glyph.
 //
@@ -76,6 +76,8 @@ int main(int argc, char** argv) {
 
   std::ofstream out(argv[2]);
   out << "// generated from Lat15-VGA14.psf.gz by psfToCpp (cmake/font/psfToCpp.cpp); do not edit\n"
+      << "// The 8x14 VGA console font of Debian's console-setup-linux package, which is in the public\n"
+      << "// domain. cmake/font/README.md says how to make this file again.\n"
       << "#include <cstdint>\n\n"
       << "namespace font {\n"
       << "// One glyph of 14 rows per character byte (Latin-1), the top row first, bit 7 the left pixel.\n"

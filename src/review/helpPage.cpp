@@ -1,11 +1,13 @@
 #include "review/helpPage.h"
 
+#include "review/methodSection.h"
+
 namespace {
 
-// Colours of the page: the introduction text's body and highlight, and the key-bar colour of
-// each command key.
-constexpr int body = 15;
-constexpr int highlight = 9;
+constexpr int body = helpBodyColour;
+constexpr int highlight = helpHighlightColour;
+
+// The key-bar colour of each command key.
 constexpr int keyStart = 14;
 constexpr int keyWeigh = 7;
 constexpr int keyReview = 13;
@@ -14,49 +16,56 @@ constexpr int keySolve = 2;
 constexpr int keyNew = 4;
 constexpr int keyQuit = 9;
 
-// Column of the key names and of the text that explains them.
-constexpr int keyColumn = 10;
-constexpr int keyTextColumn = 16;
+// The keys stand in two columns: the key, its name, what it does.
+constexpr int textColumn = helpTextColumn;
+struct KeyColumns {
+  int key;
+  int name;
+  int text;
+};
+constexpr KeyColumns leftKeys{textColumn, 10, 17};
+constexpr KeyColumns rightKeys{46, 50, 57};
+
+void addKey(std::vector<HelpPiece>& page, int row, const KeyColumns& at, int colour, const char* key, const char* name,
+            const char* text) {
+  page.push_back({row, at.key, colour, key});
+  page.push_back({row, at.name, body, name});
+  page.push_back({row, at.text, body, text});
+}
+
+// The rows of the judgement of the method, between the help and the last line.
+constexpr int methodFirstRow = 13;
+constexpr int methodLastRow = 21;
 
 }  // namespace
 
-const std::vector<HelpPiece>& helpPage() {
-  static const std::vector<HelpPiece> page = {
-      {5, 8, body, "Twelve pool balls look alike, but one of them is "},
-      {5, 57, highlight, "heavier"},
-      {5, 64, body, " or "},
-      {5, 68, highlight, "lighter"},
-      {5, 75, body, "."},
-      {6, 8, body, "Find that ball with the balance scale and say which way it is odd,"},
-      {7, 8, body, "in as few weighings as you can. Each weighing goes into the record"},
-      {8, 8, body, "at the bottom: "},
-      {8, 23, highlight, "\\/"},
-      {8, 25, body, " marks the pan that went down, "},
-      {8, 56, highlight, "--"},
-      {8, 58, body, " a level scale."},
-
-      {10, 8, highlight, "The keys"},
-      {11, keyColumn, keyStart, "F1"},
-      {11, keyTextColumn, body, "START   draw the puzzle and set the scale rocking"},
-      {12, keyColumn, keyWeigh, "F2"},
-      {12, keyTextColumn, body, "WEIGH   load the scale; each weighing needs an F1 before it"},
-      {13, keyColumn, keyReview, "F3"},
-      {13, keyTextColumn, body, "REVIEW  replay one of the last 10 games; a new game follows"},
-      {14, keyColumn, keyHelp, "F5"},
-      {14, keyTextColumn, body, "HELP    this page"},
-      {15, keyColumn, keySolve, "F8"},
-      {15, keyTextColumn, body, "SOLVE   name the odd ball, then H (heavier) or L (lighter)"},
-      {16, keyColumn, keyNew, "F9"},
-      {16, keyTextColumn, body, "N E W   start the next game"},
-      {17, keyColumn, keyQuit, "F10"},
-      {17, keyTextColumn, body, "QUIT    leave the game"},
-
-      {19, 8, highlight, "A weighing: "},
-      {19, 20, body, "type how many balls go on each side, 1 to 6, then the"},
-      {20, 8, body, "letter of every ball, A to L, left side first. A ball goes on one"},
-      {21, 8, body, "pan only; an entry that cannot be taken is simply asked for again."},
-
-      {22, 29, highlight, "Press any key to return"},
+std::vector<HelpPiece> helpPage(const GameRecord& game) {
+  std::vector<HelpPiece> page = {
+      {4, textColumn, body, "Twelve balls look alike, but one is "},
+      {4, 42, highlight, "heavier"},
+      {4, 49, body, " or "},
+      {4, 53, highlight, "lighter"},
+      {4, 60, body, ": find it."},
   };
+  addKey(page, 5, leftKeys, keyStart, "F1", "START", "draw the puzzle");
+  addKey(page, 5, rightKeys, keyWeigh, "F2", "WEIGH", "load the scale");
+  addKey(page, 6, leftKeys, keyReview, "F3", "REVIEW", "replay a game; NEW follows");
+  addKey(page, 6, rightKeys, keyHelp, "F5", "HELP", "this page");
+  addKey(page, 7, leftKeys, keySolve, "F8", "SOLVE", "name the ball, then H or L");
+  addKey(page, 7, rightKeys, keyNew, "F9", "N E W", "the next game");
+  addKey(page, 8, leftKeys, keyQuit, "F10", "QUIT", "leave the game");
+  page.insert(page.end(),
+              {
+                  {9, textColumn, highlight, "Every weighing needs F1 before F2."},
+                  {9, 40, body, " Then type how many balls go on each"},
+                  {10, textColumn, body, "side (1 to 6), then each ball's letter, left side first. In the record,"},
+                  {11, textColumn, highlight, "\\/"},
+                  {11, 8, body, " marks the pan that went down, "},
+                  {11, 39, highlight, "--"},
+                  {11, 41, body, " a level scale."},
+                  {12, textColumn, helpWarningColour, "On the title screen almost any key ends the game."},
+              });
+  appendMethodSection(page, game, methodFirstRow, methodLastRow);
+  page.push_back({helpLastRow, 29, highlight, "Press any key to return"});
   return page;
 }

@@ -1,6 +1,7 @@
 // The help screen (F5): the screen is saved, the inside of the border frame cleared and the page
 // of help written; after a key the screen is put back exactly and the interrupted activity goes on.
 #include "review/helpPage.h"
+#include "review/methodRecord.h"
 #include "review/savedScreen.h"
 #include "shell/program.h"
 #include "shell/routines.h"
@@ -17,10 +18,12 @@ Routine showHelp(Program& program) {
   co_await ops.moveCursor(helpTitleRow, helpTitleColumn);
   co_await ops.setTextColour(helpTitleColour);
   co_await ops.writeLine(std::string(helpTitle));
-  for (const HelpPiece& piece : helpPage()) {
+  // The page judges the method of the game on screen, from its tables as they are now.
+  const std::vector<HelpPiece> page = helpPage(recordOfGame(state, gameOnScreen(state)));
+  for (const HelpPiece& piece : page) {
     co_await ops.moveCursor(piece.row, piece.column);
     co_await ops.setTextColour(piece.colour);
-    co_await ops.writeText(std::string(piece.text));
+    co_await ops.writeText(piece.text);
   }
   state.helpKey = co_await ops.keyWait();
   co_await ops.step([&] { program.display.restore(saved.expand()); });

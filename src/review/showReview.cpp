@@ -60,9 +60,14 @@ Routine showReview(Program& program) {
   state.reviewLine = co_await ops.readLine("Review which game ", Question::Yes, LineEnd::Yes);
   co_await ops.step([&] { state.reviewGame = numberFromText(state.reviewLine); });
 
+  // From here on the panel shows game g, until NEW or the next weighing's outcome clears it (the
+  // help page judges the game on screen).
+  const int g = co_await ops.step([&] {
+    state.reviewShownInGame = state.gameNo;
+    return roundHalfEven(state.reviewGame);
+  });
   // The count is taken once; only weighings that have a row of the panel are replayed (a forced
   // solve stores an eighth count that has no entries behind it).
-  const int g = co_await ops.step([&] { return roundHalfEven(state.reviewGame); });
   const int n = co_await ops.step([&] { return std::min<int>(weighCountOf(state, g), maxRecordedWeighings); });
   for (int w = 1; w <= n; ++w) co_await replayWeighing(program, g, w);
   co_await ops.step([&] {

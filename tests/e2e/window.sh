@@ -1,22 +1,35 @@
 #!/usr/bin/env bash
 # One scenario of the end-to-end test of the window: window.sh SCENARIO GAME SCREENPLAY TOOL.
 # Starts its own Xvfb (on a free display, chosen by Xvfb itself), runs the real game in it and
-# drives it with xdotool as a player would. Exit 0 passed, 77 skipped (no Xvfb), else failed.
+# drives it with xdotool as a player would. Exit 0 passed, 77 skipped (no Xvfb; for the installed
+# package, not root or no dpkg), else failed. For InstalledPackage... GAME is the folder of the
+# Debian package: the scenario installs it, plays the installed game and removes the package.
 # FAILING_WAIT is a library that makes the game's waits for events fail on demand.
 set -euo pipefail
 scenario=$1 game=$2 screenplay=$3 tool=$4 failing_wait=${5:-}
+repo=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
+desktop_entry=$repo/dist/twelveballs.desktop
 work=$(mktemp -d)
-xvfb_pid="" game_pid=""
+xvfb_pid="" game_pid="" installed=""
 cleanup() {
   [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null || true
   [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
+  [ -n "$installed" ] && dpkg -r twelveballs >/dev/null 2>&1 || true
   rm -rf "$work"
 }
 trap cleanup EXIT
 fail() { echo "FAILED: $*"; [ -f "$work/stderr" ] && sed 's/^/game: /' "$work/stderr"; exit 1; }
 
-# Runs the game with the display variables given (and no others), expecting it to fail with one
-# line on stderr that starts "no display available" and contains TEXT: no_display TEXT VAR=VALUE...
+# Runs the game with no display and the arguments given; its output in $work/stdout and stderr.
+without_display() {
+  local status=0
+  env -u DISPLAY -u WAYLAND_DISPLAY "$game" "$@" >"$work/stdout" 2>"$work/stderr" || status=$?
+  return "$status"
+}
+
+# Runs the game with no display variables but those given (VAR=VALUE...), expecting it to fail
+# with one line on stderr that starts "no display available" and contains TEXT:
+# no_display TEXT VAR=VALUE...
 no_display() {
   local text=$1 status=0; shift
   env -u DISPLAY -u WAYLAND_DISPLAY -u XDG_RUNTIME_DIR "$@" "$game" >"$work/stdout" 2>"$work/stderr" || status=$?
@@ -27,21 +40,59 @@ no_display() {
   [ ! -s "$work/stdout" ] || fail "wrote to stdout with $*"
 }
 
-if [ "$scenario" = NoDisplayGivesOneLineAndFails ]; then
-  # An X display with no server: no socket of that number (nor its TCP port, as a rule).
-  number=$(( 7000 + RANDOM % 2000 ))
-  while [ -e "/tmp/.X11-unix/X$number" ]; do number=$(( number + 1 )); done
-  mkdir "$work/run"   # a runtime directory with no Wayland socket in it
-  no_display "neither DISPLAY nor WAYLAND_DISPLAY is set"
-  # Wayland's library would complain about XDG_RUNTIME_DIR on a line of its own if it were asked.
-  no_display "cannot reach X display :$number)" DISPLAY=":$number"
-  no_display "cannot reach Wayland socket $work/run/wayland-7)" WAYLAND_DISPLAY=wayland-7 XDG_RUNTIME_DIR="$work/run"
-  no_display "cannot reach X display :$number or Wayland socket $work/run/wayland-7)" \
-    DISPLAY=":$number" WAYLAND_DISPLAY=wayland-7 XDG_RUNTIME_DIR="$work/run"
-  no_display "cannot reach X display :$number; WAYLAND_DISPLAY is wayland-7 but XDG_RUNTIME_DIR is not set)" \
-    DISPLAY=":$number" WAYLAND_DISPLAY=wayland-7
-  exit 0
-fi
+case "$scenario" in
+  NoDisplayGivesOneLineAndFails)
+    # An argument the game does not know changes nothing: the same one line.
+    for args in "" "--fullscreen extra"; do
+      status=0
+      # shellcheck disable=SC2086
+      without_display $args || status=$?
+      [ "$status" -ne 0 ] || fail "the game exited 0 without a display (arguments \"$args\")"
+      [ "$(wc -l <"$work/stderr")" -eq 1 ] || fail "expected one line on stderr (arguments \"$args\")"
+      grep -q '^twelveballs: no display available' "$work/stderr" || fail "unclear message"
+      [ ! -s "$work/stdout" ] || fail "wrote to stdout"
+    done
+    # The line names the X display and the Wayland socket tried. No server has an X display of
+    # that number (no socket, nor its TCP port as a rule), no socket is in the runtime directory.
+    number=$(( 7000 + RANDOM % 2000 ))
+    while [ -e "/tmp/.X11-unix/X$number" ]; do number=$(( number + 1 )); done
+    mkdir "$work/run"
+    no_display "neither DISPLAY nor WAYLAND_DISPLAY is set" XDG_RUNTIME_DIR="$work/run"
+    # Wayland's library would complain about XDG_RUNTIME_DIR on a line of its own if it were asked.
+    no_display "cannot reach X display :$number)" DISPLAY=":$number"
+    no_display "cannot reach Wayland socket $work/run/wayland-7)" WAYLAND_DISPLAY=wayland-7 XDG_RUNTIME_DIR="$work/run"
+    no_display "cannot reach X display :$number or Wayland socket $work/run/wayland-7)" \
+      DISPLAY=":$number" WAYLAND_DISPLAY=wayland-7 XDG_RUNTIME_DIR="$work/run"
+    no_display "cannot reach X display :$number; WAYLAND_DISPLAY is wayland-7 but XDG_RUNTIME_DIR is not set)" \
+      DISPLAY=":$number" WAYLAND_DISPLAY=wayland-7
+    exit 0
+    ;;
+  VersionAndHelpAnswerWithoutAWindow)
+    # Each prints its one answer on stdout and exits 0 before any window is opened; the first of
+    # the two on the command line is answered.
+    version=$(sed -n '1s/^twelveballs (\([^)]*\)).*/\1/p' "$repo/dist/changelog")
+    usage="Usage: twelveballs [--help | --version]"
+    for case in "--version|twelveballs $version" "--version --help|twelveballs $version" \
+                "extra --version|twelveballs $version" "--help|$usage" "--help --version|$usage"; do
+      args=${case%%|*} first=${case#*|}
+      # shellcheck disable=SC2086
+      without_display $args || fail "$args gave exit code $?"
+      [ "$(head -1 "$work/stdout")" = "$first" ] || fail "$args printed \"$(head -1 "$work/stdout")\""
+      [ ! -s "$work/stderr" ] || fail "$args wrote to stderr"
+      if [ "$first" = "$usage" ]; then
+        [ "$(wc -l <"$work/stdout")" -le 5 ] && grep -q "F10 QUIT" "$work/stdout" || fail "the help is long or names no keys"
+      else
+        [ "$(wc -l <"$work/stdout")" -eq 1 ] || fail "the version takes more than one line"
+      fi
+    done
+    exit 0
+    ;;
+  InstalledPackageShowsTheStartUpScreenAndF10Ends)
+    [ "$(id -u)" -eq 0 ] || { echo "SKIPPED: installing the package needs root"; exit 77; }
+    command -v dpkg >/dev/null || { echo "SKIPPED: no dpkg"; exit 77; }
+    compgen -G "$game/twelveballs_*.deb" >/dev/null || { echo "SKIPPED: no package was built"; exit 77; }
+    ;;
+esac
 
 start_xvfb() {
   Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
@@ -57,11 +108,13 @@ start_xvfb() {
   export DISPLAY=":$(head -1 "$work/display")"
 }
 
-# Starts the game, with the environment variables given (VAR=VALUE...), and waits for its window.
+# Starts the game, with the environment variables of game_env (VAR=VALUE...) and the arguments
+# given, and waits for its window.
+game_env=()
 start_game() {
-  env "$@" "$game" 2>"$work/stderr" &
+  env "${game_env[@]}" "$game" "$@" 2>"$work/stderr" &
   game_pid=$!
-  window=$(timeout 20 xdotool search --sync --name '^T K N$' | head -1) || fail "no window"
+  window=$(timeout 20 xdotool search --sync --name '^Twelve Balls$' | head -1) || fail "no window"
   xdotool windowfocus --sync "$window" || true
 }
 
@@ -189,6 +242,20 @@ reach() {
   expect_text 18 18 "How many balls do you want on each side ?"
 }
 
+# dpkg with the arguments given, waiting while another dpkg or apt-get holds its lock.
+dpkg_waiting() {
+  for _ in $(seq 300); do
+    dpkg "$@" >"$work/dpkg.log" 2>&1 && return 0
+    grep -q 'lock' "$work/dpkg.log" || break
+    sleep 2
+  done
+  cat "$work/dpkg.log"
+  return 1
+}
+
+# A value of the desktop entry.
+desktop_value() { sed -n "s/^$1=//p" "$desktop_entry"; }
+
 start_xvfb
 case "$scenario" in
   StartUpScreenMatchesHeadlessAndTitleMoves)
@@ -307,6 +374,49 @@ case "$scenario" in
     xdotool key space
     expect_screen startUp
     ;;
+  ArgumentsDoNotChangeTheGame)
+    headless startUp "run until pause"
+    start_game
+    plain_size=$(xdotool getwindowgeometry --shell "$window" | grep -E '^(WIDTH|HEIGHT)=')
+    xdotool key F10
+    wait_game || fail "F10 gave exit code $?"
+    start_game --fullscreen -geometry 640x480 --window extra
+    expect_screen startUp
+    size=$(xdotool getwindowgeometry --shell "$window" | grep -E '^(WIDTH|HEIGHT)=')
+    [ "$size" = "$plain_size" ] || fail "with arguments the window is $(echo $size), without $(echo $plain_size)"
+    xdotool key F10
+    wait_game || fail "F10 gave exit code $?"
+    ;;
+  WindowIsNamedAsTheDesktopEntryAndCarriesTheIcon)
+    # The window's title, the desktop entry's name and the README's title are one name; the
+    # window's class is the one the desktop entry expects; the icon is the compiled-in one.
+    start_game
+    name=$(desktop_value Name)
+    title=$(xprop -id "$window" _NET_WM_NAME | sed -n 's/^_NET_WM_NAME(UTF8_STRING) = "\(.*\)"$/\1/p')
+    [ "$title" = "$name" ] || fail "the window is titled \"$title\", the desktop entry \"$name\""
+    grep -qxF "# $name" "$repo/README.md" || fail "the README's title is not \"$name\""
+    class=$(xprop -id "$window" WM_CLASS)
+    [ "$class" = "WM_CLASS(STRING) = \"twelveballs\", \"$(desktop_value StartupWMClass)\"" ] ||
+      fail "the window's class ($class) is not the desktop entry's StartupWMClass"
+    "$tool" icon "$window" || fail "the window does not carry the game's icon"
+    ;;
+  InstalledPackageShowsTheStartUpScreenAndF10Ends)
+    # One package test at a time on this machine, whatever the worktree: they share the system.
+    exec 9>/tmp/twelveballs-package-test.lock
+    flock -w 600 9 || fail "another package test held the lock for 10 minutes"
+    packages=("$game"/twelveballs_*.deb)
+    installed=yes
+    dpkg_waiting -i "${packages[0]}" || fail "dpkg -i ${packages[0]##*/}"
+    game=$(dpkg -L twelveballs | grep -E '/(games|bin)/twelveballs$') || fail "the package installs no game"
+    cp "$repo/tests/data/shell/startUpScreen.png" "$work/golden.png"
+    start_game
+    expect_screen golden
+    xdotool key F10
+    wait_game || fail "F10 gave exit code $?"
+    dpkg_waiting -r twelveballs || fail "dpkg -r twelveballs"
+    installed=""
+    [ ! -e "$game" ] || fail "$game is still there after dpkg -r"
+    ;;
   WindowDestroyedEndsTheProgram)
     # Another program destroys the window (XDestroyWindow), as a window manager or xkill may.
     headless startUp "run until pause"
@@ -328,8 +438,9 @@ case "$scenario" in
     for moment in title prompt; do
       rm -f "$work/fail"
       # The sanitizers' runtime wants to come first among the libraries; this one may go before.
-      start_game LD_PRELOAD="$failing_wait" FAILING_WAIT_FILE="$work/fail" \
-        ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0"
+      game_env=(LD_PRELOAD="$failing_wait" FAILING_WAIT_FILE="$work/fail"
+                ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0")
+      start_game
       reach "$moment"
       touch "$work/fail"
       status=0

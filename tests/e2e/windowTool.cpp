@@ -6,6 +6,7 @@
 //   windowTool shows SHOT.ppm ROW COL TEXT           the cells from (ROW, COL) show TEXT, in any colours
 //   windowTool differ A.ppm B.ppm                    the two screenshots differ
 //   windowTool close WINDOW                          asks the window to close, as a window manager does
+//   windowTool icon WINDOW                           the window carries the game's compiled-in icon
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -14,6 +15,7 @@
 #include "screen/display/font.h"
 #include "windowPicture.h"
 #include "x11Close.h"
+#include "x11Icon.h"
 
 namespace {
 
@@ -133,8 +135,9 @@ int main(int argc, char** argv) {
   if (command == "shows" && argc == 6) return shows(argv[2], std::atoi(argv[3]), std::atoi(argv[4]), argv[5]);
   if (command == "differ" && argc == 4) return differ(argv[2], argv[3]);
   if (command == "close" && argc == 3) return askToClose(argv[2]);
+  if (command == "icon" && argc == 3) return compareWindowIcon(argv[2]);
   std::fprintf(stderr,
                "usage: windowTool expect HEADLESS.png SHOT.ppm [X0 Y0 X1 Y1] | read SHOT.ppm ROW COL COUNT"
-               " | shows SHOT.ppm ROW COL TEXT | differ A B | close WINDOW\n");
+               " | shows SHOT.ppm ROW COL TEXT | differ A B | close WINDOW | icon WINDOW\n");
   return 2;
 }

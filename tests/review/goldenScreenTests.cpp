@@ -4,14 +4,17 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 
 #include "png/pngFile.h"
 #include "reviewScript.h"
+#include "screenplayRunner.h"
 
 namespace {
 
-void expectGolden(const Harness& h, const std::string& name) {
-  const png::IndexedImage actual = png::fromPixels(h.program.display.framebuffer().data(), screenWidthPx, screenHeightPx);
+void expectGolden(const png::IndexedImage& actual, const std::string& name) {
   const std::string path = std::string(TEST_DATA_DIR) + "/review/" + name + ".png";
   if (const char* regenerate = std::getenv("TWELVEBALLS_REGENERATE"); regenerate && *regenerate == '1') {
     ASSERT_TRUE(png::writeIndexedPng(path, actual)) << path;
@@ -27,6 +30,10 @@ void expectGolden(const Harness& h, const std::string& name) {
     if (actual.indices[i] != expected->indices[i]) ++differing;
   }
   ADD_FAILURE() << name << ": " << differing << " pixels differ; the screen is in " << written;
+}
+
+void expectGolden(const Harness& h, const std::string& name) {
+  expectGolden(png::fromPixels(h.program.display.framebuffer().data(), screenWidthPx, screenHeightPx), name);
 }
 
 // Game 1 (the odd ball is D, heavier) with seven weighings of every outcome in both halves of
@@ -66,13 +73,41 @@ TEST(GoldenScreens, ReviewOfASevenWeighingGame) {
   expectGolden(h, "sevenWeighingReview");
 }
 
-TEST(GoldenScreens, HelpPage) {
-  StartedGame game;
-  Harness& h = game.h;
-  h.pressF(5);
-  h.settle();
-  ASSERT_EQ(h.waiting(), Engine::Waiting::Key);
-  expectGolden(h, "helpPage");
+// The help page's golden screens are made by the screenplay scripts kept beside them
+// (tests/data/review/NAME.play, run there to regenerate NAME.png). Each script runs here with its
+// screens written to a scratch folder, and the screen it writes is compared with the golden.
+class HelpPageGolden : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(HelpPageGolden, TheScriptGivesTheGoldenScreen) {
+  const std::string name = GetParam();
+  std::ifstream file(std::string(TEST_DATA_DIR) + "/review/" + name + ".play");
+  ASSERT_TRUE(file) << "missing script " << name << ".play";
+  std::ostringstream text;
+  text << file.rdbuf();
+  ParsedScript script = parseScript(text.str());
+  ASSERT_EQ(script.error, "");
+  const std::filesystem::path scratch = std::filesystem::path(::testing::TempDir()) / ("golden-" + name);
+  std::filesystem::create_directories(scratch);
+  int screens = 0;
+  for (ScriptCommand& command : script.commands) {
+    if (command.kind != ScriptCommand::Kind::Png) continue;
+    EXPECT_EQ(command.text, name + ".png");
+    command.text = (scratch / command.text).string();
+    ++screens;
+  }
+  ASSERT_EQ(screens, 1) << "a help page script writes its one screen";
+  auto runner = std::make_unique<ScreenplayRunner>();
+  std::ostringstream log;
+  ASSERT_TRUE(runner->run(script.commands, log)) << log.str();
+  const auto written = png::readIndexedPng((scratch / (name + ".png")).string());
+  std::filesystem::remove_all(scratch);
+  ASSERT_TRUE(written.has_value());
+  ASSERT_EQ(runner->program().engine.waiting(), Engine::Waiting::Key) << "the help page waits for its key";
+  expectGolden(*written, name);
 }
+
+INSTANTIATE_TEST_SUITE_P(GoldenScreens, HelpPageGolden,
+                         ::testing::Values("helpPage", "helpAfterClassicWeighings", "helpAfterPoorFirstWeighing"),
+                         [](const ::testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
 
 }  // namespace

@@ -4,6 +4,8 @@
 
 #include <cctype>
 #include <functional>
+#include <map>
+#include <set>
 
 #include "review/helpPage.h"
 #include "reviewScript.h"
@@ -60,15 +62,43 @@ TEST(HelpScreen, KeysAreWrittenInTheirKeyBarColours) {
   }
 }
 
-TEST(HelpScreen, PageStaysInsideTheBorderFrame) {
-  for (const HelpPiece& piece : helpPage()) {
-    SCOPED_TRACE(std::string(piece.text));
-    EXPECT_GE(piece.row, helpFirstRow);
-    EXPECT_LE(piece.row, helpLastRow);
-    EXPECT_GE(piece.column, helpFirstColumn);
-    EXPECT_LE(piece.column + static_cast<int>(piece.text.size()) - 1, helpLastColumn);
-    EXPECT_TRUE(piece.colour == 15 || piece.colour == 9 || piece.colour == 14 || piece.colour == 7 ||
-                piece.colour == 13 || piece.colour == 3 || piece.colour == 2 || piece.colour == 4);
+// Games whose section of the page takes every kind of row: none, the classic three, seven
+// weighings in both halves, and the most lines (two verdict lines, a note of weighings left out).
+std::vector<GameRecord> pageCases() {
+  constexpr ScaleOutcome level = ScaleOutcome::Level;
+  constexpr ScaleOutcome leftDown = ScaleOutcome::LeftDown;
+  constexpr ScaleOutcome rightDown = ScaleOutcome::RightDown;
+  return {
+      {1, {}, {}},
+      {3, {{1, "ABCD", "EFGH", level}, {2, "IJK", "ABC", leftDown}, {3, "I", "J", level}}, {}},
+      {10,
+       {{1, "ABCDEF", "GHIJKL", leftDown}, {2, "ABCDEF", "GHIJKL", leftDown}, {3, "A", "G", rightDown},
+        {4, "B", "H", level}, {5, "C", "I", level}, {6, "D", "J", level}, {7, "E", "K", level}},
+       {}},
+      {4, {{1, "A", "B", level}, {3, "C", "D", level}, {4, "EF", "GH", level}, {7, "IJ", "KA", rightDown}}, {2, 5, 6}},
+  };
+}
+
+TEST(HelpScreen, PageStaysInsideTheBorderFrameWithoutOverlaps) {
+  const std::set<int> pageColours = {15, 9, 12, 11, 14, 7, 13, 3, 2, 4};
+  for (const GameRecord& game : pageCases()) {
+    SCOPED_TRACE("game " + std::to_string(game.game));
+    std::map<std::pair<int, int>, std::string> taken;  // (row, column) -> the piece there
+    bool noteShown = game.unfinished.empty();
+    for (const HelpPiece& piece : helpPage(game)) {
+      SCOPED_TRACE(piece.text);
+      EXPECT_GE(piece.row, helpFirstRow);
+      EXPECT_LE(piece.row, helpLastRow);
+      EXPECT_GE(piece.column, helpFirstColumn);
+      EXPECT_LE(piece.column + static_cast<int>(piece.text.size()) - 1, helpLastColumn);
+      EXPECT_TRUE(pageColours.contains(piece.colour)) << piece.colour;
+      for (int column = piece.column; column < piece.column + static_cast<int>(piece.text.size()); ++column) {
+        const auto [at, added] = taken.emplace(std::pair{piece.row, column}, piece.text);
+        EXPECT_TRUE(added) << "row " << piece.row << ", column " << column << " also holds \"" << at->second << "\"";
+      }
+      noteShown = noteShown || piece.text.find("not finished") != std::string::npos;
+    }
+    EXPECT_TRUE(noteShown) << "the note of the weighings left out did not fit";
   }
 }
 

@@ -74,6 +74,9 @@ struct GameState {
   float reviewRowShift = 0;
   float reviewColumnShift = 0;
   float reviewMarkShift = 0;
+  // Ours: the gameNo during which the review last replayed `reviewGame` into the record panel,
+  // so that the help page knows which game's record is on screen; 0 before any review.
+  float reviewShownInGame = 0;
 
   // Scratch values.
   std::string keyBuffer;

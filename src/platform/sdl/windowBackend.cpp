@@ -12,13 +12,14 @@
 #include "platform/sdl/texturePresenter.h"
 #include "platform/sdl/waitOutcome.h"
 #include "platform/sdl/windowDestroyed.h"
+#include "platform/sdl/windowIcon.h"
 #include "platform/sdl/x11Errors.h"
 #include "platform/sdl/keyTranslation.h"
 #include "screen/display/display.h"
 
 namespace {
 
-constexpr const char* windowTitle = "T K N";
+constexpr const char* windowTitle = "Twelve Balls";
 constexpr std::uint64_t fallbackRefreshHz = 60;
 
 void sayNoWindow(const char* what) {
@@ -263,6 +264,7 @@ std::unique_ptr<WindowBackend> WindowBackend::open(RendererChoice renderer) {
     return nullptr;
   }
   SDL_SetWindowMinimumSize(window, minimumWindowWidthPx, minimumWindowHeightPx);
+  showWindowIcon(window);
   std::unique_ptr<FramePresenter> frames = makePresenter(window, renderer);
   if (!frames) {
     sayNoWindow("cannot draw in the window");
