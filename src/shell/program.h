@@ -4,8 +4,8 @@
 
 #include "game/state/gameState.h"
 #include "screen/display/display.h"
-#include "shell/engine/engine.h"
-#include "shell/engine/steps.h"
+#include "engine/engine.h"
+#include "engine/steps.h"
 
 struct Program {
   Display display;

@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "shell/engine/routine.h"
+#include "engine/routine.h"
 
 struct Program;
 

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "screen/display/display.h"
-#include "shell/engine/engine.h"
+#include "engine/engine.h"
 
 class Wait {
  public:

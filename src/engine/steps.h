@@ -16,8 +16,8 @@
 #include <utility>
 
 #include "screen/display/display.h"
-#include "shell/engine/engine.h"
-#include "shell/engine/waits.h"
+#include "engine/engine.h"
+#include "engine/waits.h"
 
 template <class Action>
 class [[nodiscard]] StepAwaiter {

@@ -1,10 +1,10 @@
-#include "shell/engine/engine.h"
+#include "engine/engine.h"
 
 #include <exception>
 
 #include "screen/display/backend.h"
 #include "screen/display/display.h"
-#include "shell/engine/waits.h"
+#include "engine/waits.h"
 
 Engine::Engine(Program& program, Display& display) : program_(program), display_(display) {}
 

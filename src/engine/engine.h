@@ -21,7 +21,7 @@
 #include <deque>
 #include <optional>
 
-#include "shell/engine/routine.h"
+#include "engine/routine.h"
 
 class Backend;
 class Display;
