@@ -34,14 +34,14 @@ class [[nodiscard]] StepAwaiter {
 
 class [[nodiscard]] CallAwaiter {
  public:
-  CallAwaiter(Engine& engine, RoutineFn callee) : engine_(engine), callee_(callee) {}
+  CallAwaiter(Engine& engine, OpaqueFunction callee) : engine_(engine), callee_(callee) {}
   bool await_ready() const noexcept { return false; }
   void await_suspend(std::coroutine_handle<> leaf) { engine_.callAt(leaf, callee_); }
   void await_resume() const noexcept {}
 
  private:
   Engine& engine_;
-  RoutineFn callee_;
+  OpaqueFunction callee_;
 };
 
 class Steps {
@@ -90,7 +90,11 @@ class Steps {
   auto pollKey() { return step([this] { return display_.pollKey(); }); }
   auto armKey(float n) { return step([this, n] { display_.armKey(n); }); }
   auto disarmKey(float n) { return step([this, n] { display_.disarmKey(n); }); }
-  auto bindKey(float n, KeyHandler handler) { return step([=, this] { display_.bindKey(n, handler); }); }
+  template <class Context>
+  auto bindKey(float n, RoutineFn<Context> handler) {
+    const OpaqueFunction opaque = handler;
+    return step([=, this] { display_.bindKey(n, opaque); });
+  }
 
   // Random.
   auto randomUnit() { return step([this] { return display_.randomUnit(); }); }
@@ -102,7 +106,8 @@ class Steps {
   LineWait readLine(std::string prompt, Question question, LineEnd lineEnd) {
     return LineWait{engine_, std::move(prompt), question, lineEnd};
   }
-  CallAwaiter call(RoutineFn subroutine) { return {engine_, subroutine}; }
+  template <class Context>
+  CallAwaiter call(RoutineFn<Context> subroutine) { return {engine_, subroutine}; }
 
  private:
   Engine& engine_;

@@ -12,7 +12,7 @@ constexpr const char* titleLetters = "T   R   A   V   O     K   I   P     N   E 
 // The seven command keys, armed and bound in this order at the end of every start-up drawing.
 struct CommandKey {
   int key = 0;
-  KeyHandler handler = nullptr;
+  RoutineFn<Program> handler = nullptr;
 };
 constexpr std::array<CommandKey, 7> commandKeys{{
     {1, startPuzzle},

@@ -208,14 +208,14 @@ TEST_F(StartUpScreen, IntroductionTextHasItsRowsAndItsColouredWords) {
 TEST_F(StartUpScreen, SevenCommandKeysAreArmedAndBoundAndF4F6F7StayOrdinary) {
   struct Case {
     int key;
-    KeyHandler handler;
+    RoutineFn<Program> handler;
   };
   const Case cases[] = {{1, startPuzzle}, {2, loadScale}, {3, showReview}, {4, nullptr}, {5, showHelp},
                         {6, nullptr},     {7, nullptr},   {8, solvePuzzle}, {9, newGame}, {10, quitProgram}};
   for (const Case& c : cases) {
     const KeyTrap& trap = harness->program.display.traps().trap(c.key);
     EXPECT_EQ(trap.armed, c.handler != nullptr) << "F" << c.key;
-    EXPECT_EQ(trap.handler, c.handler) << "F" << c.key;
+    EXPECT_TRUE(trap.handler == OpaqueFunction(c.handler)) << "F" << c.key;
   }
 }
 

@@ -146,7 +146,8 @@ class Display {
   // --- Function-key traps (n = 1..10 for F1..F10; other n are ignored) ---------------------
   void armKey(float n);
   void disarmKey(float n);
-  void bindKey(float n, KeyHandler handler);
+  // The handler is kept as it is given and never called by the display (see opaqueFunction.h).
+  void bindKey(float n, OpaqueFunction handler);
   KeyTraps& traps() { return traps_; }
   const KeyTraps& traps() const { return traps_; }
 

@@ -16,7 +16,7 @@ void KeyTraps::disarm(int n) {
   trap.held = false;
 }
 
-void KeyTraps::bind(int n, KeyHandler handler) {
+void KeyTraps::bind(int n, OpaqueFunction handler) {
   if (valid(n)) at(n).handler = handler;
 }
 

@@ -2,23 +2,21 @@
 // The ten function-key traps (F1..F10). A trap is armed or not, may carry a pending mark (pressed,
 // handler not started yet) and a hold (set while its handler is being started, lifted when the key
 // is armed again or its interruption entry is removed). A held key still takes presses and
-// remembers one of them. The display keeps the states; the engine starts the handlers.
+// remembers one of them. The display keeps the states and each key's handler, opaque to it; the
+// engine starts the handlers.
 
 #include <array>
 #include <cstdint>
 #include <optional>
 
-struct Program;
-class Routine;
-// A key's handler: the routine the engine starts for it. The display only stores it.
-using KeyHandler = Routine (*)(Program&);
+#include "screen/display/opaqueFunction.h"
 
 struct KeyTrap {
   bool armed = false;
   bool pending = false;
   bool held = false;
   std::uint64_t pendingSince = 0;  // how many step boundaries had passed when the key became pending
-  KeyHandler handler = nullptr;
+  OpaqueFunction handler{};  // the routine the engine starts for the key; none: the key does nothing
 };
 
 class KeyTraps {
@@ -28,7 +26,7 @@ class KeyTraps {
   // armKey: armed, hold lifted. disarmKey: not armed, no pending mark, no hold.
   void arm(int n);
   void disarm(int n);
-  void bind(int n, KeyHandler handler);
+  void bind(int n, OpaqueFunction handler);
   // A press of F n: true when the trap took it (the key is armed), false when it is an ordinary key.
   bool press(int n);
   // The key to start at this boundary: pending, armed and not held, the earliest to become pending,
