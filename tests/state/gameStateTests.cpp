@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "game/state/gameState.h"
+#include "screen/display/rounding.h"
 
 namespace {
 

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <limits>
 
+#include "screen/display/rounding.h"
+
 namespace {
 
 // Where writes to a cell that does not exist go; emptied before each use so reads see nothing.

@@ -13,7 +13,7 @@
 #include <optional>
 #include <string>
 
-#include "screen/display/display.h"
+#include "screen/display/image.h"
 
 inline constexpr int gameRows = 11;       // rows 0..10
 inline constexpr int weighingRows = 8;    // rows 0..7

@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "screen/display/drawState.h"
+#include "screen/display/image.h"
 #include "screen/display/rounding.h"
 #include "screen/display/keyTraps.h"
 
@@ -56,14 +57,6 @@ struct KeyPress {
 enum class PutMode { Copy, Xor };
 enum class Question { No, Yes };   // readLine: write "? " after the prompt
 enum class LineEnd { No, Yes };    // readLine: end the line after Enter
-
-// A captured rectangle of colour indices, row by row.
-struct Image {
-  int widthPx = 0;
-  int heightPx = 0;
-  std::vector<std::uint8_t> pixels;
-  bool operator==(const Image&) const = default;
-};
 
 // What was last written into one text cell. Graphics drawn over a cell do not change it.
 struct TextCell {
