@@ -27,7 +27,7 @@ Sequence<> drawRecordFrame(Program& program) {
 }
 
 // True when one of the pan's positions 1..n holds the odd letter.
-Sequence<bool> panHolds(Program& program, std::string& (*panOf)(GameState&, float, float), std::string odd) {
+Sequence<bool> panHolds(Program& program, PanReader panOf, std::string odd) {
   Steps& ops = program.ops;
   GameState& state = program.state;
   const float last = state.ballsPerSide;
@@ -70,7 +70,7 @@ Sequence<> writeTiltedPanLetters(Program& program, float leftRow, float leftColu
 }
 
 // One pan's letters in the record row, in every second column from `firstColumn` + 2.
-Sequence<> writeRecordPan(Program& program, std::string& (*panOf)(GameState&, float, float), float row,
+Sequence<> writeRecordPan(Program& program, PanReader panOf, float row,
                           float firstColumn, float colour) {
   Steps& ops = program.ops;
   GameState& state = program.state;
@@ -101,7 +101,7 @@ Sequence<> writeRecordRow(Program& program) {
     co_await ops.step([&] { state.tiltLeft = 0; });
     co_await ops.setTextColour(9);
     co_await ops.writeText(" \\/");
-    co_await ops.step([&] { leftMarkLogOf(state, state.gameNo, state.weighNo) = " \\/"; });
+    co_await ops.step([&] { setLeftMarkLog(state, state.gameNo, state.weighNo, " \\/"); });
     co_await ops.step([&] { state.markWritten = 1; });
     co_await writeTiltedPanLetters(program, 17, 17, 10, 61);
   }
@@ -112,14 +112,14 @@ Sequence<> writeRecordRow(Program& program) {
     co_await ops.setTextColour(9);
     co_await ops.tabTo(36 + shift);
     co_await ops.writeLine(" \\/");
-    co_await ops.step([&] { rightMarkLogOf(state, state.gameNo, state.weighNo) = "\\/"; });
+    co_await ops.step([&] { setRightMarkLog(state, state.gameNo, state.weighNo, "\\/"); });
     co_await ops.step([&] { state.markWritten = 1; });
     co_await writeTiltedPanLetters(program, 11, 22, 17, 61);
   } else if (co_await ops.step([&] { return state.markWritten == 0; })) {
     co_await ops.setTextColour(9);
     co_await ops.tabTo(36 + shift);
     co_await ops.writeLine(" --");
-    co_await ops.step([&] { rightMarkLogOf(state, state.gameNo, state.weighNo) = "--"; });
+    co_await ops.step([&] { setRightMarkLog(state, state.gameNo, state.weighNo, "--"); });
   }
   co_await ops.step([&] { state.markWritten = 0; });
   co_await ops.step([&] { state.recordColumnShift = 0; });
