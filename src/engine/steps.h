@@ -80,10 +80,8 @@ class Steps {
   auto captureImage(float x1, float y1, float x2, float y2) {
     return step([=, this] { return display_.captureImage(x1, y1, x2, y2); });
   }
-  // The image is read when the step is carried out, from the field the caller names.
-  auto putImage(float x, float y, const Image& image) {
-    const Image* source = &image;  // a pointer, so the step never refers to this call's parameter
-    return step([=, this] { display_.putImage(x, y, *source); });
+  auto putImage(float x, float y, Image image) {
+    return step([this, x, y, image = std::move(image)] { display_.putImage(x, y, image); });
   }
 
   // Keyboard and traps.

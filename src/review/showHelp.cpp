@@ -17,7 +17,7 @@ Routine showHelp(Program& program) {
   co_await ops.moveCursor(helpTitleRow, helpTitleColumn);
   co_await ops.setTextColour(helpTitleColour);
   co_await ops.writeLine(std::string(helpTitle));
-  for (const HelpPiece& piece : helpPage()) {
+  for (const HelpPiece piece : helpPage()) {
     co_await ops.moveCursor(piece.row, piece.column);
     co_await ops.setTextColour(piece.colour);
     co_await ops.writeText(std::string(piece.text));

@@ -66,7 +66,7 @@ Routine titleRedrawPoint(Program& program) {
     std::string key = co_await ops.pollKey();
     co_await ops.step([&] { state.keyBuffer = key; });
   }
-  for (const CommandKey& command : commandKeys) {
+  for (const CommandKey command : commandKeys) {
     co_await ops.armKey(command.key);
     co_await ops.bindKey(command.key, command.handler);
   }
