@@ -10,7 +10,7 @@
 // A Sequence is a piece of a routine written elsewhere (the screen furniture, for example): the
 // routine runs it with `co_await`, it takes no entry on the stack of pending calls, and its steps
 // are steps of the routine that awaits it. It may give a value. When the routine is destroyed, a
-// sequence it is running is destroyed with it.
+// sequence it is running is destroyed with it. The rules routines are written by: docs/COROUTINES.md.
 
 #include <coroutine>
 #include <exception>

@@ -9,8 +9,9 @@
 //   std::string key = co_await ops.keyWait();                     // pollKey until a key comes
 //   co_await ops.call(pauseAndClear);                             // a subroutine call
 //
-// Arguments are taken by value when the awaitable is made, so a handler that runs at the
-// boundary cannot leave a dangling argument behind.
+// Arguments are taken by value when the awaitable is made, before its boundary, so a handler that
+// runs at the boundary cannot leave a dangling argument behind; a lambda of `step` runs after it.
+// When to pass a value and when a lambda, and the other rules of routines: docs/COROUTINES.md.
 
 #include <string>
 #include <utility>

@@ -2,7 +2,8 @@
 // Every routine of the program, by subsystem: the table of contents. Routines call and continue
 // into one another through these declarations, so no subsystem includes another's internals.
 // A Routine takes part in the pending-call model; a Sequence is a run of steps inlined into the
-// routine that awaits it (the pieces of the start-up drawing).
+// routine that awaits it (the pieces of the start-up drawing). The rules they are written by:
+// docs/COROUTINES.md; where they sit among the layers: docs/LAYOUT.md.
 
 #include <string>
 
