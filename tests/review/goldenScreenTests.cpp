@@ -1,33 +1,10 @@
-// Golden screens of the review and the help page, compared on colour indices. With
-// TWELVEBALLS_REGENERATE=1 in the environment the tests write the images instead; every
-// regenerated image is looked at before it is committed.
+// Golden screens of the review and the help page (goldenImage.h).
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-
-#include "png/pngFile.h"
+#include "goldenImage.h"
 #include "reviewScript.h"
 
 namespace {
-
-void expectGolden(const Harness& h, const std::string& name) {
-  const png::IndexedImage actual = png::fromPixels(h.program.display.framebuffer().data(), screenWidthPx, screenHeightPx);
-  const std::string path = std::string(TEST_DATA_DIR) + "/review/" + name + ".png";
-  if (const char* regenerate = std::getenv("TWELVEBALLS_REGENERATE"); regenerate && *regenerate == '1') {
-    ASSERT_TRUE(png::writeIndexedPng(path, actual)) << path;
-    return;
-  }
-  const auto expected = png::readIndexedPng(path);
-  ASSERT_TRUE(expected.has_value()) << "missing golden " << path;
-  if (*expected == actual) return;
-  const std::string written = std::string(BUILD_DIR) + "/" + name + ".actual.png";
-  png::writeIndexedPng(written, actual);
-  int differing = 0;
-  for (std::size_t i = 0; i < actual.indices.size() && i < expected->indices.size(); ++i) {
-    if (actual.indices[i] != expected->indices[i]) ++differing;
-  }
-  ADD_FAILURE() << name << ": " << differing << " pixels differ; the screen is in " << written;
-}
 
 // Game 1 (the odd ball is D, heavier) with seven weighings of every outcome in both halves of
 // the panel, an eighth attempt that goes to solving (answered wrongly), then reviewed while still
@@ -63,7 +40,7 @@ TEST(GoldenScreens, ReviewOfASevenWeighingGame) {
   EXPECT_EQ(textAt(h, 22, 42, 3), " 7 ");
   EXPECT_EQ(textAt(h, 22, 74, 2), "--");
   EXPECT_EQ(textAt(h, 23, 43, 12), "Answer is DH");
-  expectGolden(h, "sevenWeighingReview");
+  EXPECT_TRUE(matchesGoldenImage(h.program.display.framebuffer(), "review/sevenWeighingReview"));
 }
 
 TEST(GoldenScreens, HelpPage) {
@@ -72,7 +49,7 @@ TEST(GoldenScreens, HelpPage) {
   h.pressF(5);
   h.settle();
   ASSERT_EQ(h.waiting(), Engine::Waiting::Key);
-  expectGolden(h, "helpPage");
+  EXPECT_TRUE(matchesGoldenImage(h.program.display.framebuffer(), "review/helpPage"));
 }
 
 }  // namespace
