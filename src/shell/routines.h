@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/routine.h"
+#include "game/state/gameState.h"
 
 struct Program;
 
@@ -42,6 +43,9 @@ Routine loadScale(Program& program);            // F2
 Routine beginWeighing(Program& program);        // status line and the entry of a weighing
 Sequence<bool> checkLeftEntry(Program& program);   // true: accepted
 Sequence<bool> checkRightEntry(Program& program);  // true: accepted
+// True when one of the pan's positions 1..last (taken once) of the current game holds `letter`;
+// each position is tested as a step. The entry checks and the tilt rule search the pans with it.
+Sequence<bool> panHolds(Program& program, PanReader pan, float last, std::string letter);
 Routine showWeighingOutcome(Program& program);
 Routine weighingKeyWait(Program& program);
 Routine solvePuzzle(Program& program);          // F8
