@@ -10,6 +10,7 @@
 // `continueLine` so that the engine can block for keys between them.
 
 #include <array>
+#include <cassert>
 #include <cstdint>
 #include <deque>
 #include <functional>
@@ -50,7 +51,11 @@ struct KeyPress {
   std::uint8_t scanCode = 0;
 
   static KeyPress typed(char c) { return KeyPress{c, 0}; }
-  static KeyPress functionKey(int n) { return KeyPress{0, static_cast<std::uint8_t>(n <= 10 ? ScanCode::f1 + n - 1 : (n == 11 ? ScanCode::f11 : ScanCode::f12))}; }
+  // F n; n must be 1..12.
+  static KeyPress functionKey(int n) {
+    assert(n >= 1 && n <= 12 && "function keys are F1..F12");
+    return KeyPress{0, static_cast<std::uint8_t>(n <= 10 ? ScanCode::f1 + n - 1 : (n == 11 ? ScanCode::f11 : ScanCode::f12))};
+  }
   static KeyPress scan(std::uint8_t code) { return KeyPress{0, code}; }
 };
 
