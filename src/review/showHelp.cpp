@@ -11,7 +11,7 @@ Routine showHelp(Program& program) {
   // Kept in this routine's frame, so a help screen called on top of this one saves and puts back
   // its own screen and this one still has what it found.
   SavedScreen saved;
-  co_await ops.step([&] { saved = SavedScreen(program.display.snapshot()); });
+  co_await ops.step([&] { saved = SavedScreen(program.display); });
   co_await ops.armKey(5);
   co_await ops.fillBox(29, 15, 607, 320, 0);
   co_await ops.moveCursor(helpTitleRow, helpTitleColumn);
@@ -23,6 +23,6 @@ Routine showHelp(Program& program) {
     co_await ops.writeText(std::string(piece.text));
   }
   state.helpKey = co_await ops.keyWait();
-  co_await ops.step([&] { program.display.restore(saved.expand()); });
+  co_await ops.step([&] { saved.restoreInto(program.display); });
   co_return Next::ret();
 }
