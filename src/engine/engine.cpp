@@ -4,9 +4,9 @@
 #include <cstdlib>
 #include <exception>
 
+#include "engine/waits.h"
 #include "screen/display/backend.h"
 #include "screen/display/display.h"
-#include "engine/waits.h"
 
 Engine::~Engine() { stop(); }
 

@@ -16,9 +16,9 @@
 #include <string>
 #include <utility>
 
-#include "screen/display/display.h"
 #include "engine/engine.h"
 #include "engine/waits.h"
+#include "screen/display/display.h"
 
 template <class Action>
 class [[nodiscard]] StepAwaiter {

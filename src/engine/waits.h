@@ -8,8 +8,8 @@
 #include <cstdint>
 #include <string>
 
-#include "screen/display/display.h"
 #include "engine/engine.h"
+#include "screen/display/display.h"
 
 class Wait {
  public:
