@@ -114,8 +114,8 @@ class Engine {
   void startPendingKey();
   static void destroy(Suspended& routine);
 
-  void* context_;
-  Routine::Handle (*makeRoutine_)(void* context, OpaqueFunction routine);
+  void* context_ = nullptr;
+  Routine::Handle (*makeRoutine_)(void* context, OpaqueFunction routine) = nullptr;
   Display& display_;
   Suspended current_{};
   std::deque<PendingCall> stack_;
