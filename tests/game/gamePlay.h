@@ -24,7 +24,5 @@ void weigh(Harness& h, const std::string& left, const std::string& right);
 // joined by "+" ("" when none): each is recognised by two pixels of its beam in colour 12.
 std::string beamsOnScreen(const Harness& h);
 
-// Compares the whole screen with tests/data/game/<name>.png (colour indices). With
-// TWELVEBALLS_UPDATE_GOLDEN set in the environment, writes the file instead. On a mismatch the
-// screen is written to <build>/<name>.actual.png for a look.
+// The whole screen against tests/data/game/<name>.png (goldenImage.h).
 ::testing::AssertionResult matchesGolden(const Harness& h, const std::string& name);

@@ -3,7 +3,7 @@
 
 #include <memory>
 
-#include "platform/sdl/palette.h"
+#include "platform/frame/palette.h"
 #include "platform/web/screenImage.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "shell/engine/engine.h"
+#include "engine/engine.h"
 
 // The delay of the timer that asks for the next frame, in whole milliseconds rounded up so that
 // the frame never comes before the count is due (0 when it is already due). None when only a key

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <array>
 
-#include "platform/sdl/palette.h"
-#include "platform/sdl/sharpScaler.h"
+#include "platform/frame/palette.h"
+#include "platform/frame/sharpScaler.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "platform/sdl/viewport.h"
+#include "platform/frame/viewport.h"
 
 // Puts `rgba` (four bytes a pixel, row by row) on the screen canvas at the rectangle, and shows
 // it on the visible canvas.

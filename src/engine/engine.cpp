@@ -1,22 +1,27 @@
-#include "shell/engine/engine.h"
+#include "engine/engine.h"
 
+#include <cstdio>
+#include <cstdlib>
 #include <exception>
 
+#include "engine/waits.h"
 #include "screen/display/backend.h"
 #include "screen/display/display.h"
-#include "shell/engine/waits.h"
-
-Engine::Engine(Program& program, Display& display) : program_(program), display_(display) {}
 
 Engine::~Engine() { stop(); }
 
-void Engine::start(RoutineFn entry) {
+void Engine::startAt(OpaqueFunction entry) {
   stop();
   launch(entry);
 }
 
-void Engine::launch(RoutineFn routine) {
-  Routine::Handle root = routine(program_).release();
+void Engine::launch(OpaqueFunction routine) {
+  const Routine::Handle root = makeRoutine_(context_, routine);
+  if (!root) {
+    // A programming error: nothing was named, or a routine of another context.
+    std::fputs("engine: a routine to start is missing or does not take this engine's context\n", stderr);
+    std::abort();
+  }
   current_ = Suspended{root, root, nullptr};
 }
 
@@ -54,7 +59,7 @@ void Engine::interruptAt(std::coroutine_handle<> leaf) {
   event_ = Event::Interrupt;
 }
 
-void Engine::callAt(std::coroutine_handle<> leaf, RoutineFn callee) {
+void Engine::callAt(std::coroutine_handle<> leaf, OpaqueFunction callee) {
   current_.leaf = leaf;
   callee_ = callee;
   event_ = Event::Call;
@@ -89,7 +94,7 @@ void Engine::startPendingKey() {
   const auto key = traps.startable();
   if (!key) return;
   traps.start(*key);
-  const KeyHandler handler = traps.trap(*key).handler;
+  const OpaqueFunction handler = traps.trap(*key).handler;
   if (!handler) {
     // A key armed but not bound has nothing to run: it stays armed and changes nothing.
     traps.liftHold(*key);
