@@ -55,6 +55,32 @@ TEST(SavedScreen, IsSavedFromTheDisplayAndPutBackOnItExactly) {
   EXPECT_TRUE(sameScreen(display->snapshot(), *before));
 }
 
+// A help screen called on itself saves the same help page each time: up to the stack's room of
+// 1000 calls. Saved screens identical to the one saved last keep one copy between them.
+TEST(SavedScreen, TheSameScreenSavedAgainSharesTheCopySavedLast) {
+  auto display = std::make_unique<Display>();
+  display->writeText("the help page");
+  const SavedScreen first(*display);
+  const SavedScreen again(*display);
+  EXPECT_TRUE(again.sharesCopyWith(first));
+
+  const int row = display->cursorRow();
+  const int column = display->cursorColumn();
+  display->moveCursor(3, 3);  // only the cursor differs
+  const SavedScreen moved(*display);
+  EXPECT_FALSE(moved.sharesCopyWith(again));
+  display->moveCursor(static_cast<float>(row), static_cast<float>(column));
+  const SavedScreen back(*display);
+  EXPECT_TRUE(sameScreen(*back.expand(), *first.expand()));
+  EXPECT_FALSE(back.sharesCopyWith(first)) << "shared with the copy saved last only";
+  EXPECT_FALSE(SavedScreen().sharesCopyWith(SavedScreen()));
+
+  const auto before = std::make_unique<ScreenSnapshot>(display->snapshot());
+  display->clearScreen();
+  back.restoreInto(*display);
+  EXPECT_TRUE(sameScreen(display->snapshot(), *before));
+}
+
 // Runs `work` on a thread of its own whose native stack has `bytes` of room.
 void runWithStackOf(std::size_t bytes, std::function<void()> work) {
   pthread_attr_t attributes;
