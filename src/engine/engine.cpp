@@ -71,14 +71,17 @@ void Engine::waitAt(std::coroutine_handle<> leaf, Wait& wait) {
   event_ = Event::Wait;
 }
 
+void Engine::makeRoom() {
+  if (stack_.size() < stackRoom) return;
+  // The oldest entry is dropped so that memory stays flat over any run.
+  PendingCall& oldest = stack_.front();
+  if (oldest.kind == Kind::Interruption) display_.traps().liftHold(oldest.key);
+  destroy(oldest.routine);
+  stack_.pop_front();
+}
+
 void Engine::push(PendingCall call) {
-  if (stack_.size() >= stackRoom) {
-    // The oldest entry is dropped so that memory stays flat over any run.
-    PendingCall& oldest = stack_.front();
-    if (oldest.kind == Kind::Interruption) display_.traps().liftHold(oldest.key);
-    destroy(oldest.routine);
-    stack_.pop_front();
-  }
+  makeRoom();
   stack_.push_back(call);
 }
 
@@ -90,6 +93,12 @@ void Engine::dropTop() {
 }
 
 void Engine::startPendingKey() {
+  // Room is made before the key is chosen. Dropping the oldest entry can lift the hold of a key
+  // pressed long ago; chosen afterwards, that key starts first (it became pending first) and the
+  // key that brought us here starts at its first step. Chosen before, it would have started at
+  // the first step of the key being started and buried that handler before its first step, where
+  // it re-arms its key: the key stayed dead for as long as the entry stayed beneath it.
+  makeRoom();
   KeyTraps& traps = display_.traps();
   const auto key = traps.startable();
   if (!key) return;

@@ -108,6 +108,8 @@ class Engine {
   void startAt(OpaqueFunction entry);
   // Makes `routine` the running one. Ends the run with a message when it cannot be started.
   void launch(OpaqueFunction routine);
+  // Drops the oldest entry when the stack is full, so that one more fits.
+  void makeRoom();
   void push(PendingCall call);
   void dropTop();
   void finish(Next next);

@@ -396,6 +396,49 @@ TEST_F(EngineTest, KeysPressedWhileALineIsTypedStartInTheOrderF1ToF10) {
   EXPECT_EQ(depths, (Depths{2, 1, 0}));
 }
 
+// Calls itself until the stack of pending calls is full, then waits for a key.
+Routine fillingCaller(TinyProgram& p) {
+  if (p.engine.pendingDepth() < Engine::stackRoom) co_await p.ops.call(fillingCaller);
+  p.key = co_await p.ops.keyWait();
+  co_return Next::ret();
+}
+
+// F3's handler: it does not re-arm F3, so F3 stays held while its entry is pending.
+Routine buryingHandler(TinyProgram& p) {
+  co_await p.ops.step([&] { note(p, "h3"); });
+  co_return Next::into(fillingCaller);
+}
+
+Routine rearmingNine(TinyProgram& p) {
+  co_await p.ops.step([&] {
+    p.display.traps().arm(9);
+    note(p, "h9");
+  });
+  co_return Next::ret();
+}
+
+// F3 is held, its entry the oldest of a full stack, and a press of it is remembered. Starting F9
+// drops that entry, which lifts F3's hold: F3 became pending first, so it starts first and F9
+// interrupts it before its first step. Had F9 been chosen first, F3 would have interrupted F9
+// before its first step, where F9 re-arms itself, and F9 would have stayed dead.
+TEST_F(EngineTest, AKeyFreedByDroppingTheOldestEntryNeverBuriesTheKeyBeingStarted) {
+  bind(3, buryingHandler);
+  bind(9, rearmingNine);
+  program.engine.start(keyWaiter);
+  settle();
+  pressF(3);
+  settle();
+  ASSERT_EQ(program.engine.pendingDepth(), Engine::stackRoom);
+  ASSERT_TRUE(program.display.traps().trap(3).held);
+  pressF(3);  // remembered while held
+  settle();
+  pressF(9);
+  settle();
+  EXPECT_EQ(events, (Strings{"h3", "h9", "h3"}));
+  EXPECT_FALSE(program.display.traps().trap(9).held) << "F9 re-armed itself at its first step";
+  EXPECT_EQ(program.engine.pendingDepth(), Engine::stackRoom);
+}
+
 TEST_F(EngineTest, WindowCloseEndsTheRunAndDestroysEveryRoutine) {
   program.engine.start(activity);
   backend.scriptQuit(1000);
