@@ -54,6 +54,10 @@ void gameFigures();
 void methodFigures();
 // The window while the title loop runs: CPU used over 10 s. Needs a display.
 void idleWindowFigure();
+// The game's window under random keys for SECONDS (argv[0], 600 if not given) with the program
+// GAME (argv[1], the game built here if not given): its RSS over time. Needs a display with
+// XTest; gives the bench's exit code.
+int windowStormFigure(int argc, char** argv);
 // The long runs headless: a monkey of 10 million step boundaries, a soak of 10,000 whole games,
 // and the memory after a million random command keys; their faults, times, stack and memory.
 void longRunFigures();

@@ -1,5 +1,6 @@
 // The benchmark program: prints figures for the display, the window and the program. It is a
-// measuring tool, not a test: nothing here passes or fails.
+// measuring tool, not a test: nothing here passes or fails. `bench window-storm [SECONDS [GAME]]`
+// gives the window's memory under a storm of keys instead.
 #include <cstdio>
 #include <string_view>
 
@@ -7,6 +8,7 @@
 
 // With the argument "long", only the long runs (monkey, soak, key storm).
 int main(int argc, char** argv) {
+  if (argc > 1 && std::string_view(argv[1]) == "window-storm") return windowStormFigure(argc - 2, argv + 2);
   if (argc > 1 && std::string_view(argv[1]) == "long") {
     longRunFigures();
     return 0;

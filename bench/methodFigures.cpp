@@ -32,15 +32,15 @@ void logSevenWeighings(GameState* state) {
     ++w;
     const std::string left = weighing.left;
     const std::string right = weighing.right;
-    ballsLogOf(*state, 1, static_cast<float>(w)) = static_cast<std::int16_t>(left.size());
+    setBallsLog(*state, 1, static_cast<float>(w), static_cast<std::int16_t>(left.size()));
     for (std::size_t s = 0; s < left.size(); ++s) {
-      leftLogOf(*state, 1, static_cast<float>(s + 1), static_cast<float>(w)) = left.substr(s, 1);
-      rightLogOf(*state, 1, static_cast<float>(s + 1), static_cast<float>(w)) = right.substr(s, 1);
+      setLeftLog(*state, 1, static_cast<float>(s + 1), static_cast<float>(w), left.substr(s, 1));
+      setRightLog(*state, 1, static_cast<float>(s + 1), static_cast<float>(w), right.substr(s, 1));
     }
-    leftMarkLogOf(*state, 1, static_cast<float>(w)) = weighing.leftMark;
-    rightMarkLogOf(*state, 1, static_cast<float>(w)) = weighing.rightMark;
+    setLeftMarkLog(*state, 1, static_cast<float>(w), weighing.leftMark);
+    setRightMarkLog(*state, 1, static_cast<float>(w), weighing.rightMark);
   }
-  weighCountOf(*state, 1) = static_cast<std::int16_t>(w);
+  setWeighCount(*state, 1, static_cast<std::int16_t>(w));
 }
 
 }  // namespace

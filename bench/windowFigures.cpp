@@ -9,8 +9,8 @@
 
 #include "figures.h"
 #include "platform/headless/headlessBackend.h"
-#include "platform/sdl/sharpScaler.h"
-#include "platform/sdl/viewport.h"
+#include "platform/frame/sharpScaler.h"
+#include "platform/frame/viewport.h"
 #include "platform/sdl/windowBackend.h"
 #include "shell/program.h"
 

@@ -37,5 +37,5 @@ int main(int argc, char** argv) {
   static Program program;  // large: kept off the native stack
   program.boot();
   program.engine.run(*backend);
-  return 0;
+  return backend->failed() ? 1 : 0;
 }

@@ -3,6 +3,7 @@
 // this routine, so refusals leave nothing on the stack of pending calls.
 #include <cmath>
 #include <string>
+#include <utility>
 
 #include "shell/program.h"
 #include "shell/routines.h"
@@ -45,7 +46,7 @@ Sequence<> askBallCount(Program& program) {
     co_await ops.setTextColour(14);
     state.countText = co_await ops.readLine("", Question::No, LineEnd::Yes);
     co_await ops.step([&] { state.ballsPerSide = numberFromText(state.countText); });
-    co_await ops.step([&] { ballsLogOf(state, state.gameNo, state.weighNo) = toInt16(state.ballsPerSide); });
+    co_await ops.step([&] { setBallsLog(state, state.gameNo, state.weighNo, toInt16(state.ballsPerSide)); });
   } while (!co_await ops.step([&] { return isAcceptedCount(state.ballsPerSide); }));
 }
 
@@ -71,15 +72,16 @@ struct PanEntry {
   float blankCount;         // ... this many cells
   float promptColumn;
   const char* sideText;     // "Left side " or "Right side "
-  std::string& (*panOf)(GameState&, float game, float slot);
-  std::string& (*logOf)(GameState&, float game, float slot, float weighing);
+  PanReader panOf;
+  PanWriter setPan;
+  void (*setLog)(GameState&, float game, float slot, float weighing, std::string value);
   Sequence<bool> (*check)(Program&);
   float letterCentreColumn;  // the pan's letters on row 14 are centred here
   float letterColour;
 };
 
-constexpr PanEntry leftEntry{27, 40, 10, "Left side ", leftPanOf, leftLogOf, checkLeftEntry, 19, 2};
-constexpr PanEntry rightEntry{50, 26, 50, "Right side ", rightPanOf, rightLogOf, checkRightEntry, 57, 12};
+constexpr PanEntry leftEntry{27, 40, 10, "Left side ", leftPanOf, setLeftPan, setLeftLog, checkLeftEntry, 19, 2};
+constexpr PanEntry rightEntry{50, 26, 50, "Right side ", rightPanOf, setRightPan, setRightLog, checkRightEntry, 57, 12};
 
 // The prompt for one position, "Left side ball # 2 ? ", and the line typed at it.
 Sequence<std::string> askPosition(Program& program, const PanEntry& side) {
@@ -102,12 +104,13 @@ Sequence<std::string> askPosition(Program& program, const PanEntry& side) {
 Sequence<> enterPan(Program& program, const PanEntry& side) {
   Steps& ops = program.ops;
   GameState& state = program.state;
-  auto pan = [&]() -> std::string& { return side.panOf(state, state.gameNo, state.slot); };
+  auto pan = [&]() -> const std::string& { return side.panOf(state, state.gameNo, state.slot); };
   while (true) {
     // Stored before any further step boundary: a command key typed meanwhile acts after this.
-    pan() = co_await askPosition(program, side);
+    std::string typed = co_await askPosition(program, side);
+    side.setPan(state, state.gameNo, state.slot, std::move(typed));
     if (co_await ops.step([&] { return pan().size() > 1; })) continue;
-    co_await ops.step([&] { side.logOf(state, state.gameNo, state.slot, state.weighNo) = pan(); });
+    co_await ops.step([&] { side.setLog(state, state.gameNo, state.slot, state.weighNo, pan()); });
     if (!co_await side.check(program)) continue;
     co_await ops.step([&] {
       program.display.moveCursor(14, 2 * state.slot - state.ballsPerSide + side.letterCentreColumn);
@@ -139,7 +142,7 @@ Routine beginWeighing(Program& program) {
   GameState& state = program.state;
   co_await writeStatusLine(program);
   co_await ops.step([&] {
-    weighCountOf(state, state.gameNo) = toInt16(std::fmin(state.weighNo, firstUnrecordedWeighing));
+    setWeighCount(state, state.gameNo, toInt16(std::fmin(state.weighNo, firstUnrecordedWeighing)));
   });
   co_await ops.drawLine(30, 14, 610, 14, 11);
   if (co_await ops.step([&] { return state.weighNo >= firstUnrecordedWeighing; })) {

@@ -1,6 +1,7 @@
 // F8 SOLVE: asks for the odd ball and its weight on the free row of the record panel, answers
 // "Right" or "Wrong", keeps the replies for the review and, after a key, starts the puzzle again.
 #include <string>
+#include <utility>
 
 #include "shell/program.h"
 #include "shell/routines.h"
@@ -8,10 +9,11 @@
 namespace {
 
 // A reply beginning with "a".."l" becomes that one letter in upper case; any other stays as typed.
-void foldReply(std::string& reply) {
-  if (reply.empty()) return;
+std::string foldedReply(const std::string& reply) {
+  if (reply.empty()) return reply;
   const auto code = static_cast<unsigned char>(reply[0]);
-  if (code >= 'a' && code <= 'l') reply = std::string(1, static_cast<char>(code - 32));
+  if (code >= 'a' && code <= 'l') return std::string(1, static_cast<char>(code - 32));
+  return reply;
 }
 
 // "Which ball ? " or "L or H ? " at the given column of row 23; gives the line typed.
@@ -37,10 +39,14 @@ Routine solvePuzzle(Program& program) {
   GameState& state = program.state;
   co_await ops.armKey(8);
   // Each reply is stored before any further step boundary: a command key typed meanwhile acts after it.
-  playerBallOf(state, state.gameNo) = co_await askReply(program, 43, "Which ball ");
-  co_await ops.step([&] { foldReply(playerBallOf(state, state.gameNo)); });
-  playerHeavyLightOf(state, state.gameNo) = co_await askReply(program, 59, "L or H ");
-  co_await ops.step([&] { foldReply(playerHeavyLightOf(state, state.gameNo)); });
+  std::string ball = co_await askReply(program, 43, "Which ball ");
+  setPlayerBall(state, state.gameNo, std::move(ball));
+  co_await ops.step([&] { setPlayerBall(state, state.gameNo, foldedReply(playerBallOf(state, state.gameNo))); });
+  std::string weight = co_await askReply(program, 59, "L or H ");
+  setPlayerHeavyLight(state, state.gameNo, std::move(weight));
+  co_await ops.step([&] {
+    setPlayerHeavyLight(state, state.gameNo, foldedReply(playerHeavyLightOf(state, state.gameNo)));
+  });
   co_await ops.moveCursor(23, 72);
   co_await ops.setTextColour(11);
   const bool right = co_await ops.step([&] {

@@ -17,17 +17,19 @@ Sequence<> drawPuzzle(Program& program) {
   const float letterDraw = co_await ops.randomUnit();
   co_await ops.step([&] { state.oddLetterCode = std::floor(letterDraw * 12) + 65; });
   co_await ops.step([&] {
-    answerOf(state, state.gameNo) = std::string(1, static_cast<char>(roundHalfEven(state.oddLetterCode)));
+    setAnswer(state, state.gameNo, std::string(1, static_cast<char>(roundHalfEven(state.oddLetterCode))));
   });
   const float weightDraw = co_await ops.randomUnit();
   co_await ops.step([&] { state.heavyPick = std::floor(weightDraw * 2); });
   if (co_await ops.step([&] { return state.heavyPick == 1; })) {
-    co_await ops.step([&] { answerHeavyLightOf(state, state.gameNo) = "H"; });
+    co_await ops.step([&] { setAnswerHeavyLight(state, state.gameNo, "H"); });
   }
   if (co_await ops.step([&] { return state.heavyPick == 0; })) {
-    co_await ops.step([&] { answerHeavyLightOf(state, state.gameNo) = "L"; });
+    co_await ops.step([&] { setAnswerHeavyLight(state, state.gameNo, "L"); });
   }
-  co_await ops.step([&] { answerOf(state, state.gameNo) += answerHeavyLightOf(state, state.gameNo); });
+  co_await ops.step([&] {
+    setAnswer(state, state.gameNo, answerOf(state, state.gameNo) + answerHeavyLightOf(state, state.gameNo));
+  });
   co_await ops.step([&] { state.currentAnswer = answerOf(state, state.gameNo); });
 }
 

@@ -26,27 +26,18 @@ Sequence<> drawRecordFrame(Program& program) {
   co_await ops.runDrawString("bm317,263 c12d62 c11nl300 nr299");
 }
 
-// True when one of the pan's positions 1..n holds the odd letter.
-Sequence<bool> panHolds(Program& program, std::string& (*panOf)(GameState&, float, float), std::string odd) {
-  Steps& ops = program.ops;
-  GameState& state = program.state;
-  const float last = state.ballsPerSide;
-  for (float i = 1; i <= last; ++i) {
-    if (co_await ops.step([&] { return panOf(state, state.gameNo, i) == odd; })) co_return true;
-  }
-  co_return false;
-}
-
-// The pans are searched in a fixed order and the first hit decides: a heavy ball pulls its
-// own pan down, a light one lets the other pan go down; no hit leaves the scale level.
+// The pans are searched in a fixed order, positions 1..ballsPerSide, and the first hit decides: a
+// heavy ball pulls its own pan down, a light one lets the other pan go down; no hit leaves the
+// scale level.
 Sequence<Tilt> decideTilt(Program& program) {
-  const std::string& answer = program.state.currentAnswer;
+  const std::string answer = program.state.currentAnswer;
   const std::string odd = answer.substr(0, 1);
   const std::string weight = lastCharacter(answer);
-  if (weight == "H" && co_await panHolds(program, leftPanOf, odd)) co_return Tilt::LeftDown;
-  if (weight == "L" && co_await panHolds(program, leftPanOf, odd)) co_return Tilt::RightDown;
-  if (weight == "H") co_return (co_await panHolds(program, rightPanOf, odd)) ? Tilt::RightDown : Tilt::Level;
-  co_return (co_await panHolds(program, rightPanOf, odd)) ? Tilt::LeftDown : Tilt::Level;
+  auto holds = [&](PanReader pan) { return panHolds(program, pan, program.state.ballsPerSide, odd); };
+  if (weight == "H" && co_await holds(leftPanOf)) co_return Tilt::LeftDown;
+  if (weight == "L" && co_await holds(leftPanOf)) co_return Tilt::RightDown;
+  if (weight == "H") co_return (co_await holds(rightPanOf)) ? Tilt::RightDown : Tilt::Level;
+  co_return (co_await holds(rightPanOf)) ? Tilt::LeftDown : Tilt::Level;
 }
 
 // Each pan's letters, each followed by a blank, onto the pans of the tilted picture.
@@ -70,7 +61,7 @@ Sequence<> writeTiltedPanLetters(Program& program, float leftRow, float leftColu
 }
 
 // One pan's letters in the record row, in every second column from `firstColumn` + 2.
-Sequence<> writeRecordPan(Program& program, std::string& (*panOf)(GameState&, float, float), float row,
+Sequence<> writeRecordPan(Program& program, PanReader panOf, float row,
                           float firstColumn, float colour) {
   Steps& ops = program.ops;
   GameState& state = program.state;
@@ -101,7 +92,7 @@ Sequence<> writeRecordRow(Program& program) {
     co_await ops.step([&] { state.tiltLeft = 0; });
     co_await ops.setTextColour(9);
     co_await ops.writeText(" \\/");
-    co_await ops.step([&] { leftMarkLogOf(state, state.gameNo, state.weighNo) = " \\/"; });
+    co_await ops.step([&] { setLeftMarkLog(state, state.gameNo, state.weighNo, " \\/"); });
     co_await ops.step([&] { state.markWritten = 1; });
     co_await writeTiltedPanLetters(program, 17, 17, 10, 61);
   }
@@ -112,14 +103,14 @@ Sequence<> writeRecordRow(Program& program) {
     co_await ops.setTextColour(9);
     co_await ops.tabTo(36 + shift);
     co_await ops.writeLine(" \\/");
-    co_await ops.step([&] { rightMarkLogOf(state, state.gameNo, state.weighNo) = "\\/"; });
+    co_await ops.step([&] { setRightMarkLog(state, state.gameNo, state.weighNo, "\\/"); });
     co_await ops.step([&] { state.markWritten = 1; });
     co_await writeTiltedPanLetters(program, 11, 22, 17, 61);
   } else if (co_await ops.step([&] { return state.markWritten == 0; })) {
     co_await ops.setTextColour(9);
     co_await ops.tabTo(36 + shift);
     co_await ops.writeLine(" --");
-    co_await ops.step([&] { rightMarkLogOf(state, state.gameNo, state.weighNo) = "--"; });
+    co_await ops.step([&] { setRightMarkLog(state, state.gameNo, state.weighNo, "--"); });
   }
   co_await ops.step([&] { state.markWritten = 0; });
   co_await ops.step([&] { state.recordColumnShift = 0; });

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "review/replayText.h"
+#include "screen/display/rounding.h"
 
 namespace {
 
@@ -18,7 +19,8 @@ std::optional<ScaleOutcome> recordedOutcome(const std::string& leftMark, const s
 }
 
 // A pan's letters as the review shows them; none if a position holds no single ball letter.
-std::optional<std::string> panLetters(GameState& state, std::string& (*logOf)(GameState&, float, float, float),
+std::optional<std::string> panLetters(const GameState& state,
+                                      const std::string& (*logOf)(const GameState&, float, float, float),
                                       int game, int weighing, int count) {
   std::string letters;
   for (int slot = 1; slot <= count; ++slot) {
@@ -43,7 +45,7 @@ int gameOnScreen(const GameState& state) {
   return roundHalfEven(reviewOnScreen ? state.reviewGame : state.gameNo);
 }
 
-GameRecord recordOfGame(GameState& state, int game) {
+GameRecord recordOfGame(const GameState& state, int game) {
   GameRecord record;
   record.game = game;
   const float g = static_cast<float>(game);

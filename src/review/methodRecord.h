@@ -12,4 +12,4 @@ int gameOnScreen(const GameState& state);
 // The weighings 1 to 7 of `game` that were finished (a count of 1 to 6, as many different
 // letters on each pan, one tilt mark), letters in upper case; the numbers of the others that
 // were started, but not the eighth start that goes to solving, in `unfinished`.
-GameRecord recordOfGame(GameState& state, int game);
+GameRecord recordOfGame(const GameState& state, int game);

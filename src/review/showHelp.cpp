@@ -12,7 +12,7 @@ Routine showHelp(Program& program) {
   // Kept in this routine's frame, so a help screen called on top of this one saves and puts back
   // its own screen and this one still has what it found.
   SavedScreen saved;
-  co_await ops.step([&] { saved = SavedScreen(program.display.snapshot()); });
+  co_await ops.step([&] { saved = SavedScreen(program.display); });
   co_await ops.armKey(5);
   co_await ops.fillBox(29, 15, 607, 320, 0);
   co_await ops.moveCursor(helpTitleRow, helpTitleColumn);
@@ -20,12 +20,13 @@ Routine showHelp(Program& program) {
   co_await ops.writeLine(std::string(helpTitle));
   // The page judges the method of the game on screen, from its tables as they are now.
   const std::vector<HelpPiece> page = helpPage(recordOfGame(state, gameOnScreen(state)));
-  for (const HelpPiece& piece : page) {
+  for (std::size_t i = 0; i < page.size(); ++i) {
+    const HelpPiece piece = page[i];  // copied: no reference into the page across a step
     co_await ops.moveCursor(piece.row, piece.column);
     co_await ops.setTextColour(piece.colour);
     co_await ops.writeText(piece.text);
   }
   state.helpKey = co_await ops.keyWait();
-  co_await ops.step([&] { program.display.restore(saved.expand()); });
+  co_await ops.step([&] { saved.restoreInto(program.display); });
   co_return Next::ret();
 }

@@ -57,14 +57,16 @@ const std::array<IntroductionRow, 12>& introductionRows() {
 }  // namespace
 
 // The text colour is set only where it changes from the previous piece; the last piece of each
-// row is written with a line end.
+// row is written with a line end. Rows and pieces are copied, never referred to across a step
+// (docs/COROUTINES.md).
 Sequence<> writeIntroduction(Program& program) {
   Steps& ops = program.ops;
   int colourNow = -1;
-  for (const IntroductionRow& row : introductionRows()) {
+  for (std::size_t r = 0; r < introductionRows().size(); ++r) {
+    const IntroductionRow row = introductionRows()[r];
     co_await ops.moveCursor(row.row, row.column);
     for (std::size_t p = 0; p < row.pieces.size(); ++p) {
-      const Piece& piece = row.pieces[p];
+      const Piece piece = row.pieces[p];
       if (piece.colour != colourNow) {
         co_await ops.setTextColour(piece.colour);
         colourNow = piece.colour;

@@ -1,6 +1,7 @@
 // The key bar: the "F" caps and the seven labels are written on row 25, outlined, captured, and
 // later put back with XOR at their own positions. The logo is made the same way.
 #include <array>
+#include <utility>
 
 #include "shell/program.h"
 #include "shell/routines.h"
@@ -62,7 +63,8 @@ Sequence<> buildKeyCaps(Program& program) {
     co_await ops.setTextColour(capColours[k]);
     co_await ops.moveCursor(barRow, 1);
     co_await ops.writeText("F");
-    state.keyCapImage[k] = co_await ops.captureImage(0, barTopPx, 14, barBottomPx);
+    Image cap = co_await ops.captureImage(0, barTopPx, 14, barBottomPx);
+    state.keyCapImage[k] = std::move(cap);
     co_await ops.fillBox(0, barTopPx, 114, barBottomPx, 0);
   }
 }
@@ -71,7 +73,7 @@ Sequence<> buildKeyLabels(Program& program) {
   Steps& ops = program.ops;
   GameState& state = program.state;
   for (std::size_t k = 0; k < labels.size(); ++k) {
-    const LabelMaking& label = labels[k];
+    const LabelMaking label = labels[k];
     if (label.capXPx != noCap) co_await ops.putImage(label.capXPx, barTopPx, state.keyCapImage[k]);
     co_await ops.moveCursor(barRow, label.textColumn);
     co_await ops.setTextColour(label.colour);
@@ -81,17 +83,17 @@ Sequence<> buildKeyLabels(Program& program) {
       co_await ops.writeText(label.text);
     }
   }
-  for (const LabelMaking& label : labels) {
+  for (const LabelMaking label : labels) {
     co_await ops.drawBox(label.boxLeftPx, barTopPx, label.boxRightPx, barBottomPx, label.colour);
   }
   // Erasing each top edge leaves the labels open at the top.
-  for (const LabelMaking& label : labels) {
+  for (const LabelMaking label : labels) {
     co_await ops.drawLine(label.boxLeftPx, barTopPx, label.boxRightPx, barTopPx, 0);
   }
   for (std::size_t k = 0; k < labels.size(); ++k) {
-    const LabelMaking& label = labels[k];
-    state.keyLabelImage[k] =
-        co_await ops.captureImage(label.boxLeftPx, label.captureTopPx, label.captureRightPx, barBottomPx);
+    const LabelMaking label = labels[k];
+    Image captured = co_await ops.captureImage(label.boxLeftPx, label.captureTopPx, label.captureRightPx, barBottomPx);
+    state.keyLabelImage[k] = std::move(captured);
   }
 }
 
@@ -101,13 +103,14 @@ Sequence<> captureLogo(Program& program) {
   co_await ops.setTextColour(14);
   co_await ops.moveCursor(barRow, 2);
   co_await ops.writeLine("T K N");
-  state.logoImage = co_await ops.captureImage(0, barTopPx, 60, barBottomPx);
+  Image logo = co_await ops.captureImage(0, barTopPx, 60, barBottomPx);
+  state.logoImage = std::move(logo);
 }
 
 Sequence<> putKeyBar(Program& program) {
   Steps& ops = program.ops;
   GameState& state = program.state;
-  for (const LabelPlace& place : keyBarPlaces) {
+  for (const LabelPlace place : keyBarPlaces) {
     co_await ops.putImage(place.xPx, place.yPx, state.keyLabelImage[static_cast<std::size_t>(place.image)]);
   }
 }

@@ -2,10 +2,10 @@
 // The whole program: one display, one game state, one engine and the steps that routines take.
 // main.cpp makes one and runs it on the window backend; tests make one on the headless backend.
 
+#include "engine/engine.h"
+#include "engine/steps.h"
 #include "game/state/gameState.h"
 #include "screen/display/display.h"
-#include "shell/engine/engine.h"
-#include "shell/engine/steps.h"
 
 struct Program {
   Display display;

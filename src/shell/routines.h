@@ -2,11 +2,13 @@
 // Every routine of the program, by subsystem: the table of contents. Routines call and continue
 // into one another through these declarations, so no subsystem includes another's internals.
 // A Routine takes part in the pending-call model; a Sequence is a run of steps inlined into the
-// routine that awaits it (the pieces of the start-up drawing).
+// routine that awaits it (the pieces of the start-up drawing). The rules they are written by:
+// docs/COROUTINES.md; where they sit among the layers: docs/LAYOUT.md.
 
 #include <string>
 
-#include "shell/engine/routine.h"
+#include "engine/routine.h"
+#include "game/state/gameState.h"
 
 struct Program;
 
@@ -41,6 +43,9 @@ Routine loadScale(Program& program);            // F2
 Routine beginWeighing(Program& program);        // status line and the entry of a weighing
 Sequence<bool> checkLeftEntry(Program& program);   // true: accepted
 Sequence<bool> checkRightEntry(Program& program);  // true: accepted
+// True when one of the pan's positions 1..last (taken once) of the current game holds `letter`;
+// each position is tested as a step. The entry checks and the tilt rule search the pans with it.
+Sequence<bool> panHolds(Program& program, PanReader pan, float last, std::string letter);
 Routine showWeighingOutcome(Program& program);
 Routine weighingKeyWait(Program& program);
 Routine solvePuzzle(Program& program);          // F8

@@ -12,7 +12,7 @@ constexpr const char* titleLetters = "T   R   A   V   O     K   I   P     N   E 
 // The seven command keys, armed and bound in this order at the end of every start-up drawing.
 struct CommandKey {
   int key = 0;
-  KeyHandler handler = nullptr;
+  RoutineFn<Program> handler = nullptr;
 };
 constexpr std::array<CommandKey, 7> commandKeys{{
     {1, startPuzzle},
@@ -66,7 +66,7 @@ Routine titleRedrawPoint(Program& program) {
     std::string key = co_await ops.pollKey();
     co_await ops.step([&] { state.keyBuffer = key; });
   }
-  for (const CommandKey& command : commandKeys) {
+  for (const CommandKey command : commandKeys) {
     co_await ops.armKey(command.key);
     co_await ops.bindKey(command.key, command.handler);
   }

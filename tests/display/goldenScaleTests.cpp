@@ -1,11 +1,12 @@
-// Golden screens of the three scale pictures drawn with the drawing strings of the game.
-// REGENERATE_GOLDEN=1 writes the images instead of comparing; look at them before committing.
+// Golden screens of the three scale pictures drawn with the drawing strings of the game
+// (goldenImage.h).
 #include <gtest/gtest.h>
 
-#include <cstdlib>
+#include <algorithm>
 #include <memory>
 #include <string>
 
+#include "goldenImage.h"
 #include "png/pngFile.h"
 #include "screen/display/display.h"
 
@@ -48,34 +49,17 @@ struct Pose {
 };
 
 const Pose poses[] = {
-    {"scale-level.png", [](Display& d) { drawLevel(d); }},
-    {"scale-left-down.png", [](Display& d) { drawTilted(d, leftDownStrings); }},
-    {"scale-right-down.png", [](Display& d) { drawTilted(d, rightDownStrings); }},
+    {"display/scale-level", [](Display& d) { drawLevel(d); }},
+    {"display/scale-left-down", [](Display& d) { drawTilted(d, leftDownStrings); }},
+    {"display/scale-right-down", [](Display& d) { drawTilted(d, rightDownStrings); }},
 };
-
-bool regenerating() {
-  const char* flag = std::getenv("REGENERATE_GOLDEN");
-  return flag && std::string(flag) == "1";
-}
 
 TEST(GoldenScale, EachPoseMatchesItsGoldenImage) {
   for (const Pose& pose : poses) {
     auto display = std::make_unique<Display>();
     display->clearScreen();
     pose.draw(*display);
-    const png::IndexedImage drawn = png::fromPixels(display->framebuffer().data(), screenWidthPx, screenHeightPx);
-    const std::string path = std::string(TEST_DATA_DIR) + "/display/" + pose.file;
-    if (regenerating()) {
-      ASSERT_TRUE(png::writeIndexedPng(path, drawn)) << path;
-      continue;
-    }
-    const std::optional<png::IndexedImage> golden = png::readIndexedPng(path);
-    ASSERT_TRUE(golden.has_value()) << "missing " << path << " (REGENERATE_GOLDEN=1 writes it)";
-    ASSERT_EQ(golden->widthPx, drawn.widthPx);
-    ASSERT_EQ(golden->heightPx, drawn.heightPx);
-    int differing = 0;
-    for (std::size_t i = 0; i < drawn.indices.size(); ++i) differing += drawn.indices[i] != golden->indices[i];
-    EXPECT_EQ(differing, 0) << pose.file;
+    EXPECT_TRUE(matchesGoldenImage(display->framebuffer(), pose.file));
   }
 }
 
@@ -97,6 +81,32 @@ TEST(PngFile, WritesAndReadsBackEveryIndex) {
   ASSERT_TRUE(png::writeIndexedPng(path, image));
   EXPECT_EQ(png::readIndexedPng(path), image);
   EXPECT_FALSE(png::readIndexedPng(std::string(BUILD_DIR) + "/no-such-file.png").has_value());
+}
+
+TEST(GoldenImage, AScreenThatDiffersFailsWithTheCountAndTheFirstPixel) {
+  const auto golden = png::readIndexedPng(std::string(TEST_DATA_DIR) + "/display/scale-level.png");
+  ASSERT_TRUE(golden.has_value());
+  int drawn = 0;
+  std::size_t first = golden->indices.size();
+  for (std::size_t i = 0; i < golden->indices.size(); ++i) {
+    if (golden->indices[i] == 0) continue;
+    ++drawn;
+    first = std::min(first, i);
+  }
+  const auto blank = std::make_unique<Display>();
+  const ::testing::AssertionResult result = matchesGoldenImage(blank->framebuffer(), "display/scale-level");
+  EXPECT_FALSE(result);
+  const std::string message = result.message();
+  EXPECT_NE(message.find(std::to_string(drawn) + " pixels differ"), std::string::npos) << message;
+  const std::string at = "(" + std::to_string(first % screenWidthPx) + "," + std::to_string(first / screenWidthPx) + ")";
+  EXPECT_NE(message.find("the first at " + at), std::string::npos) << message;
+}
+
+TEST(GoldenImage, AMissingGoldenFailsAndSaysHowToWriteIt) {
+  const auto blank = std::make_unique<Display>();
+  const ::testing::AssertionResult result = matchesGoldenImage(blank->framebuffer(), "display/no-such-golden");
+  EXPECT_FALSE(result);
+  EXPECT_NE(std::string(result.message()).find("TWELVEBALLS_REGENERATE=1"), std::string::npos) << result.message();
 }
 
 }  // namespace

@@ -4,8 +4,9 @@
 # drives it with xdotool as a player would. Exit 0 passed, 77 skipped (no Xvfb; for the installed
 # package, not root or no dpkg), else failed. For InstalledPackage... GAME is the folder of the
 # Debian package: the scenario installs it, plays the installed game and removes the package.
+# FAILING_WAIT is a library that makes the game's waits for events fail on demand.
 set -euo pipefail
-scenario=$1 game=$2 screenplay=$3 tool=$4
+scenario=$1 game=$2 screenplay=$3 tool=$4 failing_wait=${5:-}
 repo=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 desktop_entry=$repo/dist/twelveballs.desktop
 work=$(mktemp -d)
@@ -26,6 +27,19 @@ without_display() {
   return "$status"
 }
 
+# Runs the game with no display variables but those given (VAR=VALUE...), expecting it to fail
+# with one line on stderr that starts "no display available" and contains TEXT:
+# no_display TEXT VAR=VALUE...
+no_display() {
+  local text=$1 status=0; shift
+  env -u DISPLAY -u WAYLAND_DISPLAY -u XDG_RUNTIME_DIR "$@" "$game" >"$work/stdout" 2>"$work/stderr" || status=$?
+  [ "$status" -ne 0 ] || fail "the game exited 0 with $*"
+  [ "$(wc -l <"$work/stderr")" -eq 1 ] || fail "expected one line on stderr with $*"
+  grep -q '^twelveballs: no display available (' "$work/stderr" || fail "unclear message with $*"
+  grep -qF -- "$text" "$work/stderr" || fail "the message does not say \"$text\" with $*"
+  [ ! -s "$work/stdout" ] || fail "wrote to stdout with $*"
+}
+
 case "$scenario" in
   NoDisplayGivesOneLineAndFails)
     # An argument the game does not know changes nothing: the same one line.
@@ -38,6 +52,19 @@ case "$scenario" in
       grep -q '^twelveballs: no display available' "$work/stderr" || fail "unclear message"
       [ ! -s "$work/stdout" ] || fail "wrote to stdout"
     done
+    # The line names the X display and the Wayland socket tried. No server has an X display of
+    # that number (no socket, nor its TCP port as a rule), no socket is in the runtime directory.
+    number=$(( 7000 + RANDOM % 2000 ))
+    while [ -e "/tmp/.X11-unix/X$number" ]; do number=$(( number + 1 )); done
+    mkdir "$work/run"
+    no_display "neither DISPLAY nor WAYLAND_DISPLAY is set" XDG_RUNTIME_DIR="$work/run"
+    # Wayland's library would complain about XDG_RUNTIME_DIR on a line of its own if it were asked.
+    no_display "cannot reach X display :$number)" DISPLAY=":$number"
+    no_display "cannot reach Wayland socket $work/run/wayland-7)" WAYLAND_DISPLAY=wayland-7 XDG_RUNTIME_DIR="$work/run"
+    no_display "cannot reach X display :$number or Wayland socket $work/run/wayland-7)" \
+      DISPLAY=":$number" WAYLAND_DISPLAY=wayland-7 XDG_RUNTIME_DIR="$work/run"
+    no_display "cannot reach X display :$number; WAYLAND_DISPLAY is wayland-7 but XDG_RUNTIME_DIR is not set)" \
+      DISPLAY=":$number" WAYLAND_DISPLAY=wayland-7
     exit 0
     ;;
   VersionAndHelpAnswerWithoutAWindow)
@@ -81,21 +108,26 @@ start_xvfb() {
   export DISPLAY=":$(head -1 "$work/display")"
 }
 
-# Starts the game, with the arguments given, and waits for its window.
+# Starts the game, with the environment variables of game_env (VAR=VALUE...) and the arguments
+# given, and waits for its window.
+game_env=()
 start_game() {
-  "$game" "$@" 2>"$work/stderr" &
+  env "${game_env[@]}" "$game" "$@" 2>"$work/stderr" &
   game_pid=$!
   window=$(timeout 20 xdotool search --sync --name '^Twelve Balls$' | head -1) || fail "no window"
   xdotool windowfocus --sync "$window" || true
 }
 
-# Waits for the game to end; gives its exit code.
+# Waits for the game to end, at most LIMIT milliseconds (15 s if not given), and sets waited_ms;
+# gives its exit code.
 wait_game() {
-  for _ in $(seq 300); do
-    kill -0 "$game_pid" 2>/dev/null || break
-    sleep 0.05
+  local limit_ms=${1:-15000} start_ns
+  start_ns=$(date +%s%N)
+  while kill -0 "$game_pid" 2>/dev/null; do
+    (( ($(date +%s%N) - start_ns) / 1000000 < limit_ms )) || fail "the game did not end within $limit_ms ms"
+    sleep 0.02
   done
-  kill -0 "$game_pid" 2>/dev/null && fail "the game did not end"
+  waited_ms=$(( ($(date +%s%N) - start_ns) / 1000000 ))
   local status=0
   wait "$game_pid" || status=$?
   game_pid=""
@@ -195,6 +227,19 @@ solve_a_heavy() {
     sleep 0.1
   done
   fail "no verdict (row 23 shows \"$(cells 23 43 34)\")"
+}
+
+# Brings the game just started to MOMENT: start (its window has just appeared), title (the title
+# loop runs), pause (F1's level picture stands in its pause), prompt (F2's count prompt is open).
+reach() {
+  [ "$1" = start ] && return 0
+  expect_screen startUp
+  [ "$1" = title ] && return 0
+  xdotool key F1
+  expect_screen level
+  [ "$1" = pause ] && return 0
+  xdotool key F2
+  expect_text 18 18 "How many balls do you want on each side ?"
 }
 
 # dpkg with the arguments given, waiting while another dpkg or apt-get holds its lock.
@@ -371,6 +416,72 @@ case "$scenario" in
     dpkg_waiting -r twelveballs || fail "dpkg -r twelveballs"
     installed=""
     [ ! -e "$game" ] || fail "$game is still there after dpkg -r"
+    ;;
+  WindowDestroyedEndsTheProgram)
+    # Another program destroys the window (XDestroyWindow), as a window manager or xkill may.
+    headless startUp "run until pause"
+    headless level "run until pause" "key F1" "run until pause"
+    for moment in start title pause prompt; do
+      start_game
+      reach "$moment"
+      xdotool windowclose "$window"
+      wait_game 1000 || fail "destroying the window at the $moment gave exit code $?"
+      echo "destroyed at the $moment: ended in $waited_ms ms"
+    done
+    ;;
+  FailingWaitEndsTheProgram)
+    # Every wait for events fails from the moment the file exists: the game says so and ends
+    # instead of taking the failures for timeouts and retrying them for ever.
+    [ -f "$failing_wait" ] || fail "no library $failing_wait"
+    headless startUp "run until pause"
+    headless level "run until pause" "key F1" "run until pause"
+    for moment in title prompt; do
+      rm -f "$work/fail"
+      # The sanitizers' runtime wants to come first among the libraries; this one may go before.
+      game_env=(LD_PRELOAD="$failing_wait" FAILING_WAIT_FILE="$work/fail"
+                ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0")
+      start_game
+      reach "$moment"
+      touch "$work/fail"
+      status=0
+      wait_game 1000 || status=$?
+      [ "$status" -eq 1 ] || fail "a failing wait at the $moment gave exit code $status"
+      [ "$(cat "$work/stderr")" = "twelveballs: waiting for events failed (SDL: the event queue is gone)" ] ||
+        fail "a failing wait at the $moment did not say so in one line"
+      echo "waits failing at the $moment: ended in $waited_ms ms"
+    done
+    ;;
+  KeysPressedWhileALineIsOpenStartInOrder)
+    # F9, F1 and F2 pressed while the count line is open all start after the line, in the order F1,
+    # F2, F9 whatever order they were pressed in: F9 runs last and starts a new game.
+    headless startUp "run until pause"
+    headless level "run until pause" "key F1" "run until pause"
+    headless prompt "run until pause" "key F1" "run until pause" "key F2" "run until input"
+    headless newLevel "run until pause" "key F1" "run until pause" "key F2" "run until input" \
+      "key F9" "key F1" "key F2" "type 5" "run until pause" "key F1" "run until pause"
+    headless newPrompt "run until pause" "key F1" "run until pause" "key F2" "run until input" \
+      "key F9" "key F1" "key F2" "type 5" "run until pause" "key F1" "run until pause" "key F2" "run until input"
+    # " Game #" and its number on row 2, the status line's rule through their top pixel row.
+    game_number_box=(40 14 119 27)
+    for order in "F9 F1 F2" "F1 F2 F9" "F2 F1 F9"; do
+      echo "order $order"
+      start_game
+      reach prompt
+      "$tool" expect "$work/prompt.png" "$work/shot.ppm" "${game_number_box[@]}" >/dev/null ||
+        fail "row 2 does not show game 1"
+      # shellcheck disable=SC2086
+      xdotool key $order
+      type_line 5
+      expect_screen startUp
+      xdotool key F1
+      expect_screen newLevel
+      xdotool key F2
+      expect_text 18 18 "How many balls do you want on each side ?"
+      "$tool" expect "$work/newPrompt.png" "$work/shot.ppm" "${game_number_box[@]}" >/dev/null ||
+        fail "row 2 does not show game 2"
+      kill -TERM "$game_pid"   # F10 would wait for the end of the line
+      wait_game || fail "SIGTERM gave exit code $?"
+    done
     ;;
   *) fail "unknown scenario $scenario" ;;
 esac

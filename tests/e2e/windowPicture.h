@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/sdl/sharpScaler.h"
+#include "platform/frame/sharpScaler.h"
 
 struct Shot {
   int widthPx = 0;

@@ -1,18 +1,31 @@
-// The pending-call engine, driven with small routines of its own on the headless backend.
+// The pending-call engine, driven with small routines of its own on the headless backend. The
+// routines run in a tiny program of the tests' own: the engine knows no other.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "engine/engine.h"
+#include "engine/steps.h"
 #include "platform/headless/headlessBackend.h"
-#include "shell/program.h"
+#include "screen/display/display.h"
 
 namespace {
+
+// What the routines below run in: a display, an engine, their steps and a few fields.
+struct TinyProgram {
+  Display display;
+  Engine engine{*this, display};
+  Steps ops{engine, display};
+  std::string key;   // the key a key wait gave
+  std::string line;  // the line a line wait gave
+  int field = 0;     // changed by a handler at a step boundary
+};
 
 std::vector<std::string> events;
 std::vector<std::size_t> depths;
 
-void note(Program& program, const std::string& what) {
+void note(TinyProgram& program, const std::string& what) {
   events.push_back(what);
   depths.push_back(program.engine.pendingDepth());
 }
@@ -26,10 +39,10 @@ struct Counted {
   Counted& operator=(const Counted&) = delete;
 };
 
-Routine quitting(Program&) { co_return Next::quit(); }
+Routine quitting(TinyProgram&) { co_return Next::quit(); }
 
 // The interrupted activity: a step, a pause of 10 counts, a step, then it ends the program.
-Routine activity(Program& p) {
+Routine activity(TinyProgram& p) {
   Counted counted;
   co_await p.ops.step([&] { note(p, "a1"); });
   co_await p.ops.pause(10);
@@ -39,7 +52,7 @@ Routine activity(Program& p) {
 
 // A routine that notes its label in one step and returns.
 template <const char* label>
-Routine noteAndReturn(Program& p) {
+Routine noteAndReturn(TinyProgram& p) {
   co_await p.ops.step([&] { note(p, label); });
   co_return Next::ret();
 }
@@ -47,12 +60,12 @@ constexpr char hLabel[] = "h";
 constexpr char h1Label[] = "h1";
 constexpr char h3Label[] = "h3";
 constexpr char restartLabel[] = "restart";
-constexpr RoutineFn returningHandler = noteAndReturn<hLabel>;
-constexpr RoutineFn handlerOne = noteAndReturn<h1Label>;
-constexpr RoutineFn handlerThree = noteAndReturn<h3Label>;
-constexpr RoutineFn restartPoint = noteAndReturn<restartLabel>;
+constexpr RoutineFn<TinyProgram> returningHandler = noteAndReturn<hLabel>;
+constexpr RoutineFn<TinyProgram> handlerOne = noteAndReturn<h1Label>;
+constexpr RoutineFn<TinyProgram> handlerThree = noteAndReturn<h3Label>;
+constexpr RoutineFn<TinyProgram> restartPoint = noteAndReturn<restartLabel>;
 
-Routine pausingSubroutine(Program& p) {
+Routine pausingSubroutine(TinyProgram& p) {
   Counted counted;
   co_await p.ops.step([&] { note(p, "sub"); });
   co_await p.ops.pause(10);
@@ -60,30 +73,30 @@ Routine pausingSubroutine(Program& p) {
   co_return Next::ret();
 }
 
-Routine callingActivity(Program& p) {
+Routine callingActivity(TinyProgram& p) {
   co_await p.ops.call(pausingSubroutine);
   co_await p.ops.step([&] { note(p, "after call"); });
   co_return Next::quit();
 }
 
-Routine restartingHandler(Program& p) {
+Routine restartingHandler(TinyProgram& p) {
   co_await p.ops.step([&] { note(p, "h"); });
   co_return Next::restartAt(restartPoint);
 }
 
-Routine continuedStep(Program& p) {
+Routine continuedStep(TinyProgram& p) {
   co_await p.ops.step([&] { note(p, "continued"); });
   co_await p.ops.pause(4);
   co_return Next::ret();
 }
 
-Routine continuingHandler(Program& p) {
+Routine continuingHandler(TinyProgram& p) {
   co_await p.ops.step([&] { note(p, "h"); });
   co_return Next::into(continuedStep);
 }
 
 // A handler that re-arms its own key at its first step, then pauses.
-Routine rearmingHandler(Program& p) {
+Routine rearmingHandler(TinyProgram& p) {
   co_await p.ops.step([&] {
     p.display.traps().arm(1);
     note(p, "h");
@@ -93,7 +106,7 @@ Routine rearmingHandler(Program& p) {
 }
 
 // A handler that does not re-arm: its key stays held until its entry is removed.
-Routine holdingHandler(Program& p) {
+Routine holdingHandler(TinyProgram& p) {
   co_await p.ops.step([&] { note(p, "h"); });
   co_await p.ops.pause(10);
   co_return Next::ret();
@@ -107,7 +120,7 @@ class EngineTest : public ::testing::Test {
     Counted::alive = 0;
     program.engine.setIdleRoutine(quitting);
   }
-  void bind(int key, KeyHandler handler) {
+  void bind(int key, RoutineFn<TinyProgram> handler) {
     program.display.traps().arm(key);
     program.display.traps().bind(key, handler);
   }
@@ -126,7 +139,7 @@ class EngineTest : public ::testing::Test {
     ASSERT_TRUE(program.engine.finished());
   }
 
-  Program program;
+  TinyProgram program;
   HeadlessBackend backend;
 };
 
@@ -270,7 +283,7 @@ TEST_F(EngineTest, UnboundArmedKeyChangesNothing) {
   EXPECT_FALSE(program.display.traps().trap(4).held);
 }
 
-Routine idleCounter(Program& p) {
+Routine idleCounter(TinyProgram& p) {
   co_await p.ops.step([&] { note(p, "idle"); });
   co_return Next::quit();
 }
@@ -286,7 +299,7 @@ TEST_F(EngineTest, ReturnWithNothingPendingContinuesIntoTheIdleRoutine) {
 int callsMade = 0;
 int callsResumed = 0;
 
-Routine deepCaller(Program& p) {
+Routine deepCaller(TinyProgram& p) {
   Counted counted;
   if (++callsMade < 1500) co_await p.ops.call(deepCaller);
   ++callsResumed;
@@ -307,7 +320,7 @@ TEST_F(EngineTest, FullStackDropsTheOldestEntries) {
 
 int continuations = 0;
 
-Routine continuingForever(Program& p) {
+Routine continuingForever(TinyProgram& p) {
   co_await p.ops.boundary();
   if (++continuations == 1'000'000) co_return Next::quit();
   co_return Next::into(continuingForever);
@@ -321,9 +334,9 @@ TEST_F(EngineTest, ContinuingNeverGrowsTheNativeStack) {
   EXPECT_TRUE(program.engine.finished());
 }
 
-Routine keyWaiter(Program& p) {
-  p.state.keyBuffer = co_await p.ops.keyWait();
-  co_await p.ops.step([&] { note(p, "key " + p.state.keyBuffer); });
+Routine keyWaiter(TinyProgram& p) {
+  p.key = co_await p.ops.keyWait();
+  co_await p.ops.step([&] { note(p, "key " + p.key); });
   co_return Next::quit();
 }
 
@@ -340,14 +353,14 @@ TEST_F(EngineTest, KeyWaitTakesAPlainKeyAndLetsCommandKeysRunMeanwhile) {
   EXPECT_EQ(events, (Strings{"h", "key x"}));
 }
 
-Routine lineReader(Program& p) {
-  p.state.countText = co_await p.ops.readLine("", Question::No, LineEnd::Yes);
+Routine lineReader(TinyProgram& p) {
+  p.line = co_await p.ops.readLine("", Question::No, LineEnd::Yes);
   co_await p.ops.step([&] { note(p, "after line"); });
   co_return Next::quit();
 }
 
-Routine lineWatcher(Program& p) {
-  co_await p.ops.step([&] { note(p, "h sees " + p.state.countText); });
+Routine lineWatcher(TinyProgram& p) {
+  co_await p.ops.step([&] { note(p, "h sees " + p.line); });
   co_return Next::ret();
 }
 
@@ -383,12 +396,99 @@ TEST_F(EngineTest, KeysPressedWhileALineIsTypedStartInTheOrderF1ToF10) {
   EXPECT_EQ(depths, (Depths{2, 1, 0}));
 }
 
+// Calls itself until the stack of pending calls is full, then waits for a key.
+Routine fillingCaller(TinyProgram& p) {
+  if (p.engine.pendingDepth() < Engine::stackRoom) co_await p.ops.call(fillingCaller);
+  p.key = co_await p.ops.keyWait();
+  co_return Next::ret();
+}
+
+// F3's handler: it does not re-arm F3, so F3 stays held while its entry is pending.
+Routine buryingHandler(TinyProgram& p) {
+  co_await p.ops.step([&] { note(p, "h3"); });
+  co_return Next::into(fillingCaller);
+}
+
+Routine rearmingNine(TinyProgram& p) {
+  co_await p.ops.step([&] {
+    p.display.traps().arm(9);
+    note(p, "h9");
+  });
+  co_return Next::ret();
+}
+
+// F3 is held, its entry the oldest of a full stack, and a press of it is remembered. Starting F9
+// drops that entry, which lifts F3's hold: F3 became pending first, so it starts first and F9
+// interrupts it before its first step. Had F9 been chosen first, F3 would have interrupted F9
+// before its first step, where F9 re-arms itself, and F9 would have stayed dead.
+TEST_F(EngineTest, AKeyFreedByDroppingTheOldestEntryNeverBuriesTheKeyBeingStarted) {
+  bind(3, buryingHandler);
+  bind(9, rearmingNine);
+  program.engine.start(keyWaiter);
+  settle();
+  pressF(3);
+  settle();
+  ASSERT_EQ(program.engine.pendingDepth(), Engine::stackRoom);
+  ASSERT_TRUE(program.display.traps().trap(3).held);
+  pressF(3);  // remembered while held
+  settle();
+  pressF(9);
+  settle();
+  EXPECT_EQ(events, (Strings{"h3", "h9", "h3"}));
+  EXPECT_FALSE(program.display.traps().trap(9).held) << "F9 re-armed itself at its first step";
+  EXPECT_EQ(program.engine.pendingDepth(), Engine::stackRoom);
+}
+
 TEST_F(EngineTest, WindowCloseEndsTheRunAndDestroysEveryRoutine) {
   program.engine.start(activity);
   backend.scriptQuit(1000);
   program.engine.run(backend);
   EXPECT_TRUE(program.engine.finished());
   EXPECT_EQ(Counted::alive, 0);
+}
+
+// A handler that adds one to the field the routine below reads.
+Routine fieldChanger(TinyProgram& p) {
+  co_await p.ops.step([&] {
+    p.field += 1;
+    note(p, "handler");
+  });
+  co_return Next::ret();
+}
+
+// F1 is pressed inside a step, so it starts at the boundary of the step after. Once that step is
+// writeText with the field as its argument, once a step whose lambda reads the field.
+Routine fieldReader(TinyProgram& p) {
+  co_await p.ops.step([&] { p.display.pressKey(KeyPress::functionKey(1)); });
+  co_await p.ops.writeText(std::to_string(p.field));
+  co_await p.ops.step([&] { p.display.pressKey(KeyPress::functionKey(1)); });
+  co_await p.ops.step([&] { note(p, "step sees " + std::to_string(p.field)); });
+  co_return Next::quit();
+}
+
+// The two ways a step reads a field: an argument of the awaitable is taken when the awaitable is
+// made, before its boundary; a lambda of ops.step runs after it, where a handler may have changed
+// the field.
+TEST_F(EngineTest, AFieldChangedByAHandlerAtABoundaryIsSeenByTheStepAfterItButNotByAnArgumentTakenBefore) {
+  bind(1, fieldChanger);
+  program.engine.start(fieldReader);
+  runToEnd();
+  EXPECT_EQ(events, (Strings{"handler", "handler", "step sees 2"}));
+  EXPECT_EQ(program.display.rowText(1).substr(0, 2), "0 ") << "the text was taken before the first handler ran";
+}
+
+// A routine of some other program: the engine was not made to run it.
+struct OtherProgram {};
+Routine otherProgramsRoutine(OtherProgram&) { co_return Next::quit(); }
+Routine continuingIntoAnotherProgram(TinyProgram& p) {
+  co_await p.ops.boundary();
+  co_return Next::into(otherProgramsRoutine);
+}
+
+TEST_F(EngineTest, ARoutineOfAnotherContextEndsTheRunWithAMessageInsteadOfRunning) {
+  EXPECT_DEATH(program.engine.start(otherProgramsRoutine), "does not take this engine's context");
+  program.engine.start(continuingIntoAnotherProgram);
+  EXPECT_DEATH(settle(), "does not take this engine's context");
 }
 
 }  // namespace

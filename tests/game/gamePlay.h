@@ -20,7 +20,5 @@ std::string textAt(const Harness& h, int row, int column, int length);
 // The ball count and letters of a weighing as one line each; e.g. weigh(h, "ABCD", "EFGH").
 void weigh(Harness& h, const std::string& left, const std::string& right);
 
-// Compares the whole screen with tests/data/game/<name>.png (colour indices). With
-// TWELVEBALLS_UPDATE_GOLDEN set in the environment, writes the file instead. On a mismatch the
-// screen is written to <build>/<name>.actual.png for a look.
+// The whole screen against tests/data/game/<name>.png (goldenImage.h).
 ::testing::AssertionResult matchesGolden(const Harness& h, const std::string& name);

@@ -8,8 +8,8 @@
 #include <set>
 #include <vector>
 
-#include "platform/sdl/palette.h"
-#include "platform/sdl/sharpScaler.h"
+#include "platform/frame/palette.h"
+#include "platform/frame/sharpScaler.h"
 
 namespace {
 

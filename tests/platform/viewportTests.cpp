@@ -3,7 +3,7 @@
 
 #include <cstdlib>
 
-#include "platform/sdl/viewport.h"
+#include "platform/frame/viewport.h"
 
 namespace {
 

@@ -1,40 +1,16 @@
-// Golden screens of the review and the help page, compared on colour indices. With
-// TWELVEBALLS_REGENERATE=1 in the environment the tests write the images instead; every
-// regenerated image is looked at before it is committed.
+// Golden screens of the review and the help page (goldenImage.h).
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <sstream>
 
-#include "png/pngFile.h"
+#include "goldenImage.h"
 #include "reviewScript.h"
 #include "screenplayRunner.h"
 
 namespace {
-
-void expectGolden(const png::IndexedImage& actual, const std::string& name) {
-  const std::string path = std::string(TEST_DATA_DIR) + "/review/" + name + ".png";
-  if (const char* regenerate = std::getenv("TWELVEBALLS_REGENERATE"); regenerate && *regenerate == '1') {
-    ASSERT_TRUE(png::writeIndexedPng(path, actual)) << path;
-    return;
-  }
-  const auto expected = png::readIndexedPng(path);
-  ASSERT_TRUE(expected.has_value()) << "missing golden " << path;
-  if (*expected == actual) return;
-  const std::string written = std::string(BUILD_DIR) + "/" + name + ".actual.png";
-  png::writeIndexedPng(written, actual);
-  int differing = 0;
-  for (std::size_t i = 0; i < actual.indices.size() && i < expected->indices.size(); ++i) {
-    if (actual.indices[i] != expected->indices[i]) ++differing;
-  }
-  ADD_FAILURE() << name << ": " << differing << " pixels differ; the screen is in " << written;
-}
-
-void expectGolden(const Harness& h, const std::string& name) {
-  expectGolden(png::fromPixels(h.program.display.framebuffer().data(), screenWidthPx, screenHeightPx), name);
-}
 
 // Game 1 (the odd ball is D, heavier) with seven weighings of every outcome in both halves of
 // the panel, an eighth attempt that goes to solving (answered wrongly), then reviewed while still
@@ -70,12 +46,13 @@ TEST(GoldenScreens, ReviewOfASevenWeighingGame) {
   EXPECT_EQ(textAt(h, 22, 42, 3), " 7 ");
   EXPECT_EQ(textAt(h, 22, 74, 2), "--");
   EXPECT_EQ(textAt(h, 23, 43, 12), "Answer is DH");
-  expectGolden(h, "sevenWeighingReview");
+  EXPECT_TRUE(matchesGoldenImage(h.program.display.framebuffer(), "review/sevenWeighingReview"));
 }
 
 // The help page's golden screens are made by the screenplay scripts kept beside them
-// (tests/data/review/NAME.play, run there to regenerate NAME.png). Each script runs here with its
-// screens written to a scratch folder, and the screen it writes is compared with the golden.
+// (tests/data/review/NAME.play, run there to regenerate NAME.png, or TWELVEBALLS_REGENERATE=1).
+// Each script runs here, its screen written to a scratch folder, and the screen it ends on is
+// compared with the golden.
 class HelpPageGolden : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(HelpPageGolden, TheScriptGivesTheGoldenScreen) {
@@ -99,11 +76,9 @@ TEST_P(HelpPageGolden, TheScriptGivesTheGoldenScreen) {
   auto runner = std::make_unique<ScreenplayRunner>();
   std::ostringstream log;
   ASSERT_TRUE(runner->run(script.commands, log)) << log.str();
-  const auto written = png::readIndexedPng((scratch / (name + ".png")).string());
   std::filesystem::remove_all(scratch);
-  ASSERT_TRUE(written.has_value());
   ASSERT_EQ(runner->program().engine.waiting(), Engine::Waiting::Key) << "the help page waits for its key";
-  expectGolden(*written, name);
+  EXPECT_TRUE(matchesGoldenImage(runner->program().display.framebuffer(), "review/" + name));
 }
 
 INSTANTIATE_TEST_SUITE_P(GoldenScreens, HelpPageGolden,

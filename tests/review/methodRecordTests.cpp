@@ -19,15 +19,15 @@ struct Logged {
 
 void logWeighing(GameState& state, float game, const Logged& logged) {
   const float w = static_cast<float>(logged.weighing);
-  ballsLogOf(state, game, w) = static_cast<std::int16_t>(logged.count);
+  setBallsLog(state, game, w, static_cast<std::int16_t>(logged.count));
   for (std::size_t i = 0; i < logged.left.size(); ++i) {
     const float slot = static_cast<float>(i + 1);
-    if (logged.left[i] != '_') leftLogOf(state, game, slot, w) = std::string(1, logged.left[i]);
+    if (logged.left[i] != '_') setLeftLog(state, game, slot, w, std::string(1, logged.left[i]));
     if (i < logged.right.size() && logged.right[i] != '_')
-      rightLogOf(state, game, slot, w) = std::string(1, logged.right[i]);
+      setRightLog(state, game, slot, w, std::string(1, logged.right[i]));
   }
-  leftMarkLogOf(state, game, w) = logged.leftMark;
-  rightMarkLogOf(state, game, w) = logged.rightMark;
+  setLeftMarkLog(state, game, w, logged.leftMark);
+  setRightMarkLog(state, game, w, logged.rightMark);
 }
 
 TEST(MethodRecord, ReadsTheFinishedWeighingsAndNamesTheOthers) {
@@ -43,7 +43,7 @@ TEST(MethodRecord, ReadsTheFinishedWeighingsAndNamesTheOthers) {
       {7, 1, "k", "l", "", "--"},
   };
   for (const Logged& weighing : logged) logWeighing(*state, 1, weighing);
-  weighCountOf(*state, 1) = 8;  // the eighth start went to solving and logged nothing
+  setWeighCount(*state, 1, 8);  // the eighth start went to solving and logged nothing
 
   const GameRecord record = recordOfGame(*state, 1);
   EXPECT_EQ(record.game, 1);
@@ -87,7 +87,7 @@ TEST(MethodRecord, AWeighingWithoutExactlyOneMarkIsNotFinished) {
     SCOPED_TRACE(c.name);
     auto state = std::make_unique<GameState>();
     state->gameNo = 1;
-    weighCountOf(*state, 1) = 1;
+    setWeighCount(*state, 1, 1);
     logWeighing(*state, 1, {1, 1, "A", "B", c.leftMark, c.rightMark});
     const GameRecord record = recordOfGame(*state, 1);
     EXPECT_EQ(record.weighings.size(), c.finished ? 1u : 0u);

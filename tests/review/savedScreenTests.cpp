@@ -1,6 +1,9 @@
 // The compact copy of a screen that the help screen keeps: put back exactly, and small.
 #include <gtest/gtest.h>
 
+#include <pthread.h>
+
+#include <functional>
 #include <memory>
 
 #include "review/savedScreen.h"
@@ -26,7 +29,7 @@ TEST(SavedScreen, ExpandsToExactlyTheScreenItSaved) {
   screen->draw.turnDegrees = 90;
 
   const SavedScreen saved(*screen);
-  EXPECT_TRUE(sameScreen(saved.expand(), *screen));
+  EXPECT_TRUE(sameScreen(*saved.expand(), *screen));
 }
 
 TEST(SavedScreen, MostlyBlankScreenTakesLittleRoom) {
@@ -34,7 +37,79 @@ TEST(SavedScreen, MostlyBlankScreenTakesLittleRoom) {
   for (int x = 0; x < screenWidthPx; ++x) screen->pixels[static_cast<std::size_t>(100 * screenWidthPx + x)] = 11;
   const SavedScreen saved(*screen);
   EXPECT_LT(saved.pixelBytes(), screen->pixels.size() / 50);
-  EXPECT_TRUE(sameScreen(saved.expand(), *screen));
+  EXPECT_TRUE(sameScreen(*saved.expand(), *screen));
+}
+
+TEST(SavedScreen, IsSavedFromTheDisplayAndPutBackOnItExactly) {
+  auto display = std::make_unique<Display>();
+  display->setTextColour(12);
+  display->moveCursor(20, 30);
+  display->writeText("saved");
+  display->drawCircle(300, 100, 40, 9);
+  display->runDrawString("bm10,10 ta30 r40");
+  const auto before = std::make_unique<ScreenSnapshot>(display->snapshot());
+  const SavedScreen saved(*display);
+  display->clearScreen();
+  display->writeLine("something else");
+  saved.restoreInto(*display);
+  EXPECT_TRUE(sameScreen(display->snapshot(), *before));
+}
+
+// A help screen called on itself saves the same help page each time: up to the stack's room of
+// 1000 calls. Saved screens identical to the one saved last keep one copy between them.
+TEST(SavedScreen, TheSameScreenSavedAgainSharesTheCopySavedLast) {
+  auto display = std::make_unique<Display>();
+  display->writeText("the help page");
+  const SavedScreen first(*display);
+  const SavedScreen again(*display);
+  EXPECT_TRUE(again.sharesCopyWith(first));
+
+  const int row = display->cursorRow();
+  const int column = display->cursorColumn();
+  display->moveCursor(3, 3);  // only the cursor differs
+  const SavedScreen moved(*display);
+  EXPECT_FALSE(moved.sharesCopyWith(again));
+  display->moveCursor(static_cast<float>(row), static_cast<float>(column));
+  const SavedScreen back(*display);
+  EXPECT_TRUE(sameScreen(*back.expand(), *first.expand()));
+  EXPECT_FALSE(back.sharesCopyWith(first)) << "shared with the copy saved last only";
+  EXPECT_FALSE(SavedScreen().sharesCopyWith(SavedScreen()));
+
+  const auto before = std::make_unique<ScreenSnapshot>(display->snapshot());
+  display->clearScreen();
+  back.restoreInto(*display);
+  EXPECT_TRUE(sameScreen(display->snapshot(), *before));
+}
+
+// Runs `work` on a thread of its own whose native stack has `bytes` of room.
+void runWithStackOf(std::size_t bytes, std::function<void()> work) {
+  pthread_attr_t attributes;
+  ASSERT_EQ(pthread_attr_init(&attributes), 0);
+  ASSERT_EQ(pthread_attr_setstacksize(&attributes, bytes), 0);
+  pthread_t thread;
+  auto run = [](void* job) -> void* {
+    (*static_cast<std::function<void()>*>(job))();
+    return nullptr;
+  };
+  ASSERT_EQ(pthread_create(&thread, &attributes, run, &work), 0);
+  pthread_join(thread, nullptr);
+  pthread_attr_destroy(&attributes);
+}
+
+// The help screen saves and puts back the whole screen (about 228 KB as pixels and cells) without
+// a copy of it on the native stack: shown and left again on a stack of half a framebuffer.
+TEST(SavedScreen, TheHelpScreenNeedsNoScreenOnTheNativeStack) {
+  auto game = std::make_unique<StartedGame>();
+  Harness& h = game->h;
+  const auto before = std::make_unique<ScreenSnapshot>(h.program.display.snapshot());
+  runWithStackOf(sizeof(Framebuffer) / 2, [&h] {
+    h.pressF(5);
+    h.settle();
+    h.type("q");
+    h.settle();
+  });
+  EXPECT_EQ(h.program.state.helpKey, "q");
+  EXPECT_TRUE(sameScreen(h.program.display.snapshot(), *before));
 }
 
 }  // namespace

@@ -49,13 +49,13 @@ TEST(NewGame, ResetsExactlyItsFieldsAndLeavesTheRest) {
   s.ballsPerSide = 3;
   s.slot = 2;
   s.reviewGame = 4;
-  answerOf(s, 1) = "CH";
-  playerBallOf(s, 1) = "C";
-  weighCountOf(s, 1) = 3;
-  ballsLogOf(s, 1, 3) = 3;
-  leftLogOf(s, 1, 2, 3) = "b";
-  rightMarkLogOf(s, 1, 3) = "--";
-  leftPanOf(s, 1, 2) = "B";
+  setAnswer(s, 1, "CH");
+  setPlayerBall(s, 1, "C");
+  setWeighCount(s, 1, 3);
+  setBallsLog(s, 1, 3, 3);
+  setLeftLog(s, 1, 2, 3, "b");
+  setRightMarkLog(s, 1, 3, "--");
+  setLeftPan(s, 1, 2, "B");
   const float colourBefore = s.titleColour;
 
   harness->pressF(9);

@@ -2,6 +2,7 @@
 // rebuilds it: a test-only F6 handler runs NEW and looks at the screen at every step boundary.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -43,8 +44,7 @@ Routine recordEveryStep(Program& program) {
     program.display.pressKey(KeyPress::functionKey(6));
     if (!newGameStarted) return true;
     snapshots.push_back(look(program.display));
-    bool cleared = false;
-    for (const Snapshot& s : snapshots) cleared = cleared || s.blank;
+    const bool cleared = std::any_of(snapshots.begin(), snapshots.end(), [](const Snapshot& s) { return s.blank; });
     if (cleared && snapshots.back().keyBar) program.display.traps().disarm(6);  // seen enough
     return false;
   });

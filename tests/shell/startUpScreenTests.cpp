@@ -5,8 +5,8 @@
 #include <memory>
 #include <string>
 
+#include "goldenImage.h"
 #include "harness.h"
-#include "png/pngFile.h"
 #include "shell/routines.h"
 
 namespace {
@@ -22,20 +22,7 @@ class StartUpScreen : public ::testing::Test {
 
 TEST_F(StartUpScreen, MatchesTheGoldenScreenPixelForPixel) {
   ASSERT_EQ(harness->waiting(), Engine::Waiting::Pause);
-  const auto golden = png::readIndexedPng(std::string(TEST_DATA_DIR) + "/shell/startUpScreen.png");
-  ASSERT_TRUE(golden) << "tests/data/shell/startUpScreen.png is missing or unreadable";
-  const Framebuffer& screen = harness->program.display.framebuffer();
-  const png::IndexedImage actual = png::fromPixels(screen.data(), screenWidthPx, screenHeightPx);
-  if (actual == *golden) return;
-  int differing = 0;
-  std::string first;
-  for (int i = 0; i < screenWidthPx * screenHeightPx; ++i) {
-    if (actual.indices[static_cast<std::size_t>(i)] == golden->indices[static_cast<std::size_t>(i)]) continue;
-    if (differing++ == 0) first = "(" + std::to_string(i % screenWidthPx) + "," + std::to_string(i / screenWidthPx) + ")";
-  }
-  const std::string written = std::string(BUILD_DIR) + "/startUpScreen.actual.png";
-  png::writeIndexedPng(written, actual);
-  FAIL() << differing << " pixels differ, the first at " << first << "; this screen is in " << written;
+  EXPECT_TRUE(matchesGoldenImage(harness->program.display.framebuffer(), "shell/startUpScreen"));
 }
 
 TEST_F(StartUpScreen, TextGridMatchesTheGoldenText) {
@@ -208,14 +195,14 @@ TEST_F(StartUpScreen, IntroductionTextHasItsRowsAndItsColouredWords) {
 TEST_F(StartUpScreen, SevenCommandKeysAreArmedAndBoundAndF4F6F7StayOrdinary) {
   struct Case {
     int key;
-    KeyHandler handler;
+    RoutineFn<Program> handler;
   };
   const Case cases[] = {{1, startPuzzle}, {2, loadScale}, {3, showReview}, {4, nullptr}, {5, showHelp},
                         {6, nullptr},     {7, nullptr},   {8, solvePuzzle}, {9, newGame}, {10, quitProgram}};
   for (const Case& c : cases) {
     const KeyTrap& trap = harness->program.display.traps().trap(c.key);
     EXPECT_EQ(trap.armed, c.handler != nullptr) << "F" << c.key;
-    EXPECT_EQ(trap.handler, c.handler) << "F" << c.key;
+    EXPECT_TRUE(trap.handler == OpaqueFunction(c.handler)) << "F" << c.key;
   }
 }
 

@@ -4,8 +4,10 @@
 #include <cmath>
 #include <limits>
 #include <optional>
+#include <string>
 
 #include "game/state/gameState.h"
+#include "screen/display/rounding.h"
 
 namespace {
 
@@ -63,11 +65,11 @@ TEST(GameState, TheTenMostRecentGamesHaveRowsAndOthersNone) {
 TEST(GameState, CellsOutsideTheTablesReadEmptyAndTakeNoWrites) {
   GameState state;
   state.gameNo = 3;
-  answerOf(state, 3) = "CH";
-  answerOf(state, 4) = "written nowhere";      // a game that has not begun
-  ballsLogOf(state, 3, 8) = 6;                 // weighing row 8 does not exist
-  leftLogOf(state, 3, 7, 1) = "x";             // slot 7 does not exist
-  rightPanOf(state, 3, -1) = "y";
+  setAnswer(state, 3, "CH");
+  setAnswer(state, 4, "written nowhere");  // a game that has not begun
+  setBallsLog(state, 3, 8, 6);             // weighing row 8 does not exist
+  setLeftLog(state, 3, 7, 1, "x");         // slot 7 does not exist
+  setRightPan(state, 3, -1, "y");
   EXPECT_EQ(answerOf(state, 3), "CH");
   EXPECT_EQ(answerOf(state, 4), "");
   EXPECT_EQ(ballsLogOf(state, 3, 8), 0);
@@ -78,6 +80,51 @@ TEST(GameState, CellsOutsideTheTablesReadEmptyAndTakeNoWrites) {
     if (row != 3) {
       EXPECT_EQ(state.answer[static_cast<std::size_t>(row)], "") << "row " << row;
     }
+  }
+}
+
+bool sameTables(const GameState& a, const GameState& b) {
+  return a.answer == b.answer && a.answerHeavyLight == b.answerHeavyLight && a.playerBall == b.playerBall &&
+         a.playerHeavyLight == b.playerHeavyLight && a.weighCount == b.weighCount && a.ballsLog == b.ballsLog &&
+         a.leftLog == b.leftLog && a.rightLog == b.rightLog && a.leftMarkLog == b.leftMarkLog &&
+         a.rightMarkLog == b.rightMarkLog && a.leftPan == b.leftPan && a.rightPan == b.rightPan;
+}
+
+// Every table: a read of an index that has no cell is held while another index with no cell is
+// written. The held value stays empty (two missing cells are never one shared value) and no real
+// cell changes.
+TEST(GameState, TwoCellsThatDoNotExistNeverShareAValue) {
+  struct Case {
+    const char* table;
+    std::string (*holdReadWriteOther)(GameState&);  // gives what the held read shows after the write
+  };
+  const Case cases[] = {
+      {"answer", [](GameState& s) { const auto& held = answerOf(s, 0); setAnswer(s, 4, "x"); return held; }},
+      {"answerHeavyLight",
+       [](GameState& s) { const auto& held = answerHeavyLightOf(s, -1); setAnswerHeavyLight(s, 4, "x"); return held; }},
+      {"playerBall", [](GameState& s) { const auto& held = playerBallOf(s, 9); setPlayerBall(s, 4, "x"); return held; }},
+      {"playerHeavyLight",
+       [](GameState& s) { const auto& held = playerHeavyLightOf(s, 0); setPlayerHeavyLight(s, 4, "x"); return held; }},
+      {"weighCount",
+       [](GameState& s) { const auto& held = weighCountOf(s, 0); setWeighCount(s, 4, 5); return std::to_string(held); }},
+      {"ballsLog",
+       [](GameState& s) { const auto& held = ballsLogOf(s, 3, -1); setBallsLog(s, 3, 8, 5); return std::to_string(held); }},
+      {"leftLog", [](GameState& s) { const auto& held = leftLogOf(s, 3, 1, 8); setLeftLog(s, 3, 7, 1, "x"); return held; }},
+      {"rightLog", [](GameState& s) { const auto& held = rightLogOf(s, 3, 7, 1); setRightLog(s, 3, 1, 8, "x"); return held; }},
+      {"leftMarkLog",
+       [](GameState& s) { const auto& held = leftMarkLogOf(s, 4, 1); setLeftMarkLog(s, 3, 8, "x"); return held; }},
+      {"rightMarkLog",
+       [](GameState& s) { const auto& held = rightMarkLogOf(s, 3, 8); setRightMarkLog(s, 4, 1, "x"); return held; }},
+      {"leftPan", [](GameState& s) { const auto& held = leftPanOf(s, 3, -1); setLeftPan(s, 3, 7, "x"); return held; }},
+      {"rightPan", [](GameState& s) { const auto& held = rightPanOf(s, 3, 7); setRightPan(s, 3, -1, "x"); return held; }},
+  };
+  for (const Case& c : cases) {
+    GameState state;
+    state.gameNo = 3;
+    const GameState untouched = state;
+    const std::string held = c.holdReadWriteOther(state);
+    EXPECT_TRUE(held == "" || held == "0") << c.table << " shows " << held;
+    EXPECT_TRUE(sameTables(state, untouched)) << c.table;
   }
 }
 

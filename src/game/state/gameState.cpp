@@ -2,46 +2,55 @@
 
 #include <algorithm>
 #include <limits>
+#include <utility>
+
+#include "screen/display/rounding.h"
 
 namespace {
 
-// Where writes to a cell that does not exist go; emptied before each use so reads see nothing.
+// What a read of a cell that does not exist gives. Constant, so sharing it aliases nothing.
 template <class T>
-T& scratch() {
-  static T value{};
-  value = T{};
+const T& noCell() {
+  static const T value{};
   return value;
 }
 
-std::optional<int> indexIn(float value, int size) {
+template <class T>
+const T& readOrEmpty(const T* cell) {
+  return cell ? *cell : noCell<T>();
+}
+
+template <class T>
+void writeIfCell(T* cell, T value) {
+  if (cell) *cell = std::move(value);
+}
+
+std::optional<std::size_t> indexIn(float value, int size) {
   const int index = roundHalfEven(value);
   if (index < 0 || index >= size) return std::nullopt;
-  return index;
+  return static_cast<std::size_t>(index);
 }
 
-template <class T, std::size_t N>
-T& gameCell(GameState& s, std::array<T, N>& table, float game) {
+// The cell of game `game` (and of the further indexes) in `table`, or null when there is none.
+// `Table` is const when the state is, so one lookup serves reads and writes.
+template <class Table>
+auto* gameCell(const GameState& s, Table& table, float game) {
   const auto row = s.gameRow(game);
-  return row ? table[static_cast<std::size_t>(*row)] : scratch<T>();
+  return row ? &table[static_cast<std::size_t>(*row)] : nullptr;
 }
 
-template <class T, std::size_t N, std::size_t M>
-T& gameCell2(GameState& s, std::array<std::array<T, M>, N>& table, float game, float second) {
-  const auto row = s.gameRow(game);
-  const auto column = indexIn(second, static_cast<int>(M));
-  if (!row || !column) return scratch<T>();
-  return table[static_cast<std::size_t>(*row)][static_cast<std::size_t>(*column)];
+template <class Table>
+auto* gameCell2(const GameState& s, Table& table, float game, float second) {
+  const auto row = gameCell(s, table, game);
+  const auto column = indexIn(second, static_cast<int>(table[0].size()));
+  return row && column ? &(*row)[*column] : nullptr;
 }
 
-using SlotTable = std::array<std::array<std::array<std::string, weighingRows>, slotCount>, gameRows>;
-
-std::string& logCell(GameState& s, SlotTable& table, float game, float slot, float weighing) {
-  const auto row = s.gameRow(game);
-  const auto slotIndex = indexIn(slot, slotCount);
+template <class Table>
+auto* logCell(const GameState& s, Table& table, float game, float slot, float weighing) {
+  const auto slots = gameCell2(s, table, game, slot);
   const auto weighingIndex = indexIn(weighing, weighingRows);
-  if (!row || !slotIndex || !weighingIndex) return scratch<std::string>();
-  return table[static_cast<std::size_t>(*row)][static_cast<std::size_t>(*slotIndex)]
-              [static_cast<std::size_t>(*weighingIndex)];
+  return slots && weighingIndex ? &(*slots)[*weighingIndex] : nullptr;
 }
 
 }  // namespace
@@ -71,29 +80,68 @@ void GameState::clearGameRow(float game) {
   rightPan[row] = {};
 }
 
-std::string& answerOf(GameState& s, float game) { return gameCell(s, s.answer, game); }
-std::string& answerHeavyLightOf(GameState& s, float game) { return gameCell(s, s.answerHeavyLight, game); }
-std::string& playerBallOf(GameState& s, float game) { return gameCell(s, s.playerBall, game); }
-std::string& playerHeavyLightOf(GameState& s, float game) { return gameCell(s, s.playerHeavyLight, game); }
-std::int16_t& weighCountOf(GameState& s, float game) { return gameCell(s, s.weighCount, game); }
+const std::string& answerOf(const GameState& s, float game) { return readOrEmpty(gameCell(s, s.answer, game)); }
+const std::string& answerHeavyLightOf(const GameState& s, float game) {
+  return readOrEmpty(gameCell(s, s.answerHeavyLight, game));
+}
+const std::string& playerBallOf(const GameState& s, float game) { return readOrEmpty(gameCell(s, s.playerBall, game)); }
+const std::string& playerHeavyLightOf(const GameState& s, float game) {
+  return readOrEmpty(gameCell(s, s.playerHeavyLight, game));
+}
+const std::int16_t& weighCountOf(const GameState& s, float game) { return readOrEmpty(gameCell(s, s.weighCount, game)); }
+const std::int16_t& ballsLogOf(const GameState& s, float game, float weighing) {
+  return readOrEmpty(gameCell2(s, s.ballsLog, game, weighing));
+}
+const std::string& leftLogOf(const GameState& s, float game, float slot, float weighing) {
+  return readOrEmpty(logCell(s, s.leftLog, game, slot, weighing));
+}
+const std::string& rightLogOf(const GameState& s, float game, float slot, float weighing) {
+  return readOrEmpty(logCell(s, s.rightLog, game, slot, weighing));
+}
+const std::string& leftMarkLogOf(const GameState& s, float game, float weighing) {
+  return readOrEmpty(gameCell2(s, s.leftMarkLog, game, weighing));
+}
+const std::string& rightMarkLogOf(const GameState& s, float game, float weighing) {
+  return readOrEmpty(gameCell2(s, s.rightMarkLog, game, weighing));
+}
+const std::string& leftPanOf(const GameState& s, float game, float slot) {
+  return readOrEmpty(gameCell2(s, s.leftPan, game, slot));
+}
+const std::string& rightPanOf(const GameState& s, float game, float slot) {
+  return readOrEmpty(gameCell2(s, s.rightPan, game, slot));
+}
 
-std::int16_t& ballsLogOf(GameState& s, float game, float weighing) {
-  return gameCell2(s, s.ballsLog, game, weighing);
+void setAnswer(GameState& s, float game, std::string value) { writeIfCell(gameCell(s, s.answer, game), std::move(value)); }
+void setAnswerHeavyLight(GameState& s, float game, std::string value) {
+  writeIfCell(gameCell(s, s.answerHeavyLight, game), std::move(value));
 }
-std::string& leftMarkLogOf(GameState& s, float game, float weighing) {
-  return gameCell2(s, s.leftMarkLog, game, weighing);
+void setPlayerBall(GameState& s, float game, std::string value) {
+  writeIfCell(gameCell(s, s.playerBall, game), std::move(value));
 }
-std::string& rightMarkLogOf(GameState& s, float game, float weighing) {
-  return gameCell2(s, s.rightMarkLog, game, weighing);
+void setPlayerHeavyLight(GameState& s, float game, std::string value) {
+  writeIfCell(gameCell(s, s.playerHeavyLight, game), std::move(value));
 }
-std::string& leftPanOf(GameState& s, float game, float slot) { return gameCell2(s, s.leftPan, game, slot); }
-std::string& rightPanOf(GameState& s, float game, float slot) { return gameCell2(s, s.rightPan, game, slot); }
-
-std::string& leftLogOf(GameState& s, float game, float slot, float weighing) {
-  return logCell(s, s.leftLog, game, slot, weighing);
+void setWeighCount(GameState& s, float game, std::int16_t value) { writeIfCell(gameCell(s, s.weighCount, game), value); }
+void setBallsLog(GameState& s, float game, float weighing, std::int16_t value) {
+  writeIfCell(gameCell2(s, s.ballsLog, game, weighing), value);
 }
-std::string& rightLogOf(GameState& s, float game, float slot, float weighing) {
-  return logCell(s, s.rightLog, game, slot, weighing);
+void setLeftLog(GameState& s, float game, float slot, float weighing, std::string value) {
+  writeIfCell(logCell(s, s.leftLog, game, slot, weighing), std::move(value));
+}
+void setRightLog(GameState& s, float game, float slot, float weighing, std::string value) {
+  writeIfCell(logCell(s, s.rightLog, game, slot, weighing), std::move(value));
+}
+void setLeftMarkLog(GameState& s, float game, float weighing, std::string value) {
+  writeIfCell(gameCell2(s, s.leftMarkLog, game, weighing), std::move(value));
+}
+void setRightMarkLog(GameState& s, float game, float weighing, std::string value) {
+  writeIfCell(gameCell2(s, s.rightMarkLog, game, weighing), std::move(value));
+}
+void setLeftPan(GameState& s, float game, float slot, std::string value) {
+  writeIfCell(gameCell2(s, s.leftPan, game, slot), std::move(value));
+}
+void setRightPan(GameState& s, float game, float slot, std::string value) {
+  writeIfCell(gameCell2(s, s.rightPan, game, slot), std::move(value));
 }
 
 std::int16_t toInt16(float value) {

@@ -13,7 +13,7 @@
 #include <optional>
 #include <string>
 
-#include "screen/display/display.h"
+#include "screen/display/image.h"
 
 inline constexpr int gameRows = 11;       // rows 0..10
 inline constexpr int weighingRows = 8;    // rows 0..7
@@ -88,20 +88,38 @@ struct GameState {
   void clearGameRow(float game);
 };
 
-// Safe table access. `cell` gives the cell, or, for an index with no cell, a scratch value that is
-// emptied on every call: reads see an empty value and writes are lost.
-std::string& answerOf(GameState& s, float game);
-std::string& answerHeavyLightOf(GameState& s, float game);
-std::string& playerBallOf(GameState& s, float game);
-std::string& playerHeavyLightOf(GameState& s, float game);
-std::int16_t& weighCountOf(GameState& s, float game);
-std::int16_t& ballsLogOf(GameState& s, float game, float weighing);
-std::string& leftLogOf(GameState& s, float game, float slot, float weighing);
-std::string& rightLogOf(GameState& s, float game, float slot, float weighing);
-std::string& leftMarkLogOf(GameState& s, float game, float weighing);
-std::string& rightMarkLogOf(GameState& s, float game, float weighing);
-std::string& leftPanOf(GameState& s, float game, float slot);
-std::string& rightPanOf(GameState& s, float game, float slot);
+// Table access that never leaves a table. A read gives the cell or, for an index with no cell,
+// an empty value that nothing can change; a write to an index with no cell goes nowhere. So a
+// reference from a read is a real cell or that constant, and no write shows through another index.
+const std::string& answerOf(const GameState& s, float game);
+const std::string& answerHeavyLightOf(const GameState& s, float game);
+const std::string& playerBallOf(const GameState& s, float game);
+const std::string& playerHeavyLightOf(const GameState& s, float game);
+const std::int16_t& weighCountOf(const GameState& s, float game);
+const std::int16_t& ballsLogOf(const GameState& s, float game, float weighing);
+const std::string& leftLogOf(const GameState& s, float game, float slot, float weighing);
+const std::string& rightLogOf(const GameState& s, float game, float slot, float weighing);
+const std::string& leftMarkLogOf(const GameState& s, float game, float weighing);
+const std::string& rightMarkLogOf(const GameState& s, float game, float weighing);
+const std::string& leftPanOf(const GameState& s, float game, float slot);
+const std::string& rightPanOf(const GameState& s, float game, float slot);
+
+void setAnswer(GameState& s, float game, std::string value);
+void setAnswerHeavyLight(GameState& s, float game, std::string value);
+void setPlayerBall(GameState& s, float game, std::string value);
+void setPlayerHeavyLight(GameState& s, float game, std::string value);
+void setWeighCount(GameState& s, float game, std::int16_t value);
+void setBallsLog(GameState& s, float game, float weighing, std::int16_t value);
+void setLeftLog(GameState& s, float game, float slot, float weighing, std::string value);
+void setRightLog(GameState& s, float game, float slot, float weighing, std::string value);
+void setLeftMarkLog(GameState& s, float game, float weighing, std::string value);
+void setRightMarkLog(GameState& s, float game, float weighing, std::string value);
+void setLeftPan(GameState& s, float game, float slot, std::string value);
+void setRightPan(GameState& s, float game, float slot, std::string value);
+
+// Either pan's table, for code that works on both: the read and the write of one pan.
+using PanReader = const std::string& (*)(const GameState& s, float game, float slot);
+using PanWriter = void (*)(GameState& s, float game, float slot, std::string value);
 
 // A real stored into an int16 cell: rounded halves to even, clamped to the int16 range.
 std::int16_t toInt16(float value);

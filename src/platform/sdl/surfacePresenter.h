@@ -6,7 +6,7 @@
 #include <SDL.h>
 
 #include "platform/sdl/framePresenter.h"
-#include "platform/sdl/sharpScaler.h"
+#include "platform/frame/sharpScaler.h"
 
 class SurfacePresenter final : public FramePresenter {
  public:

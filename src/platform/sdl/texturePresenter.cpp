@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/sdl/palette.h"
+#include "platform/frame/palette.h"
 
 TexturePresenter::TexturePresenter(SDL_Renderer* renderer) : renderer_(renderer) {
   if (SDL_GetRendererInfo(renderer_, &info_) == 0 && info_.max_texture_width > 0 &&

@@ -6,7 +6,7 @@
 #include <SDL.h>
 
 #include "platform/sdl/framePresenter.h"
-#include "platform/sdl/viewport.h"
+#include "platform/frame/viewport.h"
 
 class TexturePresenter final : public FramePresenter {
  public:

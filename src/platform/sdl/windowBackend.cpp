@@ -5,11 +5,13 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
-#include <cstdlib>
 #include <string_view>
 
+#include "platform/sdl/displayTargets.h"
 #include "platform/sdl/surfacePresenter.h"
 #include "platform/sdl/texturePresenter.h"
+#include "platform/sdl/waitOutcome.h"
+#include "platform/sdl/windowDestroyed.h"
 #include "platform/sdl/windowIcon.h"
 #include "platform/sdl/x11Errors.h"
 #include "platform/sdl/keyTranslation.h"
@@ -20,6 +22,10 @@ namespace {
 constexpr const char* windowTitle = "Twelve Balls";
 constexpr std::uint64_t fallbackRefreshHz = 60;
 
+void sayNoWindow(const char* what) {
+  std::fprintf(stderr, "twelveballs: %s (SDL: %s)\n", what, SDL_GetError());
+}
+
 class SdlWindowBackend final : public WindowBackend {
  public:
   SdlWindowBackend(SDL_Window* window, std::unique_ptr<FramePresenter> frames)
@@ -29,8 +35,10 @@ class SdlWindowBackend final : public WindowBackend {
     if (SDL_GetCurrentDisplayMode(std::max(0, displayIndex), &mode) == 0 && mode.refresh_rate > 0) {
       refreshPeriodUs_ = 1000000 / static_cast<std::uint64_t>(mode.refresh_rate);
     }
+    watchForWindowDestroyed(window_);
   }
   ~SdlWindowBackend() override {
+    stopWatchingForWindowDestroyed();
     frames_.reset();  // textures and renderer go before their window
     SDL_DestroyWindow(window_);
     SDL_Quit();
@@ -59,13 +67,19 @@ class SdlWindowBackend final : public WindowBackend {
       std::optional<std::uint64_t> wakeUs = deadlineUs;
       if (framePending_) wakeUs = std::min(wakeUs.value_or(UINT64_MAX), nextPresentUs());
       SDL_Event event;
-      if (SDL_WaitEventTimeout(&event, wakeUs ? timeoutMs(*wakeUs - now) : -1) == 0) continue;
+      const int timeout = wakeUs ? timeoutMs(*wakeUs - now) : -1;
+      if (SDL_WaitEventTimeout(&event, timeout) == 0) {
+        if (waitFailed(timeout, nowUs() - now)) giveUp("waiting for events failed");
+        continue;
+      }
       handle(event, display);
       while (SDL_PollEvent(&event)) handle(event, display);
     }
   }
 
   bool quitRequested() const override { return quit_; }
+
+  bool failed() const override { return failed_; }
 
   void presentNow(const Display& display) override { showFrame(display); }
 
@@ -86,10 +100,20 @@ class SdlWindowBackend final : public WindowBackend {
     lastPresentUs_ = nowUs();
   }
 
+  // Says what went wrong in one line and ends the program.
+  void giveUp(const char* what) {
+    sayNoWindow(what);
+    failed_ = true;
+    quit_ = true;
+  }
+
   void handle(const SDL_Event& event, Display& display) {
     switch (event.type) {
       case SDL_QUIT:
         quit_ = true;
+        break;
+      case SDL_SYSWMEVENT:
+        if (tellsWindowDestroyed(event, window_)) quit_ = true;
         break;
       case SDL_WINDOWEVENT:
         handleWindowEvent(event.window.event);
@@ -162,10 +186,18 @@ class SdlWindowBackend final : public WindowBackend {
   bool framePending_ = false;
   bool keyDelivered_ = false;
   bool quit_ = false;
+  bool failed_ = false;
 };
 
-void sayNoWindow(const char* what) {
-  std::fprintf(stderr, "twelveballs: %s (SDL: %s)\n", what, SDL_GetError());
+// The one line that says no display is available: what was tried where the environment names it,
+// else SDL's reason.
+void sayNoDisplay(const DisplayTargets& targets) {
+#ifdef __linux__
+  std::fprintf(stderr, "twelveballs: no display available (%s)\n", targets.whyNoDisplay().c_str());
+#else
+  (void)targets;
+  sayNoWindow("no display available");
+#endif
 }
 
 // SDL falls back on drivers that show nothing when no windowing system can be reached.
@@ -197,22 +229,26 @@ std::unique_ptr<WindowBackend> WindowBackend::open(RendererChoice renderer) {
     SDL_ResetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION);
   }
 #ifdef __linux__
-  // Without either variable no windowing system can be reached, and trying only adds the
-  // complaints of the libraries tried to the one line that says so.
-  if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) {
-    std::fprintf(stderr, "twelveballs: no display available (neither DISPLAY nor WAYLAND_DISPLAY is set)\n");
+  // Only what the environment names is tried: trying more only adds the complaints of the
+  // libraries tried to the one line that says no display is available.
+  const DisplayTargets targets = displayTargets(displayEnvironment());
+  if (!targets.anything()) {
+    sayNoDisplay(targets);
     return nullptr;
   }
+  if (*targets.videoDriver()) SDL_SetHint(SDL_HINT_VIDEODRIVER, targets.videoDriver());
+#else
+  const DisplayTargets targets{};  // the line gives SDL's reason
 #endif
   // Before SDL starts: SDL keeps the handler it finds and puts it back when it quits.
   ignoreX11Errors();
   if (SDL_Init(SDL_INIT_VIDEO) != 0) {
-    sayNoWindow("no display available");
+    sayNoDisplay(targets);
     return nullptr;
   }
   if (const char* driver = SDL_GetCurrentVideoDriver(); !showsWindows(driver)) {
     SDL_SetError("only the '%s' video driver, which shows nothing", driver ? driver : "none");
-    sayNoWindow("no display available");
+    sayNoDisplay(targets);
     SDL_Quit();
     return nullptr;
   }

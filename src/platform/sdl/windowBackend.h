@@ -2,7 +2,8 @@
 // The SDL2 window backend: the 640x350 screen shown at 4:3 in a resizable, letterboxed window
 // (Alt+Enter for full screen), keys from the keyboard, time from the monotonic clock. It waits in
 // SDL_WaitEventTimeout and presents only what changed, at most once per display refresh and
-// always before it blocks. Closing the window, SIGINT and SIGTERM request the end of the program.
+// always before it blocks. Closing the window, its destruction by another program, SIGINT and
+// SIGTERM request the end of the program.
 // No SDL type appears here: the implementation lives in windowBackend.cpp.
 
 #include <memory>
@@ -28,4 +29,7 @@ class WindowBackend : public Backend {
   virtual void presentNow(const Display& display) = 0;
   // The name of the SDL renderer in use, for the benchmark's figures.
   virtual const char* rendererName() const = 0;
+  // True once the window could not go on (waiting for events failed; the line on stderr says
+  // why): the end of the program was requested, and it should exit with a failure code.
+  virtual bool failed() const = 0;
 };

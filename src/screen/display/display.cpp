@@ -63,4 +63,4 @@ void Display::restore(const ScreenSnapshot& saved) {
 
 void Display::armKey(float n) { traps_.arm(roundHalfEven(n)); }
 void Display::disarmKey(float n) { traps_.disarm(roundHalfEven(n)); }
-void Display::bindKey(float n, KeyHandler handler) { traps_.bind(roundHalfEven(n), handler); }
+void Display::bindKey(float n, OpaqueFunction handler) { traps_.bind(roundHalfEven(n), handler); }

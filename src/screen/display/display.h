@@ -10,6 +10,7 @@
 // `continueLine` so that the engine can block for keys between them.
 
 #include <array>
+#include <cassert>
 #include <cstdint>
 #include <deque>
 #include <functional>
@@ -20,6 +21,7 @@
 #include <vector>
 
 #include "screen/display/drawState.h"
+#include "screen/display/image.h"
 #include "screen/display/rounding.h"
 #include "screen/display/keyTraps.h"
 
@@ -49,21 +51,17 @@ struct KeyPress {
   std::uint8_t scanCode = 0;
 
   static KeyPress typed(char c) { return KeyPress{c, 0}; }
-  static KeyPress functionKey(int n) { return KeyPress{0, static_cast<std::uint8_t>(n <= 10 ? ScanCode::f1 + n - 1 : (n == 11 ? ScanCode::f11 : ScanCode::f12))}; }
+  // F n; n must be 1..12.
+  static KeyPress functionKey(int n) {
+    assert(n >= 1 && n <= 12 && "function keys are F1..F12");
+    return KeyPress{0, static_cast<std::uint8_t>(n <= 10 ? ScanCode::f1 + n - 1 : (n == 11 ? ScanCode::f11 : ScanCode::f12))};
+  }
   static KeyPress scan(std::uint8_t code) { return KeyPress{0, code}; }
 };
 
 enum class PutMode { Copy, Xor };
 enum class Question { No, Yes };   // readLine: write "? " after the prompt
 enum class LineEnd { No, Yes };    // readLine: end the line after Enter
-
-// A captured rectangle of colour indices, row by row.
-struct Image {
-  int widthPx = 0;
-  int heightPx = 0;
-  std::vector<std::uint8_t> pixels;
-  bool operator==(const Image&) const = default;
-};
 
 // What was last written into one text cell. Graphics drawn over a cell do not change it.
 struct TextCell {
@@ -146,7 +144,8 @@ class Display {
   // --- Function-key traps (n = 1..10 for F1..F10; other n are ignored) ---------------------
   void armKey(float n);
   void disarmKey(float n);
-  void bindKey(float n, KeyHandler handler);
+  // The handler is kept as it is given and never called by the display (see opaqueFunction.h).
+  void bindKey(float n, OpaqueFunction handler);
   KeyTraps& traps() { return traps_; }
   const KeyTraps& traps() const { return traps_; }
 

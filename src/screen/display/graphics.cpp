@@ -1,4 +1,5 @@
-// Lines, boxes, pixels, circles, drawing strings and images; every pixel goes through plot.
+// Lines, boxes, pixels, circles, drawing strings and images. Every pixel goes through plot except
+// those of filled boxes, which fillRectangle writes a clipped row at a time.
 #include <algorithm>
 #include <cstring>
 

@@ -1,4 +1,4 @@
-#include "shell/engine/waits.h"
+#include "engine/waits.h"
 
 #include <algorithm>
 

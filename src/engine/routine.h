@@ -10,7 +10,7 @@
 // A Sequence is a piece of a routine written elsewhere (the screen furniture, for example): the
 // routine runs it with `co_await`, it takes no entry on the stack of pending calls, and its steps
 // are steps of the routine that awaits it. It may give a value. When the routine is destroyed, a
-// sequence it is running is destroyed with it.
+// sequence it is running is destroyed with it. The rules routines are written by: docs/COROUTINES.md.
 
 #include <coroutine>
 #include <cstddef>
@@ -18,26 +18,32 @@
 #include <optional>
 #include <utility>
 
-struct Program;
+#include "screen/display/opaqueFunction.h"
+
 class Routine;
 
-// Every routine of the program has this shape: it takes the program and nothing else.
-using RoutineFn = Routine (*)(Program&);
+// A routine as a function: it takes the context the engine runs (the program) and nothing else.
+// Every place that names a routine to start (a continuation, a restart point, a call, a key's
+// handler) takes one of these.
+template <class Context>
+using RoutineFn = Routine (*)(Context&);
 
 // How a routine ends.
 struct Next {
   enum class Kind { Return, RestartAt, Into, Quit };
   Kind kind = Kind::Return;
-  RoutineFn target = nullptr;
+  OpaqueFunction target{};  // the RoutineFn to start, for RestartAt and Into
 
   // Remove the most recent pending call and resume it.
-  static Next ret() { return {Kind::Return, nullptr}; }
+  static Next ret() { return {Kind::Return, {}}; }
   // Remove the most recent pending call (destroying what it held) and continue at `point`.
-  static Next restartAt(RoutineFn point) { return {Kind::RestartAt, point}; }
+  template <class Context>
+  static Next restartAt(RoutineFn<Context> point) { return {Kind::RestartAt, point}; }
   // Continue into `step`, leaving every pending call as it is.
-  static Next into(RoutineFn step) { return {Kind::Into, step}; }
+  template <class Context>
+  static Next into(RoutineFn<Context> step) { return {Kind::Into, step}; }
   // End the program at once.
-  static Next quit() { return {Kind::Quit, nullptr}; }
+  static Next quit() { return {Kind::Quit, {}}; }
 };
 
 class Routine {

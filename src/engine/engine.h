@@ -15,13 +15,17 @@
 // The engine runs everything from one loop (a trampoline): a continuation destroys the finished
 // routine and starts the next one from the loop, so chains never grow the native stack. The
 // stack of pending calls has room for `stackRoom` entries; a push beyond it drops the oldest.
+//
+// The engine knows no program. It is handed the context its routines take (the program, or a
+// test's own small one) and remembers only how to start a routine of that type; a routine of any
+// other type given to it later is refused when it would start (the run ends with a message).
 
 #include <coroutine>
 #include <cstdint>
 #include <deque>
 #include <optional>
 
-#include "shell/engine/routine.h"
+#include "engine/routine.h"
 
 class Backend;
 class Display;
@@ -33,15 +37,20 @@ class Engine {
  public:
   static constexpr std::size_t stackRoom = 1000;
 
-  Engine(Program& program, Display& display);
+  // Runs routines that take `context`, which must outlive the engine.
+  template <class Context>
+  Engine(Context& context, Display& display)
+      : context_(&context), makeRoutine_(&makeRoutineOf<Context>), display_(display) {}
   ~Engine();
   Engine(const Engine&) = delete;
   Engine& operator=(const Engine&) = delete;
 
   // Makes `entry` the running routine on an empty stack. Runs nothing yet.
-  void start(RoutineFn entry);
+  template <class Context>
+  void start(RoutineFn<Context> entry) { startAt(entry); }
   // Where a return with no pending call continues (a new pass of the title loop).
-  void setIdleRoutine(RoutineFn routine) { idleRoutine_ = routine; }
+  template <class Context>
+  void setIdleRoutine(RoutineFn<Context> routine) { idleRoutine_ = routine; }
 
   struct Blocked {
     enum class Reason { Time, Input, Quit };
@@ -67,7 +76,7 @@ class Engine {
   // and calls interruptAt).
   bool boundary();
   void interruptAt(std::coroutine_handle<> leaf);
-  void callAt(std::coroutine_handle<> leaf, RoutineFn callee);
+  void callAt(std::coroutine_handle<> leaf, OpaqueFunction callee);
   void waitAt(std::coroutine_handle<> leaf, Wait& wait);
   // Counts of a pause that fell due while the engine slept: boundaries at which no key was pending.
   void countBoundaries(std::uint64_t counts);
@@ -88,19 +97,32 @@ class Engine {
   };
   enum class Event { None, Interrupt, Call, Wait };
 
-  void launch(RoutineFn routine);
+  // The routine `routine` (a RoutineFn of the context's type) made for the context; null when
+  // `routine` is empty or of another type.
+  template <class Context>
+  static Routine::Handle makeRoutineOf(void* context, OpaqueFunction routine) {
+    const auto function = routine.as<Routine(Context&)>();
+    return function ? function(*static_cast<Context*>(context)).release() : Routine::Handle{};
+  }
+
+  void startAt(OpaqueFunction entry);
+  // Makes `routine` the running one. Ends the run with a message when it cannot be started.
+  void launch(OpaqueFunction routine);
+  // Drops the oldest entry when the stack is full, so that one more fits.
+  void makeRoom();
   void push(PendingCall call);
   void dropTop();
   void finish(Next next);
   void startPendingKey();
   static void destroy(Suspended& routine);
 
-  Program& program_;
+  void* context_ = nullptr;
+  Routine::Handle (*makeRoutine_)(void* context, OpaqueFunction routine) = nullptr;
   Display& display_;
   Suspended current_{};
   std::deque<PendingCall> stack_;
-  RoutineFn idleRoutine_ = nullptr;
+  OpaqueFunction idleRoutine_{};
   Event event_ = Event::None;
-  RoutineFn callee_ = nullptr;
+  OpaqueFunction callee_{};
   std::uint64_t boundaries_ = 0;
 };

@@ -1,10 +1,10 @@
-#include "platform/sdl/sharpScaler.h"
+#include "platform/frame/sharpScaler.h"
 
 #include <algorithm>
 #include <bit>
 #include <cstring>
 
-#include "platform/sdl/palette.h"
+#include "platform/frame/palette.h"
 
 namespace {
 

@@ -9,15 +9,16 @@
 //   std::string key = co_await ops.keyWait();                     // pollKey until a key comes
 //   co_await ops.call(pauseAndClear);                             // a subroutine call
 //
-// Arguments are taken by value when the awaitable is made, so a handler that runs at the
-// boundary cannot leave a dangling argument behind.
+// Arguments are taken by value when the awaitable is made, before its boundary, so a handler that
+// runs at the boundary cannot leave a dangling argument behind; a lambda of `step` runs after it.
+// When to pass a value and when a lambda, and the other rules of routines: docs/COROUTINES.md.
 
 #include <string>
 #include <utility>
 
+#include "engine/engine.h"
+#include "engine/waits.h"
 #include "screen/display/display.h"
-#include "shell/engine/engine.h"
-#include "shell/engine/waits.h"
 
 template <class Action>
 class [[nodiscard]] StepAwaiter {
@@ -34,14 +35,14 @@ class [[nodiscard]] StepAwaiter {
 
 class [[nodiscard]] CallAwaiter {
  public:
-  CallAwaiter(Engine& engine, RoutineFn callee) : engine_(engine), callee_(callee) {}
+  CallAwaiter(Engine& engine, OpaqueFunction callee) : engine_(engine), callee_(callee) {}
   bool await_ready() const noexcept { return false; }
   void await_suspend(std::coroutine_handle<> leaf) { engine_.callAt(leaf, callee_); }
   void await_resume() const noexcept {}
 
  private:
   Engine& engine_;
-  RoutineFn callee_;
+  OpaqueFunction callee_;
 };
 
 class Steps {
@@ -80,17 +81,19 @@ class Steps {
   auto captureImage(float x1, float y1, float x2, float y2) {
     return step([=, this] { return display_.captureImage(x1, y1, x2, y2); });
   }
-  // The image is read when the step is carried out, from the field the caller names.
-  auto putImage(float x, float y, const Image& image) {
-    const Image* source = &image;  // a pointer, so the step never refers to this call's parameter
-    return step([=, this] { display_.putImage(x, y, *source); });
+  auto putImage(float x, float y, Image image) {
+    return step([this, x, y, image = std::move(image)] { display_.putImage(x, y, image); });
   }
 
   // Keyboard and traps.
   auto pollKey() { return step([this] { return display_.pollKey(); }); }
   auto armKey(float n) { return step([this, n] { display_.armKey(n); }); }
   auto disarmKey(float n) { return step([this, n] { display_.disarmKey(n); }); }
-  auto bindKey(float n, KeyHandler handler) { return step([=, this] { display_.bindKey(n, handler); }); }
+  template <class Context>
+  auto bindKey(float n, RoutineFn<Context> handler) {
+    const OpaqueFunction opaque = handler;
+    return step([=, this] { display_.bindKey(n, opaque); });
+  }
 
   // Random.
   auto randomUnit() { return step([this] { return display_.randomUnit(); }); }
@@ -102,7 +105,8 @@ class Steps {
   LineWait readLine(std::string prompt, Question question, LineEnd lineEnd) {
     return LineWait{engine_, std::move(prompt), question, lineEnd};
   }
-  CallAwaiter call(RoutineFn subroutine) { return {engine_, subroutine}; }
+  template <class Context>
+  CallAwaiter call(RoutineFn<Context> subroutine) { return {engine_, subroutine}; }
 
  private:
   Engine& engine_;

@@ -1,4 +1,4 @@
-#include "platform/sdl/viewport.h"
+#include "platform/frame/viewport.h"
 
 #include <algorithm>
 

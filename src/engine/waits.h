@@ -8,8 +8,8 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/engine.h"
 #include "screen/display/display.h"
-#include "shell/engine/engine.h"
 
 class Wait {
  public:

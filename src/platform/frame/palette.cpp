@@ -1,4 +1,4 @@
-#include "platform/sdl/palette.h"
+#include "platform/frame/palette.h"
 
 const std::array<std::uint32_t, 16> egaPalette = {
     0x000000,  //  0 black

@@ -1,22 +1,27 @@
-#include "shell/engine/engine.h"
+#include "engine/engine.h"
 
+#include <cstdio>
+#include <cstdlib>
 #include <exception>
 
+#include "engine/waits.h"
 #include "screen/display/backend.h"
 #include "screen/display/display.h"
-#include "shell/engine/waits.h"
-
-Engine::Engine(Program& program, Display& display) : program_(program), display_(display) {}
 
 Engine::~Engine() { stop(); }
 
-void Engine::start(RoutineFn entry) {
+void Engine::startAt(OpaqueFunction entry) {
   stop();
   launch(entry);
 }
 
-void Engine::launch(RoutineFn routine) {
-  Routine::Handle root = routine(program_).release();
+void Engine::launch(OpaqueFunction routine) {
+  const Routine::Handle root = makeRoutine_(context_, routine);
+  if (!root) {
+    // A programming error: nothing was named, or a routine of another context.
+    std::fputs("engine: a routine to start is missing or does not take this engine's context\n", stderr);
+    std::abort();
+  }
   current_ = Suspended{root, root, nullptr};
 }
 
@@ -54,7 +59,7 @@ void Engine::interruptAt(std::coroutine_handle<> leaf) {
   event_ = Event::Interrupt;
 }
 
-void Engine::callAt(std::coroutine_handle<> leaf, RoutineFn callee) {
+void Engine::callAt(std::coroutine_handle<> leaf, OpaqueFunction callee) {
   current_.leaf = leaf;
   callee_ = callee;
   event_ = Event::Call;
@@ -66,14 +71,17 @@ void Engine::waitAt(std::coroutine_handle<> leaf, Wait& wait) {
   event_ = Event::Wait;
 }
 
+void Engine::makeRoom() {
+  if (stack_.size() < stackRoom) return;
+  // The oldest entry is dropped so that memory stays flat over any run.
+  PendingCall& oldest = stack_.front();
+  if (oldest.kind == Kind::Interruption) display_.traps().liftHold(oldest.key);
+  destroy(oldest.routine);
+  stack_.pop_front();
+}
+
 void Engine::push(PendingCall call) {
-  if (stack_.size() >= stackRoom) {
-    // The oldest entry is dropped so that memory stays flat over any run.
-    PendingCall& oldest = stack_.front();
-    if (oldest.kind == Kind::Interruption) display_.traps().liftHold(oldest.key);
-    destroy(oldest.routine);
-    stack_.pop_front();
-  }
+  makeRoom();
   stack_.push_back(call);
 }
 
@@ -85,11 +93,17 @@ void Engine::dropTop() {
 }
 
 void Engine::startPendingKey() {
+  // Room is made before the key is chosen. Dropping the oldest entry can lift the hold of a key
+  // pressed long ago; chosen afterwards, that key starts first (it became pending first) and the
+  // key that brought us here starts at its first step. Chosen before, it would have started at
+  // the first step of the key being started and buried that handler before its first step, where
+  // it re-arms its key: the key stayed dead for as long as the entry stayed beneath it.
+  makeRoom();
   KeyTraps& traps = display_.traps();
   const auto key = traps.startable();
   if (!key) return;
   traps.start(*key);
-  const KeyHandler handler = traps.trap(*key).handler;
+  const OpaqueFunction handler = traps.trap(*key).handler;
   if (!handler) {
     // A key armed but not bound has nothing to run: it stays armed and changes nothing.
     traps.liftHold(*key);

@@ -10,7 +10,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/sdl/viewport.h"
+#include "platform/frame/viewport.h"
 #include "screen/display/display.h"
 
 class SharpScaler {

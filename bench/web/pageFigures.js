@@ -1,0 +1,200 @@
+#!/usr/bin/env node
+'use strict';
+// The page's figures, measured in Debian's Chromium, headless, against a minimal page that puts
+// a changing 640x350 picture on a canvas every 50 ms (minimal.html beside this file):
+//   node bench/web/pageFigures.js [SITE]      (SITE: the built page, build-web/ by default)
+// Transfer size, load to first frame, CPU time of the page's processes over 10 s of the title
+// loop, key to changed canvas pixels. Figures print with their targets; they never pass or fail.
+const fs = require('fs');
+const path = require('path');
+const zlib = require('zlib');
+const repo = path.resolve(__dirname, '../..');
+const { launchChromium } = require(path.join(repo, 'tests/web/pageDriver'));
+const { serveFolder } = require(path.join(repo, 'tests/web/staticSite'));
+
+const site = path.resolve(process.argv[2] || path.join(repo, 'build-web'));
+const loads = 7;           // loads of each page for the load figure (after one not counted)
+const cpuSeconds = 10;
+const keyPresses = 12;
+
+const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
+const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
+
+function figure(name, value, unit, target = '') {
+  console.log(`${name.padEnd(56)} ${value.padStart(10)} ${unit.padEnd(10)}${target ? ` (target ${target})` : ''}`);
+}
+
+// Counts the pictures put on the canvas and the animation frames asked for, from before the
+// page's own scripts run.
+function countPictures() {
+  const put = CanvasRenderingContext2D.prototype.putImageData;
+  const askForFrame = window.requestAnimationFrame;
+  window.counted = { pictures: 0, frames: 0 };
+  CanvasRenderingContext2D.prototype.putImageData = function (...args) {
+    put.apply(this, args);
+    if (this.canvas.id === 'screen') ++window.counted.pictures;
+  };
+  window.requestAnimationFrame = (callback) => { ++window.counted.frames; return askForFrame(callback); };
+}
+
+async function firstFrameMs(page) {
+  await page.waitForFunction(() => performance.getEntriesByName('first-frame').length > 0, { timeout: 20000 });
+  return page.evaluate(() => performance.getEntriesByName('first-frame')[0].startTime);
+}
+
+function transferSizes() {
+  const files = fs.readdirSync(site).filter((name) => fs.statSync(path.join(site, name)).isFile()).sort();
+  let total = 0;
+  const parts = files.map((name) => {
+    const gzipped = zlib.gzipSync(fs.readFileSync(path.join(site, name)), { level: 9 }).length;
+    total += gzipped;
+    return `${name} ${(gzipped / 1024).toFixed(1)} KB`;
+  });
+  console.log(`  gzipped: ${parts.join(', ')}`);
+  figure('transfer size of the page, gzipped, all files', (total / 1024).toFixed(1), 'KB', '< 200 KB');
+}
+
+// Medians over fresh loads (each in a new browser context, so nothing is cached).
+async function loadFigures(browser, pages) {
+  const results = {};
+  for (const [name, url] of Object.entries(pages)) {
+    const times = [];
+    for (let i = 0; i <= loads; ++i) {
+      const context = await browser.createBrowserContext();
+      const page = await context.newPage();
+      await page.goto(url);
+      const ms = await firstFrameMs(page);
+      if (i > 0) times.push(ms);
+      await context.close();
+    }
+    results[name] = median(times);
+  }
+  figure('load to first frame: minimal page', results.minimal.toFixed(1), 'ms');
+  figure('load to first frame: the game (start-up screen)', results.game.toFixed(1), 'ms');
+  figure('  the game after the minimal page', (results.game - results.minimal).toFixed(1), 'ms', '<= 100 ms');
+}
+
+// CPU seconds used by Chromium's processes, by type, over `cpuSeconds` with one page open on
+// `url`, from a browser of its own, after `prepare(page)`; and the pictures put on the canvas and
+// the animation frames asked for in that time.
+async function cpuOf(url, prepare = async () => {}) {
+  const chromium = await launchChromium();
+  try {
+    const page = await chromium.browser.newPage();
+    await page.evaluateOnNewDocument(countPictures);
+    await page.bringToFront();
+    await page.goto(url);
+    await firstFrameMs(page);
+    await prepare(page);
+    await sleep(1000);
+    const session = await chromium.browser.target().createCDPSession();
+    const byType = async () => {
+      const { processInfo } = await session.send('SystemInfo.getProcessInfo');
+      const sums = {};
+      for (const process of processInfo) sums[process.type] = (sums[process.type] || 0) + process.cpuTime;
+      return sums;
+    };
+    const counted = () => page.evaluate(() => ({ ...window.counted }));
+    const before = await byType(), countedBefore = await counted();
+    await sleep(cpuSeconds * 1000);
+    const after = await byType(), countedAfter = await counted();
+    const used = {};
+    for (const type of Object.keys(after)) used[type] = after[type] - (before[type] || 0);
+    const perSecond = (what) => (countedAfter[what] - countedBefore[what]) / cpuSeconds;
+    return { used, picturesPerSecond: perSecond('pictures'), framesPerSecond: perSecond('frames') };
+  } finally {
+    await chromium.close();
+  }
+}
+
+async function cpuFigures(pages) {
+  const minimal = await cpuOf(pages.minimal), game = await cpuOf(pages.game);
+  const all = (used) => Object.values(used).reduce((a, b) => a + b, 0);
+  figure(`page process CPU over ${cpuSeconds} s: minimal page`, minimal.used.renderer.toFixed(2), 's');
+  console.log(`  ${minimal.picturesPerSecond.toFixed(1)} pictures put a second; all of Chromium ${all(minimal.used).toFixed(2)} s`);
+  figure(`page process CPU over ${cpuSeconds} s: the game's title loop`, game.used.renderer.toFixed(2), 's');
+  // A title character every 50 ms is 20 runs of the engine a second; blanks change no pixel, so
+  // only the 12 letters of the 49 characters put a picture.
+  console.log(`  ${game.framesPerSecond.toFixed(1)} frames a second ran the engine (20 for a character every 50 ms), ` +
+              `${game.picturesPerSecond.toFixed(1)} pictures put; all of Chromium ${all(game.used).toFixed(2)} s`);
+  figure('  the game / the minimal page', (game.used.renderer / minimal.used.renderer).toFixed(2), 'times', '<= 1.5');
+  const waiting = await cpuOf(pages.game, (page) => page.keyboard.press('F5'));
+  figure(`page process CPU over ${cpuSeconds} s: the game at a key wait`, waiting.used.renderer.toFixed(2), 's');
+  console.log(`  (the help page) ${waiting.framesPerSecond.toFixed(1)} frames a second ran the engine (nothing runs), ` +
+              `${waiting.picturesPerSecond.toFixed(1)} pictures put; all of Chromium ${all(waiting.used).toFixed(2)} s`);
+}
+
+// In the page: on a key going down, the animation frames until the canvas shows a change, and
+// the time from the event. The check runs after the game's own frame callback in each frame (the
+// game asks for its frame in its key handler, before this listener runs).
+function watchKeys() {
+  window.keyResults = [];
+  const canvas = document.getElementById('screen');
+  const picture = () => canvas.getContext('2d').getImageData(0, 0, 640, 350).data;
+  window.addEventListener('keydown', (event) => {
+    const before = picture();
+    let frames = 0;
+    const check = () => {
+      ++frames;
+      const now = picture();
+      for (let i = 0; i < now.length; ++i) {
+        if (now[i] !== before[i]) {
+          window.keyResults.push({ frames, ms: performance.now() - event.timeStamp });
+          return;
+        }
+      }
+      if (frames < 120) requestAnimationFrame(check);
+      else window.keyResults.push({ frames: Infinity, ms: Infinity });
+    };
+    requestAnimationFrame(check);
+  });
+}
+
+async function keyFigures(browser, url) {
+  const page = await browser.newPage();
+  await page.bringToFront();
+  await page.goto(url);
+  await firstFrameMs(page);
+  await page.evaluate(watchKeys);
+  for (let i = 0; i < keyPresses; ++i) {
+    await page.keyboard.press(i % 2 === 0 ? 'F5' : 'Space');  // the help page, and back
+    await page.waitForFunction((n) => window.keyResults.length === n, { timeout: 10000 }, i + 1);
+    await sleep(200);
+  }
+  const results = await page.evaluate(() => window.keyResults);
+  const frames = results.map((r) => r.frames), ms = results.map((r) => r.ms);
+  figure('key to changed canvas pixels, median', String(median(frames)), 'frames', '1 animation frame');
+  console.log(`  most ${Math.max(...frames)} frames; ${median(ms).toFixed(1)} ms median, ${Math.max(...ms).toFixed(1)} ms most, over ${results.length} keys (F5 and back)`);
+  await page.close();
+}
+
+async function main() {
+  if (!fs.existsSync(path.join(site, 'twelveballs.wasm'))) {
+    console.error(`no page built in ${site}: scripts/web builds it`);
+    return 2;
+  }
+  const game = await serveFolder(site), minimal = await serveFolder(__dirname);
+  const pages = { minimal: `${minimal.url}minimal.html`, game: game.url };
+  const chromium = await launchChromium();
+  try {
+    console.log(`page benchmark in ${await chromium.browser.version()}, headless, medians over ${loads} loads`);
+    console.log('');
+    transferSizes();
+    console.log('');
+    await loadFigures(chromium.browser, pages);
+    console.log('');
+    await keyFigures(chromium.browser, pages.game);
+  } finally {
+    await chromium.close();
+  }
+  console.log('');
+  await cpuFigures(pages);
+  await game.close();
+  await minimal.close();
+  return 0;
+}
+
+main().then((code) => process.exit(code), (error) => {
+  console.error(`pageFigures: ${error.stack || error}`);
+  process.exit(1);
+});

@@ -1,0 +1,9 @@
+# Options of the browser build (scripts/web, configured with emcmake), included by the top-level
+# CMakeLists.txt before any library is made, so that they apply to every library of the game.
+#
+# emscripten's C++ library has only <experimental/coroutine>: the folder compat/ holds a
+# <coroutine> that brings its names into std. Symmetric transfer (await_suspend giving a handle)
+# needs WebAssembly tail calls.
+include_directories(BEFORE ${CMAKE_CURRENT_LIST_DIR}/compat)
+add_compile_options(-mtail-call -Wno-deprecated-experimental-coroutine)
+add_link_options(-mtail-call)

@@ -1,0 +1,82 @@
+// The page around the game (put ahead of the generated script): the screen canvas, which holds
+// the 640x350 picture at one canvas pixel per screen pixel, and the visible canvas, which shows
+// it at 4:3 with sharp scaling; the focus hint, full screen and the page shown once the game has
+// ended. The game calls gamePage.showRect, toggleFullScreen, showEnded and showStarted.
+var gamePage = (function () {
+  const screenWidth = 640, screenHeight = 350;
+  const stage = document.getElementById('stage');
+  const view = document.getElementById('view');
+  const screen = document.getElementById('screen');
+  const hint = document.getElementById('hint');
+  const ended = document.getElementById('ended');
+  const screenContext = screen.getContext('2d');
+  const viewContext = view.getContext('2d');
+  let scaleX = 1, scaleY = 1, framesShown = 0;
+
+  // Sharp scaling: the visible canvas holds the screen enlarged by whole numbers per axis
+  // (nearest neighbour), the smallest enlargement that reaches the 4:3 area in device pixels;
+  // the browser then brings it down to the area smoothly, by less than half, so every screen
+  // pixel keeps an even size and the text stays crisp.
+  function layout() {
+    let width = stage.clientWidth, height = stage.clientHeight;
+    if (width * 3 > height * 4) width = height * 4 / 3; else height = width * 3 / 4;
+    const ratio = window.devicePixelRatio || 1;
+    scaleX = Math.max(1, Math.ceil(width * ratio / screenWidth));
+    scaleY = Math.max(1, Math.ceil(height * ratio / screenHeight));
+    view.style.width = width + 'px';
+    view.style.height = height + 'px';
+    if (view.width !== screenWidth * scaleX || view.height !== screenHeight * scaleY) {
+      view.width = screenWidth * scaleX;
+      view.height = screenHeight * scaleY;
+    }
+    showOnView(0, 0, screenWidth, screenHeight);
+  }
+
+  function showOnView(x, y, width, height) {
+    viewContext.imageSmoothingEnabled = false;
+    viewContext.drawImage(screen, x, y, width, height, x * scaleX, y * scaleY, width * scaleX, height * scaleY);
+  }
+
+  function clearToBlack() {
+    screenContext.fillStyle = '#000';
+    screenContext.fillRect(0, 0, screenWidth, screenHeight);
+    showOnView(0, 0, screenWidth, screenHeight);
+  }
+
+  view.addEventListener('focus', () => { hint.hidden = true; });
+  view.addEventListener('blur', () => { hint.hidden = !ended.hidden; });  // no hint once ended
+  hint.addEventListener('click', () => view.focus());
+  document.getElementById('full').addEventListener('click', () => { toggleFullScreen(); view.focus(); });
+  new ResizeObserver(layout).observe(stage);
+
+  function toggleFullScreen() {
+    if (document.fullscreenElement) document.exitFullscreen();
+    else if (stage.requestFullscreen) stage.requestFullscreen().catch(() => {});
+  }
+
+  clearToBlack();
+  layout();
+
+  return {
+    showRect(rgba, x, y, width, height) {
+      // A copy: the pixels live in the program's memory, which may move when it grows.
+      screenContext.putImageData(new ImageData(new Uint8ClampedArray(rgba), width, height), x, y);
+      showOnView(x, y, width, height);
+      if (framesShown++ === 0) performance.mark('first-frame');
+    },
+    toggleFullScreen,
+    showEnded() {
+      view.hidden = true;
+      ended.hidden = false;
+      hint.hidden = true;
+      document.getElementById('again').focus();
+    },
+    showStarted() {
+      framesShown = 0;
+      clearToBlack();
+      ended.hidden = true;
+      view.hidden = false;
+      view.focus();
+    },
+  };
+})();

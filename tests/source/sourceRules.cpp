@@ -1,0 +1,128 @@
+#include "sourceRules.h"
+
+#include <algorithm>
+#include <regex>
+#include <sstream>
+
+namespace {
+
+bool holds(std::string_view folder, std::string_view path) {
+  return path == folder || (path.size() > folder.size() && path.starts_with(folder) && path[folder.size()] == '/');
+}
+
+// The code of one line: its `//` comment dropped and every string or character literal emptied.
+std::string codeOf(const std::string& line) {
+  std::string code;
+  char quote = 0;
+  for (std::size_t i = 0; i < line.size(); ++i) {
+    const char c = line[i];
+    if (quote) {
+      if (c == '\\') {
+        ++i;  // the escaped character
+      } else if (c == quote) {
+        quote = 0;
+        code += c;
+      }
+      continue;
+    }
+    if (c == '/' && i + 1 < line.size() && line[i + 1] == '/') break;
+    if (c == '"' || c == '\'') quote = c;
+    code += c;
+  }
+  return code;
+}
+
+std::vector<std::string> linesOf(std::string_view text) {
+  std::vector<std::string> lines;
+  std::istringstream in{std::string(text)};
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return lines;
+}
+
+}  // namespace
+
+const std::vector<Layer>& sourceLayers() {
+  static const std::vector<Layer> layers{
+      {"display", {"src/screen/display"}, {}},
+      {"engine", {"src/engine"}, {"display"}},
+      {"state", {"src/game/state"}, {"display"}},
+      {"routines", {"src/shell", "src/screen", "src/game", "src/review"}, {"display", "engine", "state"}},
+      {"headless backend", {"src/platform/headless"}, {"display"}},
+      // What the window and the page both do with a frame, without SDL.
+      {"frame", {"src/platform/frame"}, {"display"}},
+      {"window backend", {"src/platform/sdl"}, {"display", "frame"}},
+      // The browser's backend is also its entry, as main.cpp is the window's.
+      {"browser backend", {"src/platform/web"}, {"display", "engine", "state", "routines", "frame"}},
+      {"entry", {"src/main.cpp"}, {"display", "engine", "state", "routines", "window backend"}},
+      {"png files", {"tools/png"}, {"display"}},
+      {"golden images", {"tests/support/goldenImage.h", "tests/support/goldenImage.cpp"}, {"display", "png files"}},
+      {"display tests", {"tests/display"}, {"display", "png files", "golden images"}},
+      {"engine tests", {"tests/engine"}, {"display", "engine", "headless backend"}},
+      {"state tests", {"tests/state"}, {"display", "state"}},
+  };
+  return layers;
+}
+
+const Layer* layerOf(std::string_view path) {
+  const Layer* best = nullptr;
+  std::size_t bestLength = 0;
+  for (const Layer& layer : sourceLayers()) {
+    for (std::string_view folder : layer.folders) {
+      if (holds(folder, path) && folder.size() > bestLength) {
+        best = &layer;
+        bestLength = folder.size();
+      }
+    }
+  }
+  return best;
+}
+
+bool mayInclude(std::string_view from, std::string_view header) {
+  const Layer* includer = layerOf(from);
+  const Layer* included = layerOf(header);
+  if (!includer) return true;
+  if (!included) return false;
+  if (includer == included) return true;
+  return std::find(includer->uses.begin(), includer->uses.end(), included->name) != includer->uses.end();
+}
+
+std::vector<std::string> quotedIncludes(std::string_view text) {
+  static const std::regex include{R"re(^\s*#\s*include\s*"([^"]+)")re"};
+  std::vector<std::string> found;
+  for (const std::string& line : linesOf(text)) {
+    std::smatch match;
+    if (std::regex_search(line, match, include)) found.push_back(match[1]);
+  }
+  return found;
+}
+
+std::string resolveInclude(const std::filesystem::path& root, std::string_view from, std::string_view include) {
+  const std::filesystem::path beside = std::filesystem::path(from).parent_path();
+  for (const std::filesystem::path& base : {beside, std::filesystem::path("src"), std::filesystem::path("tools"),
+                                            std::filesystem::path("tests/support")}) {
+    const std::filesystem::path candidate = (base / include).lexically_normal();
+    if (std::filesystem::is_regular_file(root / candidate)) return candidate.generic_string();
+  }
+  return {};
+}
+
+std::vector<int> referencesIntoContainers(std::string_view text) {
+  static const std::regex coAwait{R"(\bco_await\b)"};
+  // for (const Row& row : rows), for (auto& [a, b] : pairs)
+  static const std::regex referenceLoop{R"(\bfor\s*\([^;:()]*&\s*(\w+|\[[^\]]*\])\s*:)"};
+  // const Row& row = rows[k]; auto& last = list.back();
+  static const std::regex elementReference{R"(&\s*\w+\s*=\s*[\w.:>()\-]*(\[|\.at\(|\.front\(\)|\.back\(\)))"};
+  const std::vector<std::string> lines = linesOf(text);
+  const bool coroutineCode = std::any_of(lines.begin(), lines.end(), [](const std::string& line) {
+    return std::regex_search(codeOf(line), coAwait);
+  });
+  std::vector<int> found;
+  if (!coroutineCode) return found;
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    const std::string code = codeOf(lines[i]);
+    if (std::regex_search(code, referenceLoop) || std::regex_search(code, elementReference)) {
+      found.push_back(static_cast<int>(i + 1));
+    }
+  }
+  return found;
+}

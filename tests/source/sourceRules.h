@@ -1,0 +1,39 @@
+#pragma once
+// Rules that the source tree itself must keep, checked by reading the files: the layers and the
+// direction of their includes, and the shape of coroutine code (docs/LAYOUT.md,
+// docs/COROUTINES.md). Paths are relative to the repository root and use '/'.
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// A layer: the folders (or single files) that hold it and the layers below it that it may use.
+// A file belongs to the layer of the longest folder that holds it.
+struct Layer {
+  std::string_view name;
+  std::vector<std::string_view> folders;
+  std::vector<std::string_view> uses;
+};
+
+// The layers of the game (everything under src/) and of the tests and tools held to the library
+// they test.
+const std::vector<Layer>& sourceLayers();
+// The layer that holds `path`, or null.
+const Layer* layerOf(std::string_view path);
+// Whether the file at `from` may include the file at `header`: both in one layer, or the header's
+// layer one that `from`'s layer uses. A file in no layer may include anything; a header in no
+// layer may be included only from files in no layer.
+bool mayInclude(std::string_view from, std::string_view header);
+
+// The quoted includes of a source text (`#include "x/y.h"` gives "x/y.h"), in order.
+std::vector<std::string> quotedIncludes(std::string_view text);
+// The repository path of the file that `#include "include"` in `from` names, searched as the build
+// does: beside `from`, then under src/, tools/ and tests/support/. Empty when none exists.
+std::string resolveInclude(const std::filesystem::path& root, std::string_view from, std::string_view include);
+
+// Where a text of coroutine code (one that holds `co_await` outside comments) keeps a reference
+// into a container that may live across a co_await: a range-for over references, or a local
+// reference bound to an element (`x[i]`, `.at()`, `.front()`, `.back()`). The 1-based line
+// numbers; none for a text without co_await.
+std::vector<int> referencesIntoContainers(std::string_view text);

@@ -1,0 +1,172 @@
+// The source tree keeps its layering and the shape rules of its coroutine code. Each rule is
+// checked twice: on small cases that show what it accepts and refuses, then on every file.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "sourceRules.h"
+
+namespace {
+
+const std::filesystem::path root{SOURCE_DIR};
+
+std::string contentOf(const std::filesystem::path& file) {
+  std::ifstream in(file);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+// Every header and source file under the given folders, as repository paths.
+std::vector<std::string> sourceFiles(std::initializer_list<const char*> folders) {
+  std::vector<std::string> files;
+  for (const char* folder : folders) {
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(root / folder)) {
+      const std::string extension = entry.path().extension().string();
+      if (entry.is_regular_file() && (extension == ".h" || extension == ".cpp")) {
+        files.push_back(std::filesystem::relative(entry.path(), root).generic_string());
+      }
+    }
+  }
+  return files;
+}
+
+std::string joined(const std::vector<std::string>& lines) {
+  std::string text;
+  for (const std::string& line : lines) text += "\n  " + line;
+  return text;
+}
+
+TEST(Layering, IncludesPointDownOrWithinALayerOnly) {
+  struct Case {
+    const char* from;
+    const char* header;
+    bool allowed;
+  };
+  const Case cases[] = {
+      {"src/screen/display/display.h", "src/screen/display/keyTraps.h", true},
+      {"src/screen/display/display.h", "src/engine/routine.h", false},
+      {"src/engine/engine.cpp", "src/screen/display/display.h", true},
+      {"src/engine/engine.h", "src/shell/program.h", false},
+      {"src/engine/steps.h", "src/game/state/gameState.h", false},
+      {"src/game/state/gameState.h", "src/screen/display/image.h", true},
+      {"src/game/state/gameState.h", "src/engine/engine.h", false},
+      {"src/screen/furnitureKeyBar.cpp", "src/shell/program.h", true},
+      {"src/game/loadScale.cpp", "src/shell/routines.h", true},
+      {"src/screen/scalePictures.cpp", "src/platform/sdl/windowBackend.h", false},
+      {"src/platform/sdl/windowBackend.cpp", "src/shell/program.h", false},
+      {"src/platform/headless/headlessBackend.h", "src/screen/display/backend.h", true},
+      {"src/main.cpp", "src/platform/sdl/windowBackend.h", true},
+      {"src/main.cpp", "src/platform/headless/headlessBackend.h", false},
+      {"tests/engine/engineTests.cpp", "src/platform/headless/headlessBackend.h", true},
+      {"tests/engine/engineTests.cpp", "src/shell/program.h", false},
+      {"tests/display/textTests.cpp", "tests/support/harness.h", false},
+      {"tests/display/goldenScaleTests.cpp", "tests/support/goldenImage.h", true},
+      {"tests/shell/titleLoopTests.cpp", "tests/support/harness.h", true},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(mayInclude(c.from, c.header), c.allowed) << c.from << " includes " << c.header;
+  }
+}
+
+TEST(Layering, AFileBelongsToTheLayerOfTheLongestFolderThatHoldsIt) {
+  struct Case {
+    const char* path;
+    const char* layer;  // null: none
+  };
+  const Case cases[] = {
+      {"src/screen/display/text.cpp", "display"},
+      {"src/screen/displayNotes.cpp", "routines"},
+      {"src/screen/furnitureFrames.cpp", "routines"},
+      {"src/game/state/gameState.cpp", "state"},
+      {"src/game/stateless.cpp", "routines"},
+      {"src/main.cpp", "entry"},
+      {"src/mainly.cpp", nullptr},
+      {"tests/support/goldenImage.h", "golden images"},
+      {"tests/support/harness.h", nullptr},
+  };
+  for (const Case& c : cases) {
+    const Layer* layer = layerOf(c.path);
+    EXPECT_EQ(layer ? std::string(layer->name) : std::string("none"), c.layer ? c.layer : "none") << c.path;
+  }
+}
+
+TEST(Layering, NoFileIncludesAHeaderOfALayerAboveIt) {
+  std::vector<std::string> faults;
+  for (const std::string& file : sourceFiles({"src", "tests", "tools", "bench"})) {
+    if (!layerOf(file)) continue;
+    for (const std::string& include : quotedIncludes(contentOf(root / file))) {
+      const std::string header = resolveInclude(root, file, include);
+      if (header.empty()) {
+        faults.push_back(file + " includes \"" + include + "\", which is nowhere");
+      } else if (!mayInclude(file, header)) {
+        const Layer* above = layerOf(header);
+        faults.push_back(file + " (" + std::string(layerOf(file)->name) + ") includes " + header + " (" +
+                         (above ? std::string(above->name) : std::string("no layer")) + ")");
+      }
+    }
+  }
+  EXPECT_TRUE(faults.empty()) << "includes that point up:" << joined(faults);
+}
+
+TEST(Layering, EveryFileOfTheGameBelongsToALayer) {
+  std::vector<std::string> strays;
+  for (const std::string& file : sourceFiles({"src"})) {
+    if (!layerOf(file)) strays.push_back(file);
+  }
+  EXPECT_TRUE(strays.empty()) << "add their folder to sourceLayers():" << joined(strays);
+}
+
+TEST(Layering, OnlyTheWindowBackendIncludesSdlOrX11) {
+  std::vector<std::string> faults;
+  for (const std::string& file : sourceFiles({"src"})) {
+    const Layer* layer = layerOf(file);
+    if (layer && layer->name == "window backend") continue;
+    std::istringstream in(contentOf(root / file));
+    for (std::string line; std::getline(in, line);) {
+      if (line.find("#include <SDL") != std::string::npos || line.find("#include <X11/") != std::string::npos) {
+        faults.push_back(file + ": " + line);
+      }
+    }
+  }
+  EXPECT_TRUE(faults.empty()) << joined(faults);
+}
+
+TEST(CoroutineShapes, ReferencesIntoContainersAreFoundInCoroutineCodeOnly) {
+  struct Case {
+    const char* what;
+    const char* text;
+    std::vector<int> lines;
+  };
+  const Case cases[] = {
+      {"a range-for over references", "co_await a;\nfor (const Row& row : rows) {", {2}},
+      {"structured bindings by reference", "co_await a;\nfor (auto& [key, value] : table) {", {2}},
+      {"a range-for over values", "co_await a;\nfor (const Row row : rows) {", {}},
+      {"a counted loop", "co_await a;\nfor (int i = 0; i < n; ++i) {", {}},
+      {"a reference to an element", "co_await a;\n  const Label& label = labels[k];", {2}},
+      {"a reference to the last element", "co_await a;\nauto& last = list.back();", {2}},
+      {"a reference to a member", "co_await a;\nGameState& state = program.state;", {}},
+      {"a lambda giving a reference", "co_await a;\nauto cell = [&]() -> std::string& { return t[0]; };", {}},
+      {"no co_await", "for (const Row& row : rows) {\nconst Row& first = rows[0];", {}},
+      {"co_await only in a comment", "// co_await a;\nfor (const Row& row : rows) {", {}},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(referencesIntoContainers(c.text), c.lines) << c.what;
+  }
+}
+
+TEST(CoroutineShapes, NoCoroutineCodeKeepsAReferenceIntoAContainer) {
+  std::vector<std::string> faults;
+  for (const std::string& file : sourceFiles({"src", "tests"})) {
+    for (int line : referencesIntoContainers(contentOf(root / file))) {
+      faults.push_back(file + ":" + std::to_string(line));
+    }
+  }
+  EXPECT_TRUE(faults.empty()) << "copy the element or keep its index (docs/COROUTINES.md):" << joined(faults);
+}
+
+}  // namespace

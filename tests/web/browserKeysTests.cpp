@@ -1,0 +1,99 @@
+// What the page makes of a key going down on the canvas before the game sees it.
+#include <gtest/gtest.h>
+
+#include "platform/web/browserKeys.h"
+
+void PrintTo(const BrowserKeyAction& action, std::ostream* out) {
+  *out << "kind " << static_cast<int>(action.kind) << " character " << int{action.key.character}
+       << " scan " << int{action.key.scanCode};
+}
+
+namespace {
+
+BrowserKeyAction game(KeyPress key) { return {BrowserKeyAction::Kind::Game, key}; }
+const BrowserKeyAction swallowed{BrowserKeyAction::Kind::Swallow, {}};
+const BrowserKeyAction browsers{};
+const BrowserKeyAction fullScreen{BrowserKeyAction::Kind::ToggleFullScreen, {}};
+
+constexpr BrowserKeyModifiers none{};
+constexpr BrowserKeyModifiers ctrl{true, false, false};
+constexpr BrowserKeyModifiers alt{false, true, false};
+constexpr BrowserKeyModifiers meta{false, false, true};
+constexpr BrowserKeyModifiers altGr{true, true, false};
+
+struct Case {
+  const char* key;
+  BrowserKeyModifiers modifiers;
+  BrowserKeyRepeat repeat;
+  BrowserKeyAction expected;
+};
+
+void expectAll(std::initializer_list<Case> cases) {
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string("key \"") + c.key + "\" ctrl " + std::to_string(c.modifiers.ctrl) + " alt " +
+                 std::to_string(c.modifiers.alt) + " meta " + std::to_string(c.modifiers.meta) + " repeat " +
+                 std::to_string(c.repeat == BrowserKeyRepeat::Yes));
+    const BrowserKeyAction action = translateBrowserKey(c.key, c.modifiers, c.repeat);
+    EXPECT_EQ(action, c.expected);
+    EXPECT_EQ(action.prevented(), c.expected.kind != BrowserKeyAction::Kind::LeaveToBrowser);
+  }
+}
+
+constexpr auto once = BrowserKeyRepeat::No;
+constexpr auto held = BrowserKeyRepeat::Yes;
+
+TEST(BrowserKeys, GivesEachKeyItsScanCodeOrCharacter) {
+  expectAll({
+      {"F1", none, once, game(KeyPress::scan(59))},      {"F5", none, once, game(KeyPress::scan(63))},
+      {"F10", none, once, game(KeyPress::scan(68))},     {"F11", none, once, game(KeyPress::scan(133))},
+      {"F12", none, once, game(KeyPress::scan(134))},    {"ArrowUp", none, once, game(KeyPress::scan(72))},
+      {"ArrowDown", none, once, game(KeyPress::scan(80))}, {"ArrowLeft", none, once, game(KeyPress::scan(75))},
+      {"ArrowRight", none, once, game(KeyPress::scan(77))}, {"Delete", none, once, game(KeyPress::scan(83))},
+      {"F3", ctrl, once, game(KeyPress::scan(61))},      {"F7", alt, once, game(KeyPress::scan(65))},
+      {"Enter", none, once, game(KeyPress::typed('\r'))}, {"Backspace", none, once, game(KeyPress::typed('\b'))},
+      {"Escape", none, once, game(KeyPress::typed(27))},  {"Tab", none, once, game(KeyPress::typed('\t'))},
+  });
+}
+
+TEST(BrowserKeys, TypesTheCharacterThatTheKeyShowsInAnyLayout) {
+  expectAll({
+      {"a", none, once, game(KeyPress::typed('a'))},   {"Q", none, once, game(KeyPress::typed('Q'))},
+      {"7", none, once, game(KeyPress::typed('7'))},   {" ", none, once, game(KeyPress::typed(' '))},
+      {"?", none, once, game(KeyPress::typed('?'))},   {"~", none, once, game(KeyPress::typed('~'))},
+      {"@", altGr, once, game(KeyPress::typed('@'))},  // AltGr+Q on a German keyboard, as some systems report it
+      {"\xC3\xA9", none, once, browsers},              // é: not ASCII, the game has no such character
+      {"\x7F", none, once, browsers},
+      {"Shift", none, once, browsers},                 {"Dead", none, once, browsers},
+      {"Unidentified", none, once, browsers},          {"", none, once, browsers},
+  });
+}
+
+TEST(BrowserKeys, LeavesTheBrowsersShortcutsToIt) {
+  expectAll({
+      {"r", ctrl, once, browsers},  // reload
+      {"w", ctrl, once, browsers},  // close the tab
+      {"c", meta, once, browsers},
+      {"d", alt, once, browsers},   // the address bar
+  });
+}
+
+TEST(BrowserKeys, AltEnterTogglesFullScreenOnceAndNeverReachesTheGame) {
+  expectAll({
+      {"Enter", alt, once, fullScreen},
+      {"Enter", alt, held, swallowed},
+      {"Enter", altGr, once, fullScreen},
+  });
+}
+
+TEST(BrowserKeys, AHeldCommandKeyActsOnceButIsStillKeptFromTheBrowser) {
+  expectAll({
+      {"F5", none, held, swallowed},      {"F1", none, held, swallowed},   {"F10", none, held, swallowed},
+      {"ArrowUp", none, held, swallowed}, {"Enter", none, held, swallowed}, {"Escape", none, held, swallowed},
+      // Typed characters, Backspace and Tab repeat as on a text console.
+      {"x", none, held, game(KeyPress::typed('x'))},
+      {"Backspace", none, held, game(KeyPress::typed('\b'))},
+      {"Tab", none, held, game(KeyPress::typed('\t'))},
+  });
+}
+
+}  // namespace

@@ -1,0 +1,180 @@
+'use strict';
+// Drives the game's page in Debian's Chromium, headless, through DevTools (puppeteer-core, which
+// never downloads a browser): serves the built page, opens it, presses keys and reads the screen
+// back from the canvas as colour indices. Shared by the browser tests and the page benchmark.
+const fs = require('fs');
+const os = require('os');
+const path = require('path');
+const { execFileSync } = require('child_process');
+const puppeteer = (() => {
+  try {
+    return require('puppeteer-core');
+  } catch {
+    throw new Error('puppeteer-core is not installed: run npm ci in the repository (scripts/test does)');
+  }
+})();
+const { serveFolder } = require('./staticSite');
+
+const screenWidth = 640, screenHeight = 350;
+// The title line (text row 4) changes colour all the time; its pixel rows are left out of whole
+// screens.
+const titleBand = { y0: 42, y1: 55 };
+
+// Chromium on PATH (or CHROMIUM), or null.
+function findChromium() {
+  if (process.env.CHROMIUM) return process.env.CHROMIUM;
+  for (const name of ['chromium', 'chromium-browser']) {
+    try {
+      return execFileSync('sh', ['-c', `command -v ${name}`], { encoding: 'utf8' }).trim();
+    } catch {}
+  }
+  return null;
+}
+
+// Flags for a closed network: no background connections, no first-run or update checks. The
+// sandbox cannot start as root, and only then is it turned off.
+function chromiumArgs() {
+  const args = ['--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
+                '--disable-component-update', '--disable-sync', '--disable-default-apps'];
+  if (process.getuid?.() === 0) args.push('--no-sandbox');
+  return args;
+}
+
+// Starts Chromium headless with a new empty profile; gives { browser, close }, close() ending
+// it and removing the profile.
+async function launchChromium(executablePath = findChromium()) {
+  const userDataDir = fs.mkdtempSync(path.join(os.tmpdir(), 'twelveballs-chromium-'));
+  const browser = await puppeteer.launch({ executablePath, headless: true, args: chromiumArgs(), userDataDir,
+                                           protocolTimeout: 60000 });
+  const close = async () => {
+    await browser.close();
+    fs.rmSync(userDataDir, { recursive: true, force: true, maxRetries: 10, retryDelay: 50 });
+  };
+  return { browser, close };
+}
+
+// Remembers the first picture put on the screen canvas (the whole canvas right after the put), so
+// that the start-up screen can be compared before the title loop writes its first letter.
+function recordFirstFrame() {
+  const put = CanvasRenderingContext2D.prototype.putImageData;
+  window.firstFrameSeen = null;
+  CanvasRenderingContext2D.prototype.putImageData = function (...args) {
+    put.apply(this, args);
+    if (this.canvas.id === 'screen' && !window.firstFrameSeen) {
+      window.firstFrameSeen = this.getImageData(0, 0, this.canvas.width, this.canvas.height).data;
+    }
+  };
+}
+
+class GamePage {
+  // Serves `site`, starts Chromium and opens the page at the size `viewport` (CSS pixels);
+  // `palette` is the 0xRRGGBB of each colour index.
+  static async open({ site, palette, viewport = { width: 1000, height: 800 }, chromium = findChromium() }) {
+    const server = await serveFolder(site);
+    const chromiumRun = await launchChromium(chromium);
+    const browser = chromiumRun.browser;
+    const page = (await browser.pages())[0] || (await browser.newPage());
+    await page.setViewport(viewport);
+    await page.evaluateOnNewDocument(recordFirstFrame);
+    const game = new GamePage(server, chromiumRun, page, palette);
+    page.on('pageerror', (error) => game.errors.push(String(error)));
+    page.on('console', (message) => { if (message.type() === 'error') game.errors.push(message.text()); });
+    page.on('framenavigated', (frame) => { if (frame === page.mainFrame()) game.navigations++; });
+    await page.bringToFront();  // a page without the window's focus gets no focus or blur events
+    await page.goto(server.url, { waitUntil: 'load' });
+    return game;
+  }
+
+  constructor(server, chromiumRun, page, palette) {
+    this.server = server;
+    this.chromium = chromiumRun;
+    this.page = page;
+    this.palette = palette;
+    this.errors = [];
+    this.navigations = 0;
+  }
+
+  async close() {
+    await this.chromium.close();
+    await this.server.close();
+  }
+
+  // The screen canvas as colour indices (255 where a colour is none of the palette's).
+  async screen() { return this.indicesOf(await this.page.evaluate(canvasText, 'screen', this.palette)); }
+
+  // The first picture put on the screen canvas since the page loaded or forgetFirstFrame().
+  async firstFrame(timeoutMs = 10000) {
+    await this.page.waitForFunction(() => window.firstFrameSeen, { timeout: timeoutMs });
+    return this.indicesOf(await this.page.evaluate(canvasText, null, this.palette));
+  }
+  async forgetFirstFrame() { await this.page.evaluate(() => { window.firstFrameSeen = null; }); }
+
+  indicesOf(text) {
+    const indices = new Uint8Array(text.length);
+    for (let i = 0; i < text.length; ++i) indices[i] = text.charCodeAt(i) - 65;
+    return indices;
+  }
+
+  async press(key) { await this.page.keyboard.press(key); }
+  // Types the characters of `line`, then Enter.
+  async typeLine(line) {
+    await this.page.keyboard.type(line);
+    await this.page.keyboard.press('Enter');
+  }
+
+  // Waits until the canvas shows one of `candidates` ({ name: indices }) outside the title band;
+  // gives the names of all that it matches. On a timeout, a screenshot goes to `failurePath`.
+  async waitForScreen(candidates, { what, failurePath, timeoutMs = 20000 } = {}) {
+    const until = Date.now() + timeoutMs;
+    let closest = null;
+    for (;;) {
+      const screen = await this.screen();
+      const matched = [];
+      for (const [name, expected] of Object.entries(candidates)) {
+        const found = differences(screen, expected, titleBand);
+        if (found.count === 0) matched.push(name);
+        else if (!closest || found.count < closest.count) closest = { name, ...found };
+      }
+      if (matched.length > 0) return matched;
+      if (Date.now() > until) {
+        if (failurePath) await this.page.screenshot({ path: failurePath });
+        throw new Error(`the canvas never showed ${what || Object.keys(candidates).join(' or ')}: ` +
+                        `${closest.count} pixels differ from ${closest.name}, the first at ${closest.first}` +
+                        (failurePath ? `; the page is in ${failurePath}` : ''));
+      }
+      await new Promise((resolve) => setTimeout(resolve, 30));
+    }
+  }
+}
+
+// In the page: the canvas `id` (or the first frame recorded, for null) as one character per
+// pixel, 'A' + its colour index, or 'A' + 255 for a colour outside the palette.
+function canvasText(id, palette) {
+  const data = id ? document.getElementById(id).getContext('2d').getImageData(0, 0, 640, 350).data
+                  : window.firstFrameSeen;
+  const index = new Map(palette.map((rgb, i) => [rgb, i]));
+  const codes = new Uint16Array(data.length / 4);
+  for (let p = 0; p < codes.length; ++p) {
+    const rgb = (data[4 * p] << 16) | (data[4 * p + 1] << 8) | data[4 * p + 2];
+    const i = data[4 * p + 3] === 255 ? index.get(rgb) : undefined;
+    codes[p] = 65 + (i === undefined ? 255 : i);
+  }
+  let text = '';
+  for (let p = 0; p < codes.length; p += 8192) text += String.fromCharCode(...codes.subarray(p, p + 8192));
+  return text;
+}
+
+// How many pixels differ between two screens of indices, leaving out the rows of `band` if
+// given, and where the first lies.
+function differences(actual, expected, band) {
+  let count = 0, first = null;
+  for (let i = 0; i < screenWidth * screenHeight; ++i) {
+    const y = Math.floor(i / screenWidth);
+    if (band && y >= band.y0 && y <= band.y1) continue;
+    if (actual[i] === expected[i]) continue;
+    if (count++ === 0) first = `(${i % screenWidth},${y})`;
+  }
+  return { count, first };
+}
+
+module.exports = { GamePage, differences, findChromium, launchChromium, titleBand, screenWidth, screenHeight };
