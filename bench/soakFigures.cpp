@@ -214,8 +214,8 @@ void keyStormMemoryFigure() {
       }
       const std::string name = "  peak resident memory after " + std::to_string(keys) + " command keys";
       printFigure(name.c_str(), peakResidentMb(), "MiB", keys == 10'000 ? "reported" : "= after 10,000");
-      std::printf("    then: %zu pending calls, %zu routines alive, %.3f MiB live on the heap\n", h->depth(),
-                  Routine::alive(), liveHeapMb());
+      std::printf("    then: %zu pending calls, %zu routines alive, %.3f MiB live on the heap, %.3f MiB resident\n",
+                  h->depth(), Routine::alive(), liveHeapMb(), residentMb());
     }
   });
   printFigure("  least live heap, sampled every 10,000 keys", liveLeast, "MiB", "reported");
