@@ -15,10 +15,11 @@ void RandomPlayer::act(Harness& h) {
   } else if (waiting == Engine::Waiting::Key && dice < 75) {
     h.press(KeyPress::typed(static_cast<char>(' ' + pick(95))));
   } else {
-    // Mostly short waits; with every kind of key now and then a long one (the rocking scale
-    // takes 1.25 s a pose).
-    const bool longWait = mix_ == KeyMix::EveryKind && pick(10) == 0;
-    h.advanceUs(static_cast<std::uint64_t>(longWait ? pick(20'000'000) : pick(400'000)));
+    // Mostly short waits (a title letter takes 50 ms); with every kind of key now and then a
+    // long one (the rocking scale takes 1.25 s a pose).
+    const bool everyKind = mix_ == KeyMix::EveryKind;
+    const int mostUs = everyKind && pick(100) == 0 ? 20'000'000 : (everyKind ? 100'000 : 400'000);
+    h.advanceUs(static_cast<std::uint64_t>(pick(mostUs)));
     return;
   }
   h.settle();

@@ -16,6 +16,7 @@ namespace {
 
 // What a long run found, printed the same way for each.
 struct RunRecord {
+  std::uint64_t actions = 0;
   std::size_t deepest = 0;
   int unexpectedEnds = 0;
   int unaccountedRoutines = 0;  // routines alive beyond the running one and the pending calls
@@ -26,6 +27,7 @@ struct RunRecord {
 
   // After every action: the stack and the routines it holds.
   void look(const Harness& h) {
+    ++actions;
     deepest = std::max(deepest, h.depth());
     if (Routine::alive() != h.depth() + (h.ended() ? 0 : 1)) ++unaccountedRoutines;
     deadKeys.look(h);
@@ -42,10 +44,11 @@ void printRun(const char* what, const RunRecord& run, double seconds, double pea
               "reported");
   printFigure("  routines alive beyond the pending calls", run.unaccountedRoutines, "times", "0");
   printFigure("  deepest stack of pending calls", static_cast<double>(run.deepest), "entries", "<= 1000");
+  printFigure("  actions of the player", static_cast<double>(run.actions), "actions", "reported");
   printFigure("  time", seconds, "s", "reported");
   printFigure("  peak resident memory, start of the run", peakStartMb, "MiB", "reported");
   std::printf("    (after the first 1%% of the run, the stack then at most %zu entries deep)\n", deepestAtStart);
-  printFigure("  peak resident memory, end of the run", peakEndMb, "MiB", "= start");
+  printFigure("  peak resident memory, end of the run", peakEndMb, "MiB", "start + the stack");
 }
 
 void monkeyFigure() {
