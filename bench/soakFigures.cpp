@@ -16,7 +16,7 @@ namespace {
 
 // What a long run found, printed the same way for each.
 struct RunRecord {
-  std::uint64_t actions = 0;
+  std::uint64_t looks = 0;
   std::size_t deepest = 0;
   int unexpectedEnds = 0;
   int unaccountedRoutines = 0;  // routines alive beyond the running one and the pending calls
@@ -25,9 +25,9 @@ struct RunRecord {
   int heldF9 = 0;         // times F9 started no new game at first because it was held
   DeadKeyWatch deadKeys;
 
-  // After every action: the stack and the routines it holds.
+  // After every random action, and after every game: the stack, the routines it holds, the keys.
   void look(const Harness& h) {
-    ++actions;
+    ++looks;
     deepest = std::max(deepest, h.depth());
     if (Routine::alive() != h.depth() + (h.ended() ? 0 : 1)) ++unaccountedRoutines;
     deadKeys.look(h);
@@ -44,7 +44,7 @@ void printRun(const char* what, const RunRecord& run, double seconds, double pea
               "reported");
   printFigure("  routines alive beyond the pending calls", run.unaccountedRoutines, "times", "0");
   printFigure("  deepest stack of pending calls", static_cast<double>(run.deepest), "entries", "<= 1000");
-  printFigure("  actions of the player", static_cast<double>(run.actions), "actions", "reported");
+  printFigure("  looks at the stack and the keys", static_cast<double>(run.looks), "looks", "reported");
   printFigure("  time", seconds, "s", "reported");
   printFigure("  peak resident memory, start of the run", peakStartMb, "MiB", "reported");
   std::printf("    (after the first 1%% of the run, the stack then at most %zu entries deep)\n", deepestAtStart);
@@ -183,9 +183,8 @@ void soakFigure(const char* title, int games, Play play) {
 void soakFigures() {
   std::mt19937 answers(77);
   soakFigure("soak: 5,000 whole games by the book, one program (headless)", 5000,
-             [&](Harness& h, bool first, RunRecord& run) {
+             [&](Harness& h, bool first, RunRecord&) {
                const std::string fault = playByTheBook(h, answers, first).fault;
-               run.look(h);
                return GameResult{fault, !fault.empty()};
              });
   std::printf("\n");
