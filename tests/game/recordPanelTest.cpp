@@ -9,16 +9,6 @@ namespace {
 // Ball L, heavier, for every game: the weighings below never hold L, so they all stay level.
 constexpr float ballLHeavier[] = {0.99f, 0.9f};
 
-// True when every pixel of the text cells row, first..last is colour 0.
-bool cellsBlank(const Harness& h, int row, int first, int last) {
-  for (int y = (row - 1) * cellHeightPx; y < row * cellHeightPx; ++y) {
-    for (int x = (first - 1) * cellWidthPx; x < last * cellWidthPx; ++x) {
-      if (h.program.display.pixel(x, y) != 0) return false;
-    }
-  }
-  return true;
-}
-
 // The panel's outline as the first weighing draws it: the colour-12 box from (20,261) to
 // (613,323) with its divider at x 320, and the colour-11 edges at y 259 and y 325.
 bool panelOutlined(const Harness& h) {

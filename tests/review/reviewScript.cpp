@@ -49,15 +49,6 @@ std::string textAt(const Harness& h, int row, int column, int length) {
   return h.row(row).substr(static_cast<std::size_t>(column - 1), static_cast<std::size_t>(length));
 }
 
-bool cellsBlank(const Harness& h, int row, int first, int last) {
-  for (int y = (row - 1) * cellHeightPx; y < row * cellHeightPx; ++y) {
-    for (int x = (first - 1) * cellWidthPx; x < last * cellWidthPx; ++x) {
-      if (h.program.display.pixel(x, y) != 0) return false;
-    }
-  }
-  return true;
-}
-
 bool replayRowsBlank(const Harness& h) {
   // Column 41 holds the panel's divider, which the review leaves standing.
   for (int row = 20; row <= 22; ++row) {

@@ -25,8 +25,6 @@ bool startReview(Harness& h, const std::string& line);
 
 // `length` characters of a text row from `column` (1-based), as last written.
 std::string textAt(const Harness& h, int row, int column, int length);
-// True when every pixel of the text cells row, first..last is colour 0 (nothing shows there).
-bool cellsBlank(const Harness& h, int row, int first, int last);
 // True when every cell of the record panel that a replayed weighing can use shows nothing:
 // rows 20..22 of both halves and row 23 of the left half.
 bool replayRowsBlank(const Harness& h);

@@ -63,3 +63,12 @@ std::string beamsOnScreen(const Harness& h) {
   }
   return found;
 }
+
+bool cellsBlank(const Harness& h, int row, int first, int last) {
+  for (int y = (row - 1) * cellHeightPx; y < row * cellHeightPx; ++y) {
+    for (int x = (first - 1) * cellWidthPx; x < last * cellWidthPx; ++x) {
+      if (h.program.display.pixel(x, y) != 0) return false;
+    }
+  }
+  return true;
+}

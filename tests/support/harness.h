@@ -43,3 +43,6 @@ class Harness {
 // The beams of the scale pictures now on screen, in the order level, left-down, right-down,
 // joined by "+" ("" when none): each is recognised by two pixels of its beam in colour 12.
 std::string beamsOnScreen(const Harness& h);
+
+// True when every pixel of text row `row`, columns first..last, is colour 0 (nothing shows there).
+bool cellsBlank(const Harness& h, int row, int first, int last);
