@@ -12,6 +12,10 @@ failed=0
 fail() { echo "FAILED: $*"; failed=1; }
 installed() { dpkg-query -W -f='${Status} ${Version}' twelveballs 2>/dev/null || true; }
 
+if ! git -C "$repo" rev-parse --verify -q HEAD >/dev/null; then
+  echo "SKIPPED: $repo is not a git checkout with a commit, which a release is built from"
+  exit 77
+fi
 installed_before="$(installed)"
 git clone -q --no-hardlinks "$repo" "$work/clone"
 "$work/clone/scripts/release" >"$work/release.log" 2>&1 || { cat "$work/release.log"; fail "scripts/release failed"; exit 1; }
