@@ -29,7 +29,10 @@ function copyOfPage(root, at = '') {
 }
 
 async function checkStartUpScreen(game, when) {
-  const found = differences(await game.firstFrame(), context.golden.indices);
+  const first = await game.firstFrame().catch(() => {
+    throw new Error(`${when}, the page put no picture on its canvas`);
+  });
+  const found = differences(first, context.golden.indices);
   check(found.count === 0, `${when}, ${found.count} pixels of the first frame differ from the golden start-up screen, the first at ${found.first}`);
 }
 
