@@ -90,7 +90,8 @@ async function iconsShown() {
 
 const scenarios = {
   // The tab says "Twelve Balls"; the manifest parses with no errors and names the app, and
-  // Chromium finds nothing that stops installing it; every icon loads at its declared size.
+  // Chromium finds nothing that stops installing it; every icon loads at its declared size; no
+  // file is asked for with a query string (the cache's name, not the address, tells builds apart).
   async ThePageIsAnInstallableAppWithItsIcons() {
     const game = await context.open();
     try {
@@ -110,6 +111,8 @@ const scenarios = {
         check(icon.decoded === icon.sizes, `the ${icon.purpose} icon ${icon.src} gave ${icon.status} and a picture of ${icon.decoded}`);
       }
       await checkStartUpScreen(game, 'served');
+      const busted = game.requests.filter((url) => url.includes('?'));
+      check(busted.length === 0, `the page asks for files with a query: ${JSON.stringify(busted)}`);
       check(game.errors.length === 0, `the page reported errors: ${game.errors.join('; ')}`);
     } finally {
       await game.close();
