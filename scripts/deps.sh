@@ -38,16 +38,47 @@ browser_test_packages=(
   chromium
 )
 
+# Those of the packages given that are not installed, one a line.
+missing_packages() {
+  local package
+  for package in "$@"; do
+    if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed'; then
+      echo "$package"
+    fi
+  done
+}
+
+# Says what apt-get would install for those of the packages given that are missing (with what they
+# depend on) and how large that is, from apt's lists, before anything is installed; with a
+# terminal, asks whether to go on (gives 1 when the answer is no). Quiet when nothing is missing.
+announce_missing_packages() {
+  local missing=() needed=()
+  mapfile -t missing < <(missing_packages "$@")
+  [ ${#missing[@]} -eq 0 ] && return 0
+  mapfile -t needed < <(apt-get -s install --no-install-recommends "${missing[@]}" 2>/dev/null | awk '$1 == "Inst" { print $2 }')
+  if [ ${#needed[@]} -eq 0 ]; then
+    echo "To install: ${missing[*]} (apt-get knows no size for them yet)."
+  else
+    local sizes
+    sizes="$(apt-cache show --no-all-versions "${needed[@]}" 2>/dev/null |
+             awk '$1 == "Size:" { bytes += $2 } $1 == "Installed-Size:" { kib += $2 }
+                  END { printf "a download of %d MB that takes %d MB of disk", bytes / 1e6 + 0.5, kib / 1024 + 0.5 }')"
+    echo "To install: ${missing[*]}: apt-get installs ${#needed[@]} packages with what they need, $sizes."
+  fi
+  if [ -t 0 ] && [ -t 1 ]; then
+    local answer
+    read -r -p "Install them? [Y/n] " answer
+    case "$answer" in [nN]*) return 1 ;; esac
+  fi
+  return 0
+}
+
 # Installs those of the packages given that are missing, with apt-get (through sudo when not
 # root). Where that cannot be done, names the packages and prints $manual_build, the commands to
 # build by hand once they are there, then gives 1.
 install_missing_packages() {
-  local missing=() package
-  for package in "$@"; do
-    if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed'; then
-      missing+=("$package")
-    fi
-  done
+  local missing=()
+  mapfile -t missing < <(missing_packages "$@")
   [ ${#missing[@]} -eq 0 ] && return 0
   local sudo=()
   if [ "$(id -u)" -ne 0 ] && command -v sudo >/dev/null; then

@@ -3,8 +3,10 @@
 // The page's figures, measured in Debian's Chromium, headless, against a minimal page that puts
 // a changing 640x350 picture on a canvas every 50 ms (minimal.html beside this file):
 //   node bench/web/pageFigures.js [SITE]      (SITE: the built page, build-web/ by default)
-// Transfer size, load to first frame, CPU time of the page's processes over 10 s of the title
-// loop, key to changed canvas pixels. Figures print with their targets; they never pass or fail.
+// Transfer size, the one-file game's size, load to first frame (online, and reloaded with the
+// network cut off, from the service worker's cache), CPU time of the page's processes over 10 s
+// of the title loop, key to changed canvas pixels. Figures print with their targets; each one
+// that misses its target says so, and then the benchmark ends with exit code 1.
 const fs = require('fs');
 const path = require('path');
 const zlib = require('zlib');
@@ -13,6 +15,7 @@ const { launchChromium } = require(path.join(repo, 'tests/web/pageDriver'));
 const { serveFolder } = require(path.join(repo, 'tests/web/staticSite'));
 
 const site = path.resolve(process.argv[2] || path.join(repo, 'build-web'));
+const oneFile = 'twelveballs.html';
 const loads = 7;           // loads of each page for the load figure (after one not counted)
 const cpuSeconds = 10;
 const keyPresses = 12;
@@ -20,8 +23,13 @@ const keyPresses = 12;
 const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
 
-function figure(name, value, unit, target = '') {
-  console.log(`${name.padEnd(56)} ${value.padStart(10)} ${unit.padEnd(10)}${target ? ` (target ${target})` : ''}`);
+const missed = [];
+
+// Prints one figure; `target` is { text, met } where there is one.
+function figure(name, value, unit, target = null) {
+  const verdict = !target ? '' : target.met ? ` (target ${target.text})` : ` MISSED: target ${target.text}`;
+  console.log(`${name.padEnd(56)} ${value.padStart(10)} ${unit.padEnd(10)}${verdict}`);
+  if (target && !target.met) missed.push(`${name.trim()}: ${value} ${unit}, target ${target.text}`);
 }
 
 // Counts the pictures put on the canvas and the animation frames asked for, from before the
@@ -42,16 +50,22 @@ async function firstFrameMs(page) {
   return page.evaluate(() => performance.getEntriesByName('first-frame')[0].startTime);
 }
 
+const gzippedKb = (name) => zlib.gzipSync(fs.readFileSync(path.join(site, name)), { level: 9 }).length / 1024;
+
+// The served page's files (all but the one-file game), and the one file.
 function transferSizes() {
-  const files = fs.readdirSync(site).filter((name) => fs.statSync(path.join(site, name)).isFile()).sort();
+  const files = fs.readdirSync(site).filter((name) => name !== oneFile && fs.statSync(path.join(site, name)).isFile()).sort();
   let total = 0;
   const parts = files.map((name) => {
-    const gzipped = zlib.gzipSync(fs.readFileSync(path.join(site, name)), { level: 9 }).length;
-    total += gzipped;
-    return `${name} ${(gzipped / 1024).toFixed(1)} KB`;
+    total += gzippedKb(name);
+    return `${name} ${gzippedKb(name).toFixed(1)} KB`;
   });
   console.log(`  gzipped: ${parts.join(', ')}`);
-  figure('transfer size of the page, gzipped, all files', (total / 1024).toFixed(1), 'KB', '< 200 KB');
+  figure('transfer size of the page, gzipped, all files', total.toFixed(1), 'KB', { text: '< 200 KB', met: total < 200 });
+  console.log('  (a first visit fetches them twice: the page, and its service worker keeping them)');
+  const single = gzippedKb(oneFile);
+  figure(`the game in one file (${oneFile}), gzipped`, single.toFixed(1), 'KB', { text: '< 150 KB', met: single < 150 });
+  console.log(`  ${(fs.statSync(path.join(site, oneFile)).size / 1024).toFixed(1)} KB as it is`);
 }
 
 // Medians over fresh loads (each in a new browser context, so nothing is cached).
@@ -71,7 +85,36 @@ async function loadFigures(browser, pages) {
   }
   figure('load to first frame: minimal page', results.minimal.toFixed(1), 'ms');
   figure('load to first frame: the game (start-up screen)', results.game.toFixed(1), 'ms');
-  figure('  the game after the minimal page', (results.game - results.minimal).toFixed(1), 'ms', '<= 100 ms');
+  const after = results.game - results.minimal;
+  figure('  the game after the minimal page', after.toFixed(1), 'ms', { text: '<= 100 ms', met: after <= 100 });
+}
+
+// Medians over reloads of the game once its service worker keeps it: with the network, and with
+// it cut off, both answered from the cache.
+async function reloadFigures(browser, url) {
+  const context = await browser.createBrowserContext();
+  const page = await context.newPage();
+  await page.goto(url);
+  await page.evaluate(() => navigator.serviceWorker.ready.then(async () => {
+    while (!navigator.serviceWorker.controller) await new Promise((resolve) => setTimeout(resolve, 20));
+  }));
+  const session = await page.target().createCDPSession();
+  await session.send('Network.enable');
+  const reloads = async () => {
+    const times = [];
+    for (let i = 0; i <= loads; ++i) {
+      await page.reload();
+      const ms = await firstFrameMs(page);
+      if (i > 0) times.push(ms);
+    }
+    return median(times);
+  };
+  const online = await reloads();
+  await session.send('Network.emulateNetworkConditions', { offline: true, latency: 0, downloadThroughput: -1, uploadThroughput: -1 });
+  const offline = await reloads();
+  await context.close();
+  figure('reload to first frame, kept by the service worker', online.toFixed(1), 'ms');
+  figure('  the same with the network cut off', offline.toFixed(1), 'ms');
 }
 
 // CPU seconds used by Chromium's processes, by type, over `cpuSeconds` with one page open on
@@ -117,7 +160,8 @@ async function cpuFigures(pages) {
   // only the 12 letters of the 49 characters put a picture.
   console.log(`  ${game.framesPerSecond.toFixed(1)} frames a second ran the engine (20 for a character every 50 ms), ` +
               `${game.picturesPerSecond.toFixed(1)} pictures put; all of Chromium ${all(game.used).toFixed(2)} s`);
-  figure('  the game / the minimal page', (game.used.renderer / minimal.used.renderer).toFixed(2), 'times', '<= 1.5');
+  const ratio = game.used.renderer / minimal.used.renderer;
+  figure('  the game / the minimal page', ratio.toFixed(2), 'times', { text: '<= 1.5', met: ratio <= 1.5 });
   const waiting = await cpuOf(pages.game, (page) => page.keyboard.press('F5'));
   figure(`page process CPU over ${cpuSeconds} s: the game at a key wait`, waiting.used.renderer.toFixed(2), 's');
   console.log(`  (the help page) ${waiting.framesPerSecond.toFixed(1)} frames a second ran the engine (nothing runs), ` +
@@ -163,13 +207,14 @@ async function keyFigures(browser, url) {
   }
   const results = await page.evaluate(() => window.keyResults);
   const frames = results.map((r) => r.frames), ms = results.map((r) => r.ms);
-  figure('key to changed canvas pixels, median', String(median(frames)), 'frames', '1 animation frame');
+  figure('key to changed canvas pixels, median', String(median(frames)), 'frames',
+         { text: '1 animation frame', met: median(frames) <= 1 });
   console.log(`  most ${Math.max(...frames)} frames; ${median(ms).toFixed(1)} ms median, ${Math.max(...ms).toFixed(1)} ms most, over ${results.length} keys (F5 and back)`);
   await page.close();
 }
 
 async function main() {
-  if (!fs.existsSync(path.join(site, 'twelveballs.wasm'))) {
+  if (!fs.existsSync(path.join(site, 'twelveballs.wasm')) || !fs.existsSync(path.join(site, oneFile))) {
     console.error(`no page built in ${site}: scripts/web builds it`);
     return 2;
   }
@@ -182,6 +227,7 @@ async function main() {
     transferSizes();
     console.log('');
     await loadFigures(chromium.browser, pages);
+    await reloadFigures(chromium.browser, pages.game);
     console.log('');
     await keyFigures(chromium.browser, pages.game);
   } finally {
@@ -191,7 +237,11 @@ async function main() {
   await cpuFigures(pages);
   await game.close();
   await minimal.close();
-  return 0;
+  if (missed.length === 0) return 0;
+  console.log('');
+  console.log(`${missed.length} of the figures missed their targets:`);
+  for (const line of missed) console.log(`  ${line}`);
+  return 1;
 }
 
 main().then((code) => process.exit(code), (error) => {

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <sstream>
 
 #include "ballIcon.h"
@@ -88,4 +89,31 @@ TEST(BallIcon, TheLargeIconKeepsTheScreenColoursAwayFromEdges) {
   EXPECT_EQ(icon.bytes[belowCentre + 1], 0xAA);
   EXPECT_EQ(icon.bytes[belowCentre + 2], 0x00);
   EXPECT_EQ(icon.bytes[belowCentre + 3], 0xFF);
+}
+
+TEST(BallIcon, FramedIconsAreOpaqueAndTheMaskableOneKeepsTheBallInsideEveryMask) {
+  // A mask may cut everything outside the circle of 40% of the side around the middle; the touch
+  // icon is only rounded at its corners. Both lie on black, opaque everywhere.
+  struct Case {
+    const char* name;
+    IconFrame frame;
+    int side;
+    double ballWithinRadiusOfSide;
+  };
+  const BallPicture ball = cutBall(screen(), iconBallLetter);
+  for (const Case& c : {Case{"maskable", maskableIcon, 512, 0.40}, Case{"touch", touchIcon, 180, 0.45}}) {
+    SCOPED_TRACE(c.name);
+    const RgbaImage icon = iconOfSide(ball, c.side, c.frame);
+    double farthest = 0;
+    for (int y = 0; y < c.side; ++y) {
+      for (int x = 0; x < c.side; ++x) {
+        const std::uint8_t* pixel = &icon.bytes[static_cast<std::size_t>((y * c.side + x) * 4)];
+        ASSERT_EQ(pixel[3], 255) << "transparent at " << x << "," << y;
+        if (pixel[0] == 0 && pixel[1] == 0 && pixel[2] == 0) continue;
+        farthest = std::max(farthest, std::hypot(x + 0.5 - c.side / 2.0, y + 0.5 - c.side / 2.0));
+      }
+    }
+    EXPECT_LE(farthest, c.side * c.ballWithinRadiusOfSide);
+    EXPECT_GE(farthest, c.side * (c.ballWithinRadiusOfSide - 0.1)) << "the ball is much smaller than it could be";
+  }
 }

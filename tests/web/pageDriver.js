@@ -67,10 +67,11 @@ function recordFirstFrame() {
 }
 
 class GamePage {
-  // Serves `site`, starts Chromium and opens the page at the size `viewport` (CSS pixels);
-  // `palette` is the 0xRRGGBB of each colour index.
-  static async open({ site, palette, viewport = { width: 1000, height: 800 }, chromium = findChromium() }) {
-    const server = await serveFolder(site);
+  // Serves `site`, starts Chromium and opens the page (at the path `at` of the site, or at `url`
+  // with no server) at the size `viewport` (CSS pixels); `palette` is the 0xRRGGBB of each colour
+  // index.
+  static async open({ site, palette, viewport = { width: 1000, height: 800 }, chromium = findChromium(), at = '', url }) {
+    const server = url ? null : await serveFolder(site);
     const chromiumRun = await launchChromium(chromium);
     const browser = chromiumRun.browser;
     const page = (await browser.pages())[0] || (await browser.newPage());
@@ -80,8 +81,9 @@ class GamePage {
     page.on('pageerror', (error) => game.errors.push(String(error)));
     page.on('console', (message) => { if (message.type() === 'error') game.errors.push(message.text()); });
     page.on('framenavigated', (frame) => { if (frame === page.mainFrame()) game.navigations++; });
+    page.on('request', (request) => game.requests.push(request.url()));
     await page.bringToFront();  // a page without the window's focus gets no focus or blur events
-    await page.goto(server.url, { waitUntil: 'load' });
+    await page.goto(url || server.url + at, { waitUntil: 'load' });
     return game;
   }
 
@@ -92,11 +94,12 @@ class GamePage {
     this.palette = palette;
     this.errors = [];
     this.navigations = 0;
+    this.requests = [];  // every address the page asked for, whether the server or its cache answered
   }
 
   async close() {
     await this.chromium.close();
-    await this.server.close();
+    await this.server?.close();
   }
 
   // The screen canvas as colour indices (255 where a colour is none of the palette's).

@@ -1,35 +1,15 @@
 #!/usr/bin/env node
 'use strict';
-// One browser test of the game's page, in headless Chromium:
+// One browser test of the game's page, in headless Chromium (browserTest.js):
 //   node pageTests.js SCENARIO SITE SCREENPLAY GOLDEN WORK
-// SITE is the built page (build-web/), SCREENPLAY the headless tool that gives the screens the
-// canvas must show, GOLDEN the golden start-up screen, WORK a folder for those screens and for
-// a screenshot of the page when a test fails. Exit code 0 passed, 77 skipped (no page built),
-// 1 failed.
 const fs = require('fs');
-const path = require('path');
+const { browserTest, check } = require('./browserTest');
 
-const [scenario, site, screenplay, goldenPath, work] = process.argv.slice(2);
-if (site && !fs.existsSync(path.join(site, 'twelveballs.wasm'))) {
-  console.log(`SKIPPED: no page built in ${site} (scripts/web builds it)`);
-  process.exit(77);
-}
+const context = browserTest('pageTests.js', 'twelveballs.wasm');
+const { site } = context;
 
-const { GamePage, differences, findChromium, screenWidth } = require('./pageDriver');
-const { headlessScreens } = require('./headlessScreens');
-const { readIndexedPng } = require('./indexedPng');
+const { differences, screenWidth } = require('./pageDriver');
 const play = require('./playSteps');
-
-function check(condition, message) {
-  if (!condition) throw new Error(message);
-}
-
-const context = {
-  golden: null,
-  failurePath: path.join(work || '.', `${scenario}.failed.png`),
-  open(options = {}) { return GamePage.open({ site, palette: context.golden.palette, ...options }); },
-  headless: (label, lines) => headlessScreens(screenplay, work, `${scenario}.${label}`, lines),
-};
 
 // Whether the cells of text row `row`, columns `first` to `last`, carry ink (any colour but 0)
 // at the same pixels in both screens: the same characters, whatever their colours.
@@ -42,11 +22,19 @@ function sameInk(a, b, row, first, last) {
   return true;
 }
 
-const pageFiles = ['/', '/twelveballs.js', '/twelveballs.wasm'];
+// The page asks for the game's files once, and neither it nor its service worker (which keeps
+// the page's files for playing offline) fetches anything but the page's own files.
+const gameFiles = ['/', '/twelveballs.js', '/twelveballs.wasm'];
 
 async function checkNothingElseFetched(game) {
-  check(JSON.stringify(game.server.requests) === JSON.stringify(pageFiles),
-        `the page fetched ${JSON.stringify(game.server.requests)}, not just its own files once`);
+  const ownFiles = ['/', ...fs.readdirSync(site).map((name) => `/${name}`)];
+  const asked = game.requests.map((url) => (url.startsWith(game.server.url) ? `/${url.slice(game.server.url.length)}` : url));
+  const strangers = [...asked, ...game.server.requests].filter((file) => !ownFiles.includes(file));
+  check(strangers.length === 0, `the page fetched ${JSON.stringify(strangers)}, not just its own files`);
+  for (const file of gameFiles) {
+    const times = asked.filter((asked) => asked === file).length;
+    check(times === 1, `the page asked for ${file} ${times} times, not once`);
+  }
   check(game.navigations === 1, `the page was loaded ${game.navigations} times`);
 }
 
@@ -67,8 +55,8 @@ const scenarios = {
     }
   },
 
-  // The page fetches its three files and nothing else, keeps nothing, and has the focus on the
-  // canvas; without it a hint says to click, and a click gives it back.
+  // The page fetches its own files and nothing else, keeps nothing but them, and has the focus on
+  // the canvas; without it a hint says to click, and a click gives it back.
   async PageFetchesOnlyItsFilesAndShowsWhereTheFocusIs(game) {
     await game.firstFrame();
     await new Promise((resolve) => setTimeout(resolve, 500));
@@ -227,26 +215,17 @@ const scenarios = {
   },
 };
 
-async function main() {
-  if (!scenarios[scenario] || !site || !screenplay || !goldenPath || !work) {
-    console.error(`usage: pageTests.js SCENARIO SITE SCREENPLAY GOLDEN WORK; scenarios: ${Object.keys(scenarios).join(' ')}`);
-    return 2;
-  }
-  if (!findChromium()) throw new Error('no chromium on PATH (scripts/test installs it)');
-  fs.mkdirSync(work, { recursive: true });
-  context.golden = readIndexedPng(goldenPath);
+context.run(scenarios, async (test) => {
   const game = await context.open();
   try {
-    await scenarios[scenario](game);
+    await test(game);
   } catch (error) {
     await game.page.screenshot({ path: context.failurePath }).catch(() => {});
     throw error;
   } finally {
     await game.close();
   }
-  console.log(`passed: ${scenario}`);
-  return 0;
-}
+});
 
 // In the page: where the view is, how big its canvas is, and how many of its pixels are not the
 // colour of the screen pixel they enlarge.
@@ -268,8 +247,3 @@ function viewFacts() {
            stageWidth: stageBox.width, stageHeight: stageBox.height, ratio: window.devicePixelRatio,
            canvasWidth: view.width, canvasHeight: view.height, scaleX, scaleY, unevenPixels };
 }
-
-main().then((code) => process.exit(code), (error) => {
-  console.error(`FAILED: ${scenario}: ${error.message}`);
-  process.exit(1);
-});

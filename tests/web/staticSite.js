@@ -5,7 +5,8 @@ const fs = require('fs');
 const http = require('http');
 const path = require('path');
 
-const types = { '.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm' };
+const types = { '.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm', '.png': 'image/png',
+                '.webmanifest': 'application/manifest+json' };
 
 // Serves `folder` until close(); gives { url, requests, close }.
 async function serveFolder(served) {

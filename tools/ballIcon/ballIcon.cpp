@@ -26,9 +26,9 @@ constexpr double pixelAspect = (480.0 / 350.0) / (640.0 / 640.0);
 constexpr int samplesPerAxis = 16;
 constexpr int svgSide = 256;
 
-// A sixteenth of the side on every edge; the ball's larger extent fills the rest.
-double iconScale(const BallPicture& ball, double sidePx) {
-  const double content = sidePx * 14.0 / 16.0;
+// The margin on every edge; the ball's larger extent fills the rest.
+double iconScale(const BallPicture& ball, double sidePx, double marginOfSide = plainIcon.marginOfSide) {
+  const double content = sidePx * (1 - 2 * marginOfSide);
   return content / std::max<double>(ball.widthPx, ball.heightPx * pixelAspect);
 }
 
@@ -92,9 +92,10 @@ BallPicture cutBall(const Framebuffer& screen, char letter) {
   return ball;
 }
 
-RgbaImage iconOfSide(const BallPicture& ball, int sidePx) {
+RgbaImage iconOfSide(const BallPicture& ball, int sidePx, IconFrame frame) {
   RgbaImage icon{sidePx, sidePx, std::vector<std::uint8_t>(static_cast<std::size_t>(sidePx * sidePx * 4))};
-  const double scale = iconScale(ball, sidePx);
+  const double scale = iconScale(ball, sidePx, frame.marginOfSide);
+  const int samples = samplesPerAxis * samplesPerAxis;
   const double half = sidePx / 2.0;
   for (int j = 0; j < sidePx; ++j) {
     for (int i = 0; i < sidePx; ++i) {
@@ -110,12 +111,19 @@ RgbaImage iconOfSide(const BallPicture& ball, int sidePx) {
           red += rgb.red, green += rgb.green, blue += rgb.blue, covered += 1;
         }
       }
+      // Samples off the ball show the background, if there is one.
+      if (frame.background >= 0) {
+        const png::Rgb& under = png::screenPalette[static_cast<std::size_t>(frame.background)];
+        const double uncovered = samples - covered;
+        red += under.red * uncovered, green += under.green * uncovered, blue += under.blue * uncovered;
+        covered = samples;
+      }
       std::uint8_t* pixel = &icon.bytes[static_cast<std::size_t>((j * sidePx + i) * 4)];
       if (covered == 0) continue;
       pixel[0] = static_cast<std::uint8_t>(std::lround(red / covered));
       pixel[1] = static_cast<std::uint8_t>(std::lround(green / covered));
       pixel[2] = static_cast<std::uint8_t>(std::lround(blue / covered));
-      pixel[3] = static_cast<std::uint8_t>(std::lround(255.0 * covered / (samplesPerAxis * samplesPerAxis)));
+      pixel[3] = static_cast<std::uint8_t>(std::lround(255.0 * covered / samples));
     }
   }
   return icon;

@@ -36,9 +36,20 @@ Framebuffer startUpScreen();
 // the ball row's dark grey fill (the pixels of colour 8 reached from the box's edge) transparent.
 BallPicture cutBall(const Framebuffer& screen, char letter);
 
-// The ball in a square of `sidePx`, centred, with a margin of a sixteenth of the side. Each pixel
-// averages 16x16 samples of the ball's screen pixels, so edges are smooth at every size.
-RgbaImage iconOfSide(const BallPicture& ball, int sidePx);
+// How the ball sits in its square: the margin on every edge, as a part of the side, and the
+// colour index under it (-1: transparent). The page's maskable and touch icons are opaque, and
+// the maskable one keeps the ball inside the circle that every mask leaves (80% of the side).
+struct IconFrame {
+  double marginOfSide = 1.0 / 16.0;
+  int background = -1;
+};
+inline constexpr IconFrame plainIcon{};
+inline constexpr IconFrame touchIcon{1.0 / 10.0, 0};
+inline constexpr IconFrame maskableIcon{0.16, 0};
+
+// The ball in a square of `sidePx`, centred, framed by `frame`. Each pixel averages 16x16
+// samples of the ball's screen pixels, so edges are smooth at every size.
+RgbaImage iconOfSide(const BallPicture& ball, int sidePx, IconFrame frame = plainIcon);
 
 // The same picture as an SVG of one rectangle per run of equal screen pixels.
 std::string iconSvg(const BallPicture& ball);

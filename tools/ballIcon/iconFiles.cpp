@@ -16,6 +16,17 @@ namespace {
 
 constexpr std::array hicolorSides{16, 22, 24, 32, 48, 64, 128, 256};
 
+// The page's icons: those its manifest names (192 and 512 for any use, 512 maskable) and the
+// 180 pixel touch icon that Safari on iOS takes instead; its favicon is the 32 pixel hicolor one.
+struct PageIcon {
+  const char* name;
+  int sidePx;
+  IconFrame frame;
+};
+constexpr std::array pageIcons{PageIcon{"icon192.png", 192, plainIcon}, PageIcon{"icon512.png", 512, plainIcon},
+                               PageIcon{"iconMaskable512.png", 512, maskableIcon},
+                               PageIcon{"apple-touch-icon.png", 180, touchIcon}};
+
 // One file to make: a PNG of `picture`, or else `text`.
 struct IconFile {
   std::string path;
@@ -32,6 +43,9 @@ std::vector<IconFile> iconFiles() {
     files.push_back({hicolor + size + "/apps/twelveballs.png", iconOfSide(ball, side), ""});
   }
   files.push_back({hicolor + "scalable/apps/twelveballs.svg", std::nullopt, iconSvg(ball)});
+  for (const PageIcon& icon : pageIcons) {
+    files.push_back({std::string("src/platform/web/page/icons/") + icon.name, iconOfSide(ball, icon.sidePx, icon.frame), ""});
+  }
   files.push_back({"src/platform/sdl/windowIconPixels.cpp", std::nullopt,
                    windowIconSource(iconOfSide(ball, windowIconSidePx))});
   return files;

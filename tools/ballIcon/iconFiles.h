@@ -1,6 +1,6 @@
 #pragma once
 // The committed files made from the icon ball, relative to the repository's root: a PNG of each
-// hicolor size, the scalable SVG, and the window's compiled-in pixels.
+// hicolor size, the scalable SVG, the page's icons, and the window's compiled-in pixels.
 
 #include <iosfwd>
 #include <string>
