@@ -106,7 +106,8 @@ TEST_F(ScreenplayTool, KeysTypedLinesAndPausesDriveItAsAPlayerWould) {
 
 TEST_F(ScreenplayTool, RefusesALineItDoesNotKnowAndRunsNothing) {
   const char* badLines[] = {"jump",   "key F13",     "key ctrl",   "run forever", "run -3", "run",
-                            "random", "random 1.5",  "random x",   "png",         "text",   "quit now"};
+                            "random", "random 1.5",  "random x",   "png",         "text",   "screenshot",
+                            "quit now"};
   for (const char* bad : badLines) {
     SCOPED_TRACE(bad);
     fs::remove(path("first.txt"));

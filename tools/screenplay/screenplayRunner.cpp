@@ -3,6 +3,8 @@
 #include <fstream>
 #include <ostream>
 
+#include "platform/frame/sharpScaler.h"
+#include "png/argbPng.h"
 #include "png/pngFile.h"
 
 namespace {
@@ -42,6 +44,19 @@ bool ScreenplayRunner::writePng(const std::string& path, std::ostream& log) cons
   return false;
 }
 
+bool ScreenplayRunner::writeScreenshot(const std::string& path, std::ostream& log) const {
+  // Scaled on the CPU as the software window does, so no texture size bounds the enlargement.
+  SharpScaler scaler;
+  scaler.configure(fitViewport(screenshotWidthPx, screenshotHeightPx, 1 << 14));
+  png::ArgbImage picture{screenshotWidthPx, screenshotHeightPx,
+                         std::vector<std::uint32_t>(std::size_t{screenshotWidthPx} * screenshotHeightPx)};
+  scaler.render(program_->display.framebuffer(), PixelRect{0, 0, screenWidthPx, screenHeightPx},
+                picture.pixels.data(), screenshotWidthPx);
+  if (png::writeRgbPng(path, picture)) return true;
+  log << "screenplay: cannot write " << path << "\n";
+  return false;
+}
+
 bool ScreenplayRunner::writeText(const std::string& path, std::ostream& log) const {
   std::ofstream out(path);
   for (int row = 1; row <= textRows; ++row) out << program_->display.rowText(row) << "\n";
@@ -75,6 +90,9 @@ bool ScreenplayRunner::run(const std::vector<ScriptCommand>& commands, std::ostr
         break;
       case Kind::Png:
         if (!writePng(command.text, log)) return false;
+        break;
+      case Kind::Screenshot:
+        if (!writeScreenshot(command.text, log)) return false;
         break;
       case Kind::Text:
         if (!writeText(command.text, log)) return false;

@@ -10,6 +10,10 @@
 #include "screenplayScript.h"
 #include "shell/program.h"
 
+// The size of a screenshot: the screen at 4:3, as a window of this size shows it.
+inline constexpr int screenshotWidthPx = 1280;
+inline constexpr int screenshotHeightPx = 960;
+
 class ScreenplayRunner {
  public:
   // Boots the program (start-up becomes the running routine; nothing has run yet).
@@ -27,6 +31,7 @@ class ScreenplayRunner {
   // Lets `pauses` pauses pass (each one whole, in virtual time); stops early at a wait for input.
   int runPauses(int pauses);
   bool writePng(const std::string& path, std::ostream& log) const;
+  bool writeScreenshot(const std::string& path, std::ostream& log) const;
   bool writeText(const std::string& path, std::ostream& log) const;
 
   std::unique_ptr<Program> program_ = std::make_unique<Program>();  // large: kept off the stack

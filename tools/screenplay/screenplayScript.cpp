@@ -65,7 +65,20 @@ ParsedLine parseRun(const std::string& rest) {
   return failure("run takes 'until input', 'until pause' or a number of pauses, not '" + rest + "'");
 }
 
+// The command words that write a file.
+std::optional<ScriptCommand::Kind> outputKind(const std::string& word) {
+  if (word == "png") return ScriptCommand::Kind::Png;
+  if (word == "screenshot") return ScriptCommand::Kind::Screenshot;
+  if (word == "text") return ScriptCommand::Kind::Text;
+  return std::nullopt;
+}
+
 }  // namespace
+
+bool writesFile(const ScriptCommand& command) {
+  using Kind = ScriptCommand::Kind;
+  return command.kind == Kind::Png || command.kind == Kind::Screenshot || command.kind == Kind::Text;
+}
 
 std::optional<KeyPress> keyFromName(const std::string& name) {
   if (name.size() == 1 && std::isprint(static_cast<unsigned char>(name[0]))) return KeyPress::typed(name[0]);
@@ -107,9 +120,9 @@ ParsedLine parseScriptLine(const std::string& line) {
     return success(std::move(command));
   }
   if (word == "run") return parseRun(rest);
-  if (word == "png" || word == "text") {
+  if (const auto output = outputKind(word)) {
     if (rest.empty()) return failure(word + " needs a file name");
-    ScriptCommand command = commandOf(word == "png" ? ScriptCommand::Kind::Png : ScriptCommand::Kind::Text);
+    ScriptCommand command = commandOf(*output);
     command.text = rest;
     return success(std::move(command));
   }

@@ -9,13 +9,16 @@
 #include "screen/display/display.h"
 
 struct ScriptCommand {
-  enum class Kind { Key, Type, RunUntilInput, RunUntilPause, RunPauses, Png, Text, Random, Quit };
+  enum class Kind { Key, Type, RunUntilInput, RunUntilPause, RunPauses, Png, Screenshot, Text, Random, Quit };
   Kind kind = Kind::Quit;
   KeyPress key{};              // Key
-  std::string text;            // Type: the text; Png, Text: the output path
+  std::string text;            // Type: the text; Png, Screenshot, Text: the output path
   int pauses = 0;              // RunPauses
   std::vector<float> randoms;  // Random
 };
+
+// Whether the command writes a file (png, screenshot, text), whose path is its `text`.
+bool writesFile(const ScriptCommand& command);
 
 // The key a name stands for: "F1".."F12", "enter", "backspace", "space", "escape", "tab", "up",
 // "down", "left", "right" (any case), or a single printable character. None for anything else.
