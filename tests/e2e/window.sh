@@ -42,8 +42,8 @@ no_display() {
 
 case "$scenario" in
   NoDisplayGivesOneLineAndFails)
-    # An argument the game does not know changes nothing: the same one line.
-    for args in "" "--fullscreen extra"; do
+    # An option that plays needs the display as much as none does: the same one line.
+    for args in "" "--narrate"; do
       status=0
       # shellcheck disable=SC2086
       without_display $args || status=$?
@@ -67,24 +67,39 @@ case "$scenario" in
       DISPLAY=":$number" WAYLAND_DISPLAY=wayland-7
     exit 0
     ;;
-  VersionAndHelpAnswerWithoutAWindow)
-    # Each prints its one answer on stdout and exits 0 before any window is opened; the first of
-    # the two on the command line is answered.
+  CommandLineAnswersOrRefusesWithoutAWindow)
+    # Each case: the arguments, the exit code, the first line on stdout and the first on stderr
+    # (empty: nothing there). Run with no display, so that a game that went on to open its
+    # window would exit 1 with the no-display line instead.
     version=$(sed -n '1s/^twelveballs (\([^)]*\)).*/\1/p' "$repo/dist/changelog")
-    usage="Usage: twelveballs [--help | --version]"
-    for case in "--version|twelveballs $version" "--version --help|twelveballs $version" \
-                "extra --version|twelveballs $version" "--help|$usage" "--help --version|$usage"; do
-      args=${case%%|*} first=${case#*|}
+    usage="Usage: twelveballs [--narrate] [--open CODE] [-h | --help] [-v | --version]"
+    for case in "-v;0;twelveballs $version;" "--version;0;twelveballs $version;" \
+                "--version --help;0;twelveballs $version;" "-h;0;$usage;" "--help;0;$usage;" \
+                "--help --version;0;$usage;" "--narrate --open CODE -v;0;twelveballs $version;" \
+                "--fullscreen;2;;twelveballs: unknown option '--fullscreen'" \
+                "-geometry 640x480;2;;twelveballs: unknown option '-geometry'" \
+                "extra --version;2;;twelveballs: unexpected argument 'extra'" \
+                "--narrate --open;2;;twelveballs: option '--open' needs a CODE"; do
+      IFS=';' read -r args code out err <<<"$case"
+      status=0
       # shellcheck disable=SC2086
-      without_display $args || fail "$args gave exit code $?"
-      [ "$(head -1 "$work/stdout")" = "$first" ] || fail "$args printed \"$(head -1 "$work/stdout")\""
-      [ ! -s "$work/stderr" ] || fail "$args wrote to stderr"
-      if [ "$first" = "$usage" ]; then
-        [ "$(wc -l <"$work/stdout")" -le 5 ] && grep -q "F10 QUIT" "$work/stdout" || fail "the help is long or names no keys"
+      without_display $args || status=$?
+      [ "$status" -eq "$code" ] || fail "$args gave exit code $status, not $code"
+      [ "$(head -1 "$work/stdout")" = "$out" ] || fail "$args printed \"$(head -1 "$work/stdout")\""
+      [ "$(head -1 "$work/stderr")" = "$err" ] || fail "$args said \"$(head -1 "$work/stderr")\" on stderr"
+      if [ "$code" -eq 2 ]; then
+        [ "$(wc -l <"$work/stderr")" -eq 2 ] && [ "$(sed -n 2p "$work/stderr")" = "$usage" ] ||
+          fail "$args: the refusal is not one line and the usage"
+      elif [ "$out" = "$usage" ]; then
+        grep -q "F10 QUIT" "$work/stdout" && grep -q -- "--open CODE" "$work/stdout" || fail "the help names no keys or options"
       else
         [ "$(wc -l <"$work/stdout")" -eq 1 ] || fail "the version takes more than one line"
       fi
     done
+    # An answer that cannot be written is no answer.
+    status=0
+    env -u DISPLAY -u WAYLAND_DISPLAY "$game" --version >/dev/full 2>/dev/null || status=$?
+    [ "$status" -eq 1 ] || fail "--version into a full disk gave exit code $status"
     exit 0
     ;;
   InstalledPackageShowsTheStartUpScreenAndF10Ends)
@@ -373,19 +388,6 @@ case "$scenario" in
     expect_screen review
     xdotool key space
     expect_screen startUp
-    ;;
-  ArgumentsDoNotChangeTheGame)
-    headless startUp "run until pause"
-    start_game
-    plain_size=$(xdotool getwindowgeometry --shell "$window" | grep -E '^(WIDTH|HEIGHT)=')
-    xdotool key F10
-    wait_game || fail "F10 gave exit code $?"
-    start_game --fullscreen -geometry 640x480 --window extra
-    expect_screen startUp
-    size=$(xdotool getwindowgeometry --shell "$window" | grep -E '^(WIDTH|HEIGHT)=')
-    [ "$size" = "$plain_size" ] || fail "with arguments the window is $(echo $size), without $(echo $plain_size)"
-    xdotool key F10
-    wait_game || fail "F10 gave exit code $?"
     ;;
   WindowIsNamedAsTheDesktopEntryAndCarriesTheIcon)
     # The window's title, the desktop entry's name and the README's title are one name; the
