@@ -109,8 +109,9 @@ case "$scenario" in
     ;;
 esac
 
+# Starts Xvfb with one screen of the size given (WIDTHxHEIGHTxDEPTH), with no window manager.
 start_xvfb() {
-  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+  Xvfb -displayfd 3 -screen 0 "$1" -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
   xvfb_pid=$!
   for _ in $(seq 100); do
     [ -s "$work/display" ] && break
@@ -271,7 +272,16 @@ dpkg_waiting() {
 # A value of the desktop entry.
 desktop_value() { sed -n "s/^$1=//p" "$desktop_entry"; }
 
-start_xvfb
+# The window's place and size on the screen: "X Y WIDTH HEIGHT".
+window_geometry() {
+  xwininfo -id "$window" | awk '/Absolute upper-left X/ { x = $NF } /Absolute upper-left Y/ { y = $NF }
+    /^ *Width:/ { w = $NF } /^ *Height:/ { h = $NF } END { print x, y, w, h }'
+}
+
+case "$scenario" in
+  SmallScreenShowsTheWholeScaledDownPicture) start_xvfb 320x240x24 ;;
+  *) start_xvfb 1024x768x24 ;;
+esac
 case "$scenario" in
   StartUpScreenMatchesHeadlessAndTitleMoves)
     headless startUp "run until pause"
@@ -388,6 +398,34 @@ case "$scenario" in
     expect_screen review
     xdotool key space
     expect_screen startUp
+    ;;
+  AltEnterWithoutAWindowManagerKeepsThePictureFitted)
+    # Nobody grants full screen, so the window keeps its size, and the picture fits it after
+    # every press. F5 after each Alt+Enter shows the help page once both keys have been handled.
+    headless startUp "run until pause"
+    headless help "run until pause" "key F5" "run until input"
+    start_game
+    expect_screen startUp
+    geometry=$(window_geometry)
+    for press in 1 2; do
+      xdotool key alt+Return F5
+      expect_screen help
+      [ "$(window_geometry)" = "$geometry" ] || fail "after press $press the window is at $(window_geometry), not $geometry"
+      xdotool key space
+      expect_screen startUp
+    done
+    echo "the window stayed at $geometry (x y width height)"
+    ;;
+  SmallScreenShowsTheWholeScaledDownPicture)
+    # On a 320x240 screen the window lies wholly on it, the whole picture scaled down into it.
+    headless startUp "run until pause"
+    start_game
+    expect_screen startUp
+    read -r x y width height <<<"$(window_geometry)"
+    (( x >= 0 && y >= 0 && x + width <= 320 && y + height <= 240 )) ||
+      fail "the window at $x,$y of ${width}x$height does not lie on the 320x240 screen"
+    (( width * 3 == height * 4 )) || fail "the window of ${width}x$height is not 4:3"
+    echo "the window is ${width}x$height at $x,$y"
     ;;
   WindowIsNamedAsTheDesktopEntryAndCarriesTheIcon)
     # The window's title, the desktop entry's name and the README's title are one name; the

@@ -13,6 +13,7 @@
 #include "platform/sdl/waitOutcome.h"
 #include "platform/sdl/windowDestroyed.h"
 #include "platform/sdl/windowIcon.h"
+#include "platform/sdl/windowManager.h"
 #include "platform/sdl/x11Errors.h"
 #include "platform/sdl/keyTranslation.h"
 #include "screen/display/display.h"
@@ -172,8 +173,11 @@ class SdlWindowBackend final : public WindowBackend {
     keyDelivered_ = true;
   }
 
+  // Where nobody can grant full screen, the request is not made: the window stays as it is and
+  // so does SDL's idea of its size, which the picture is fitted to.
   void toggleFullScreen() {
     const bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+    if (!full && !fullScreenCanBeGranted(window_)) return;
     SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
   }
 
@@ -263,7 +267,8 @@ std::unique_ptr<WindowBackend> WindowBackend::open(RendererChoice renderer) {
     SDL_Quit();
     return nullptr;
   }
-  SDL_SetWindowMinimumSize(window, minimumWindowWidthPx, minimumWindowHeightPx);
+  const WindowSize smallest = minimumWindowSize(usable.w, usable.h);
+  SDL_SetWindowMinimumSize(window, smallest.widthPx, smallest.heightPx);
   showWindowIcon(window);
   std::unique_ptr<FramePresenter> frames = makePresenter(window, renderer);
   if (!frames) {

@@ -1,0 +1,59 @@
+#include "platform/sdl/windowManager.h"
+
+#include <SDL_syswm.h>
+
+#if defined(TWELVEBALLS_HAVE_X11) && defined(SDL_VIDEO_DRIVER_X11)
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+
+#include <vector>
+
+namespace {
+
+// The values of a property of 32-bit items (windows, atoms) of `window`; none when it is not set
+// or the window is gone (its BadWindow error is ignored, see x11Errors.h).
+std::vector<unsigned long> propertyValues(::Display* display, Window window, const char* name, Atom type) {
+  const Atom property = XInternAtom(display, name, True);
+  if (property == None) return {};
+  Atom actualType = None;
+  int format = 0;
+  unsigned long count = 0, remaining = 0;
+  unsigned char* data = nullptr;
+  const int status = XGetWindowProperty(display, window, property, 0, 4096, False, type, &actualType, &format,
+                                        &count, &remaining, &data);
+  std::vector<unsigned long> values;
+  if (status == Success && actualType == type && format == 32 && data) {
+    const auto* items = reinterpret_cast<const unsigned long*>(data);  // Xlib hands 32-bit items as longs
+    values.assign(items, items + count);
+  }
+  if (data) XFree(data);
+  return values;
+}
+
+// The window manager's check window, as EWMH names it on the root window and on itself; 0 when
+// no window manager that follows EWMH runs (a stale name left by one that has gone included).
+Window windowManagerCheck(::Display* display, Window root) {
+  const auto named = propertyValues(display, root, "_NET_SUPPORTING_WM_CHECK", XA_WINDOW);
+  if (named.size() != 1) return 0;
+  const auto itself = propertyValues(display, named[0], "_NET_SUPPORTING_WM_CHECK", XA_WINDOW);
+  return itself.size() == 1 && itself[0] == named[0] ? named[0] : 0;
+}
+
+}  // namespace
+
+bool fullScreenCanBeGranted(SDL_Window* window) {
+  SDL_SysWMinfo info;
+  SDL_VERSION(&info.version);
+  if (SDL_GetWindowWMInfo(window, &info) != SDL_TRUE || info.subsystem != SDL_SYSWM_X11) return true;
+  ::Display* display = info.info.x11.display;
+  const Window root = DefaultRootWindow(display);
+  if (windowManagerCheck(display, root) == 0) return false;
+  const Atom fullScreen = XInternAtom(display, "_NET_WM_STATE_FULLSCREEN", True);
+  for (const unsigned long atom : propertyValues(display, root, "_NET_SUPPORTED", XA_ATOM)) {
+    if (atom == fullScreen) return true;
+  }
+  return false;
+}
+#else
+bool fullScreenCanBeGranted(SDL_Window*) { return true; }
+#endif
