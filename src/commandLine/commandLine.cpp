@@ -35,12 +35,14 @@ CommandLineOutcome answer(std::string message) {
   return CommandLineOutcome{CommandLineOutcome::Kind::Answer, {}, std::move(message), 0};
 }
 
-CommandLineOutcome refuse(const std::string& why) {
-  return CommandLineOutcome{CommandLineOutcome::Kind::Refuse, {},
-                            "twelveballs: " + why + "\n" + std::string(usageLine) + "\n", refusedExitCode};
+// The line "twelveballs: BEFORE 'ARGUMENT'AFTER", then the usage line. Built by appending: GCC 12
+// takes chains of + on strings for overlapping copies (-Wrestrict) at -O3.
+CommandLineOutcome refuse(std::string_view before, std::string_view argument, std::string_view after = "") {
+  std::string message = "twelveballs: ";
+  message.append(before).append("'").append(shown(argument)).append("'").append(after).append("\n");
+  message.append(usageLine).append("\n");
+  return CommandLineOutcome{CommandLineOutcome::Kind::Refuse, {}, std::move(message), refusedExitCode};
 }
-
-std::string quoted(std::string_view text) { return "'" + shown(text) + "'"; }
 
 }  // namespace
 
@@ -50,7 +52,7 @@ CommandLineOutcome readCommandLine(std::span<const std::string_view> arguments) 
   for (std::size_t i = 0; i < arguments.size(); ++i) {
     const std::string_view argument = arguments[i];
     if (optionsEnded || !argument.starts_with('-') || argument == "-") {
-      return refuse("unexpected argument " + quoted(argument));
+      return refuse("unexpected argument ", argument);
     }
     if (argument == "--") {
       optionsEnded = true;
@@ -66,14 +68,14 @@ CommandLineOutcome readCommandLine(std::span<const std::string_view> arguments) 
       } else if (i + 1 < arguments.size()) {
         code = arguments[++i];
       }
-      if (code.empty()) return refuse("option '--open' needs a CODE");
+      if (code.empty()) return refuse("option ", "--open", " needs a CODE");
       options.openCode = std::string(code);
       continue;
     }
     const bool flag = name == "-h" || name == "--help" || name == "-v" || name == "--version" || name == "--narrate";
-    if (!flag) return refuse("unknown option " + quoted(argument));
-    if (valueAttached) return refuse("option " + quoted(name) + " takes no value");
-    if (name == "-h" || name == "--help") return answer(std::string(usageLine) + "\n" + std::string(helpBody));
+    if (!flag) return refuse("unknown option ", argument);
+    if (valueAttached) return refuse("option ", name, " takes no value");
+    if (name == "-h" || name == "--help") return answer(std::string(usageLine).append("\n").append(helpBody));
     if (name == "-v" || name == "--version") return answer("twelveballs " TWELVEBALLS_VERSION "\n");
     options.narrate = true;
   }
