@@ -2,8 +2,9 @@
 # One scenario of the end-to-end test of the window: window.sh SCENARIO GAME SCREENPLAY TOOL.
 # Starts its own Xvfb (on a free display, chosen by Xvfb itself), runs the real game in it and
 # drives it with xdotool as a player would. Exit 0 passed, 77 skipped (no Xvfb; for the installed
-# package, not root or no dpkg), else failed. For InstalledPackage... GAME is the folder of the
-# Debian package: the scenario installs it, plays the installed game and removes the package.
+# package, not root or no dpkg), else failed. For InstalledPackage... and InstalledCopy... GAME is
+# the folder of the Debian package: the scenario installs it, plays the installed game and removes
+# the package, never touching a copy of the game that was installed before.
 # FAILING_WAIT is a library that makes the game's waits for events fail on demand.
 set -euo pipefail
 scenario=$1 game=$2 screenplay=$3 tool=$4 failing_wait=${5:-}
@@ -102,7 +103,7 @@ case "$scenario" in
     [ "$status" -eq 1 ] || fail "--version into a full disk gave exit code $status"
     exit 0
     ;;
-  InstalledPackageShowsTheStartUpScreenAndF10Ends)
+  InstalledPackageShowsTheStartUpScreenAndF10Ends | InstalledCopySurvivesThePackageTest)
     [ "$(id -u)" -eq 0 ] || { echo "SKIPPED: installing the package needs root"; exit 77; }
     command -v dpkg >/dev/null || { echo "SKIPPED: no dpkg"; exit 77; }
     compgen -G "$game/twelveballs_*.deb" >/dev/null || { echo "SKIPPED: no package was built"; exit 77; }
@@ -269,6 +270,40 @@ dpkg_waiting() {
   return 1
 }
 
+# Takes the lock that lets one package test at a time run on this machine, whatever the worktree
+# (they share the system's packages), unless the scenario that started this one holds it.
+hold_package_lock() {
+  [ "${TWELVEBALLS_PACKAGE_LOCK_HELD:-}" = yes ] && return 0
+  exec 9>/tmp/twelveballs-package-test.lock
+  flock -w 600 9 || fail "another package test held the lock for 10 minutes"
+  export TWELVEBALLS_PACKAGE_LOCK_HELD=yes  # the lock stays held by fd 9, which a child inherits
+}
+
+# Whether dpkg knows a copy of the game on this system, installed or half of it: a player's copy,
+# which a test leaves alone.
+copy_installed() {
+  local status
+  status=$(dpkg-query -W -f='${db:Status-Status}' twelveballs 2>/dev/null) || return 1
+  [ -n "$status" ] && [ "$status" != not-installed ]
+}
+
+# The installed copy as dpkg has it, and each of its files: version, status, and the inode, size,
+# time and checksum of every file, so that a copy replaced by the same version shows too.
+installed_copy_state() {
+  dpkg-query -W -f='${Package} ${Version} ${db:Status-Abbrev}\n' twelveballs
+  dpkg -L twelveballs | while read -r path; do
+    [ -f "$path" ] && [ ! -L "$path" ] && echo "$(stat -c '%n %i %s %Y' "$path") $(md5sum <"$path" | cut -d' ' -f1)"
+  done
+  return 0
+}
+
+# Makes ROOT a dpkg root of its own whose database holds every package of the system but the game,
+# so that a package installed there has its dependencies checked against the system's.
+own_dpkg_root() {
+  mkdir -p "$1/var/lib/dpkg/info" "$1/var/lib/dpkg/updates" "$1/var/lib/dpkg/triggers"
+  awk 'BEGIN { RS = ""; ORS = "\n\n" } $0 !~ /^Package: twelveballs\n/' /var/lib/dpkg/status >"$1/var/lib/dpkg/status"
+}
+
 # A value of the desktop entry.
 desktop_value() { sed -n "s/^$1=//p" "$desktop_entry"; }
 
@@ -280,6 +315,7 @@ window_geometry() {
 
 case "$scenario" in
   SmallScreenShowsTheWholeScaledDownPicture) start_xvfb 320x240x24 ;;
+  InstalledCopySurvivesThePackageTest) ;;  # the package test it runs starts its own
   *) start_xvfb 1024x768x24 ;;
 esac
 case "$scenario" in
@@ -441,21 +477,50 @@ case "$scenario" in
     "$tool" icon "$window" || fail "the window does not carry the game's icon"
     ;;
   InstalledPackageShowsTheStartUpScreenAndF10Ends)
-    # One package test at a time on this machine, whatever the worktree: they share the system.
-    exec 9>/tmp/twelveballs-package-test.lock
-    flock -w 600 9 || fail "another package test held the lock for 10 minutes"
+    # Installs the package, plays its game's start-up screen and removes it again, where no copy
+    # of the game was installed before; where one was (a player's), the package goes into a root
+    # of its own instead and the copy stays as it is.
+    hold_package_lock
     packages=("$game"/twelveballs_*.deb)
-    installed=yes
-    dpkg_waiting -i "${packages[0]}" || fail "dpkg -i ${packages[0]##*/}"
-    game=$(dpkg -L twelveballs | grep -E '/(games|bin)/twelveballs$') || fail "the package installs no game"
     cp "$repo/tests/data/shell/startUpScreen.png" "$work/golden.png"
+    if copy_installed; then
+      root=$work/root
+      own_dpkg_root "$root"
+      dpkg --root="$root" --log=/dev/null -i "${packages[0]}" >"$work/dpkg.log" 2>&1 ||
+        { cat "$work/dpkg.log"; fail "dpkg --root -i ${packages[0]##*/}"; }
+      game=$root$(dpkg --root="$root" -L twelveballs | grep -E '/(games|bin)/twelveballs$') ||
+        fail "the package installs no game"
+      echo "a copy of the game was installed: the package went into $root"
+    else
+      installed=yes
+      dpkg_waiting -i "${packages[0]}" || fail "dpkg -i ${packages[0]##*/}"
+      game=$(dpkg -L twelveballs | grep -E '/(games|bin)/twelveballs$') || fail "the package installs no game"
+    fi
     start_game
     expect_screen golden
     xdotool key F10
     wait_game || fail "F10 gave exit code $?"
-    dpkg_waiting -r twelveballs || fail "dpkg -r twelveballs"
-    installed=""
-    [ ! -e "$game" ] || fail "$game is still there after dpkg -r"
+    if [ -n "$installed" ]; then
+      dpkg_waiting -r twelveballs || fail "dpkg -r twelveballs"
+      installed=""
+      [ ! -e "$game" ] || fail "$game is still there after dpkg -r"
+    fi
+    ;;
+  InstalledCopySurvivesThePackageTest)
+    # A copy of the game installed before the package test is there, unchanged, after it. Where
+    # none is, the package is installed first as the player's copy, and removed at the end.
+    hold_package_lock
+    packages=("$game"/twelveballs_*.deb)
+    if ! copy_installed; then
+      installed=yes
+      dpkg_waiting -i "${packages[0]}" || fail "dpkg -i ${packages[0]##*/}"
+    fi
+    before=$(installed_copy_state)
+    bash "${BASH_SOURCE[0]}" InstalledPackageShowsTheStartUpScreenAndF10Ends "$game" "$screenplay" "$tool" ||
+      fail "the package test failed"
+    copy_installed || fail "the installed copy is gone after the package test"
+    after=$(installed_copy_state)
+    [ "$after" = "$before" ] || fail "the installed copy changed: $(diff <(echo "$before") <(echo "$after") | head -5)"
     ;;
   WindowDestroyedEndsTheProgram)
     # Another program destroys the window (XDestroyWindow), as a window manager or xkill may.
