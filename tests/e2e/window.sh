@@ -450,6 +450,8 @@ case "$scenario" in
       xdotool key space
       expect_screen startUp
     done
+    read -r _ _ width height <<<"$geometry"
+    grep -qF "${width}x$height on a 1024x768" "$repo/README.md" || fail "the README does not give the window's ${width}x$height"
     echo "the window stayed at $geometry (x y width height)"
     ;;
   SmallScreenShowsTheWholeScaledDownPicture)
@@ -461,6 +463,7 @@ case "$scenario" in
     (( x >= 0 && y >= 0 && x + width <= 320 && y + height <= 240 )) ||
       fail "the window at $x,$y of ${width}x$height does not lie on the 320x240 screen"
     (( width * 3 == height * 4 )) || fail "the window of ${width}x$height is not 4:3"
+    grep -qF "(${width}x$height on 320x240)" "$repo/README.md" || fail "the README does not give the window's ${width}x$height"
     echo "the window is ${width}x$height at $x,$y"
     ;;
   WindowIsNamedAsTheDesktopEntryAndCarriesTheIcon)
