@@ -11,9 +11,10 @@ scenario=$1 game=$2 screenplay=$3 tool=$4 failing_wait=${5:-}
 repo=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 desktop_entry=$repo/dist/twelveballs.desktop
 work=$(mktemp -d)
-xvfb_pid="" game_pid="" installed=""
+xvfb_pid="" game_pid="" manager_pid="" installed=""
 cleanup() {
   [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null || true
+  [ -n "$manager_pid" ] && kill "$manager_pid" 2>/dev/null || true
   [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
   [ -n "$installed" ] && dpkg -r twelveballs >/dev/null 2>&1 || true
   rm -rf "$work"
@@ -435,24 +436,41 @@ case "$scenario" in
     xdotool key space
     expect_screen startUp
     ;;
-  AltEnterWithoutAWindowManagerKeepsThePictureFitted)
-    # Nobody grants full screen, so the window keeps its size, and the picture fits it after
-    # every press. F5 after each Alt+Enter shows the help page once both keys have been handled.
+  AltEnterLeavesAPictureThatFitsTheWindow)
+    # Alt+Enter twice with no window manager, with one that grants full screen, with one that
+    # refuses it, and with none left but the name of one that has gone. Only where it is granted
+    # does the window cover the screen, and only until the second press; the picture fits the
+    # window after every press. F5 after each Alt+Enter shows the help page once both keys have
+    # been handled.
     headless startUp "run until pause"
     headless help "run until pause" "key F5" "run until input"
-    start_game
-    expect_screen startUp
-    geometry=$(window_geometry)
-    for press in 1 2; do
-      xdotool key alt+Return F5
-      expect_screen help
-      [ "$(window_geometry)" = "$geometry" ] || fail "after press $press the window is at $(window_geometry), not $geometry"
-      xdotool key space
+    for manager in none grant refuse gone; do
+      if [ "$manager" = grant ] || [ "$manager" = refuse ]; then
+        "$tool" manager "$manager" >"$work/manager" &
+        manager_pid=$!
+        for _ in $(seq 100); do [ -s "$work/manager" ] && break; sleep 0.05; done
+        [ -s "$work/manager" ] || fail "the window manager that would $manager did not start"
+      fi
+      start_game
       expect_screen startUp
+      windowed=$(window_geometry)
+      for press in 1 2; do
+        xdotool key alt+Return F5
+        expect_screen help
+        expected=$windowed
+        [ "$manager" = grant ] && [ "$press" = 1 ] && expected="0 0 1024 768"
+        [ "$(window_geometry)" = "$expected" ] ||
+          fail "with window manager $manager, after press $press the window is at $(window_geometry), not $expected"
+        xdotool key space
+        expect_screen startUp
+      done
+      xdotool key F10
+      wait_game || fail "F10 gave exit code $?"
+      if [ -n "$manager_pid" ]; then kill "$manager_pid"; wait "$manager_pid" 2>/dev/null || true; manager_pid=""; fi
+      echo "window manager $manager: the window at $windowed (x y width height), the picture fitted"
     done
-    read -r _ _ width height <<<"$geometry"
+    read -r _ _ width height <<<"$windowed"
     grep -qF "${width}x$height on a 1024x768" "$repo/README.md" || fail "the README does not give the window's ${width}x$height"
-    echo "the window stayed at $geometry (x y width height)"
     ;;
   SmallScreenShowsTheWholeScaledDownPicture)
     # On a 320x240 screen the window lies wholly on it, the whole picture scaled down into it.

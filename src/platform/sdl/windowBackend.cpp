@@ -22,6 +22,9 @@ namespace {
 
 constexpr const char* windowTitle = "Twelve Balls";
 constexpr std::uint64_t fallbackRefreshHz = 60;
+// How long a window manager has to give the window the screen's size before full screen counts as
+// refused (they answer within a few milliseconds).
+constexpr int fullScreenAnswerLimitMs = 500;
 
 void sayNoWindow(const char* what) {
   std::fprintf(stderr, "twelveballs: %s (SDL: %s)\n", what, SDL_GetError());
@@ -173,12 +176,20 @@ class SdlWindowBackend final : public WindowBackend {
     keyDelivered_ = true;
   }
 
-  // Where nobody can grant full screen, the request is not made: the window stays as it is and
-  // so does SDL's idea of its size, which the picture is fitted to.
+  // Full screen is asked for only where somebody can grant it, and cancelled where the window has
+  // not taken the screen's size soon after: SDL's idea of the window's size, which the picture is
+  // fitted to, stays the size the window really has.
   void toggleFullScreen() {
-    const bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
-    if (!full && !fullScreenCanBeGranted(window_)) return;
-    SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    if ((SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) {
+      SDL_SetWindowFullscreen(window_, 0);
+      return;
+    }
+    if (!fullScreenCanBeGranted(window_)) return;
+    SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP);
+    if (windowTakesItsSize(window_, fullScreenAnswerLimitMs)) return;
+    SDL_SetWindowFullscreen(window_, 0);
+    keepToRealSize(window_);
+    showAgain();
   }
 
   SDL_Window* window_ = nullptr;

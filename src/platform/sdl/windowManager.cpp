@@ -10,6 +10,19 @@
 
 namespace {
 
+struct X11Window {
+  ::Display* display = nullptr;
+  Window window = 0;
+};
+
+// The X11 display and window of `window`; a null display where SDL does not draw through X11.
+X11Window x11WindowOf(SDL_Window* window) {
+  SDL_SysWMinfo info;
+  SDL_VERSION(&info.version);
+  if (SDL_GetWindowWMInfo(window, &info) != SDL_TRUE || info.subsystem != SDL_SYSWM_X11) return {};
+  return X11Window{info.info.x11.display, info.info.x11.window};
+}
+
 // The values of a property of 32-bit items (windows, atoms) of `window`; none when it is not set
 // or the window is gone (its BadWindow error is ignored, see x11Errors.h).
 std::vector<unsigned long> propertyValues(::Display* display, Window window, const char* name, Atom type) {
@@ -39,21 +52,52 @@ Window windowManagerCheck(::Display* display, Window root) {
   return itself.size() == 1 && itself[0] == named[0] ? named[0] : 0;
 }
 
+// The window's size as the X server has it, after every request sent so far.
+bool serverSize(const X11Window& x11, int& widthPx, int& heightPx) {
+  XSync(x11.display, False);
+  XWindowAttributes attributes{};
+  if (XGetWindowAttributes(x11.display, x11.window, &attributes) == 0) return false;
+  widthPx = attributes.width;
+  heightPx = attributes.height;
+  return true;
+}
+
 }  // namespace
 
 bool fullScreenCanBeGranted(SDL_Window* window) {
-  SDL_SysWMinfo info;
-  SDL_VERSION(&info.version);
-  if (SDL_GetWindowWMInfo(window, &info) != SDL_TRUE || info.subsystem != SDL_SYSWM_X11) return true;
-  ::Display* display = info.info.x11.display;
-  const Window root = DefaultRootWindow(display);
-  if (windowManagerCheck(display, root) == 0) return false;
-  const Atom fullScreen = XInternAtom(display, "_NET_WM_STATE_FULLSCREEN", True);
-  for (const unsigned long atom : propertyValues(display, root, "_NET_SUPPORTED", XA_ATOM)) {
+  const X11Window x11 = x11WindowOf(window);
+  if (!x11.display) return true;
+  const Window root = DefaultRootWindow(x11.display);
+  if (windowManagerCheck(x11.display, root) == 0) return false;
+  const Atom fullScreen = XInternAtom(x11.display, "_NET_WM_STATE_FULLSCREEN", True);
+  for (const unsigned long atom : propertyValues(x11.display, root, "_NET_SUPPORTED", XA_ATOM)) {
     if (atom == fullScreen) return true;
   }
   return false;
 }
+
+bool windowTakesItsSize(SDL_Window* window, int limitMs) {
+  const X11Window x11 = x11WindowOf(window);
+  if (!x11.display) return true;
+  int widthPx = 0, heightPx = 0;
+  SDL_GetWindowSize(window, &widthPx, &heightPx);
+  const Uint64 endMs = SDL_GetTicks64() + static_cast<Uint64>(limitMs);
+  for (;;) {
+    int realWidthPx = 0, realHeightPx = 0;
+    if (!serverSize(x11, realWidthPx, realHeightPx)) return true;  // gone: nothing to fit
+    if (realWidthPx == widthPx && realHeightPx == heightPx) return true;
+    if (SDL_GetTicks64() >= endMs) return false;
+    SDL_Delay(10);
+  }
+}
+
+void keepToRealSize(SDL_Window* window) {
+  const X11Window x11 = x11WindowOf(window);
+  int widthPx = 0, heightPx = 0;
+  if (x11.display && serverSize(x11, widthPx, heightPx)) SDL_SetWindowSize(window, widthPx, heightPx);
+}
 #else
 bool fullScreenCanBeGranted(SDL_Window*) { return true; }
+bool windowTakesItsSize(SDL_Window*, int) { return true; }
+void keepToRealSize(SDL_Window*) {}
 #endif
