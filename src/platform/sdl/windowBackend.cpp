@@ -176,20 +176,15 @@ class SdlWindowBackend final : public WindowBackend {
     keyDelivered_ = true;
   }
 
-  // Full screen is asked for only where somebody can grant it, and cancelled where the window has
-  // not taken the screen's size soon after: SDL's idea of the window's size, which the picture is
-  // fitted to, stays the size the window really has.
+  // Full screen is asked for only where somebody can grant it, and cancelled where the window's
+  // size has not changed soon after: SDL's idea of the window's size, which the picture is fitted
+  // to, stays the size the window really has.
   void toggleFullScreen() {
     if ((SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) {
       SDL_SetWindowFullscreen(window_, 0);
       return;
     }
-    if (!fullScreenCanBeGranted(window_)) return;
-    SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP);
-    if (windowTakesItsSize(window_, fullScreenAnswerLimitMs)) return;
-    SDL_SetWindowFullscreen(window_, 0);
-    keepToRealSize(window_);
-    showAgain();
+    if (fullScreenCanBeGranted(window_) && !enterFullScreen(window_, fullScreenAnswerLimitMs)) showAgain();
   }
 
   SDL_Window* window_ = nullptr;

@@ -76,28 +76,34 @@ bool fullScreenCanBeGranted(SDL_Window* window) {
   return false;
 }
 
-bool windowTakesItsSize(SDL_Window* window, int limitMs) {
+bool enterFullScreen(SDL_Window* window, int limitMs) {
   const X11Window x11 = x11WindowOf(window);
-  if (!x11.display) return true;
   int widthPx = 0, heightPx = 0;
-  SDL_GetWindowSize(window, &widthPx, &heightPx);
+  if (!x11.display || !serverSize(x11, widthPx, heightPx)) {
+    return SDL_SetWindowFullscreen(window, SDL_WINDOW_FULLSCREEN_DESKTOP) == 0;
+  }
+  SDL_SetWindowFullscreen(window, SDL_WINDOW_FULLSCREEN_DESKTOP);
+  int fullWidthPx = 0, fullHeightPx = 0;
+  SDL_GetWindowSize(window, &fullWidthPx, &fullHeightPx);
+  // Any change of size is the answer, even to another than SDL expects: SDL then takes the
+  // window's real size from the event that tells it.
   const Uint64 endMs = SDL_GetTicks64() + static_cast<Uint64>(limitMs);
   for (;;) {
-    int realWidthPx = 0, realHeightPx = 0;
-    if (!serverSize(x11, realWidthPx, realHeightPx)) return true;  // gone: nothing to fit
-    if (realWidthPx == widthPx && realHeightPx == heightPx) return true;
-    if (SDL_GetTicks64() >= endMs) return false;
+    int nowWidthPx = 0, nowHeightPx = 0;
+    if (!serverSize(x11, nowWidthPx, nowHeightPx)) return true;  // gone: nothing to fit
+    if (nowWidthPx != widthPx || nowHeightPx != heightPx) return true;
+    if (nowWidthPx == fullWidthPx && nowHeightPx == fullHeightPx) return true;  // it had that size already
+    if (SDL_GetTicks64() >= endMs) break;
     SDL_Delay(10);
   }
-}
-
-void keepToRealSize(SDL_Window* window) {
-  const X11Window x11 = x11WindowOf(window);
-  int widthPx = 0, heightPx = 0;
-  if (x11.display && serverSize(x11, widthPx, heightPx)) SDL_SetWindowSize(window, widthPx, heightPx);
+  SDL_SetWindowFullscreen(window, 0);
+  SDL_SetWindowSize(window, widthPx, heightPx);
+  return false;
 }
 #else
 bool fullScreenCanBeGranted(SDL_Window*) { return true; }
-bool windowTakesItsSize(SDL_Window*, int) { return true; }
-void keepToRealSize(SDL_Window*) {}
+
+bool enterFullScreen(SDL_Window* window, int) {
+  return SDL_SetWindowFullscreen(window, SDL_WINDOW_FULLSCREEN_DESKTOP) == 0;
+}
 #endif

@@ -4,7 +4,7 @@
 // whether or not anybody answers. With no window manager, or one that refuses, the window keeps
 // its own size and the picture would be drawn for the screen inside it, its right side and key
 // bar cut off. So the game asks only where a window manager can answer, and cancels where the
-// window has not taken the screen's size soon after.
+// window's size has not changed soon after.
 
 #include <SDL.h>
 
@@ -13,10 +13,8 @@
 // compositor answers.
 bool fullScreenCanBeGranted(SDL_Window* window);
 
-// Waits up to `limitMs` for the window to have, for the windowing system, the size that SDL gives
-// it. False when it has not taken it by then; at once true where SDL's size is the only one known.
-bool windowTakesItsSize(SDL_Window* window, int limitMs);
-
-// Makes SDL's size of the window the one it really has (after a refused full screen), so that the
-// window's surface and the picture fit it.
-void keepToRealSize(SDL_Window* window);
+// Asks for full screen (SDL_WINDOW_FULLSCREEN_DESKTOP) and waits up to `limitMs` for the window
+// manager to answer by changing the window's size. Where it has not, full screen is cancelled and
+// SDL's size of the window put back to the one it really has, so that the window's surface and
+// the picture fit it; false then. At once true where SDL's size is the only one known.
+bool enterFullScreen(SDL_Window* window, int limitMs);
