@@ -446,10 +446,10 @@ case "$scenario" in
     headless help "run until pause" "key F5" "run until input"
     for manager in none grant refuse gone; do
       if [ "$manager" = grant ] || [ "$manager" = refuse ]; then
-        "$tool" manager "$manager" >"$work/manager" &
+        "$tool" manager "$manager" >"$work/manager-$manager" &
         manager_pid=$!
-        for _ in $(seq 100); do [ -s "$work/manager" ] && break; sleep 0.05; done
-        [ -s "$work/manager" ] || fail "the window manager that would $manager did not start"
+        for _ in $(seq 200); do [ -s "$work/manager-$manager" ] && break; sleep 0.05; done
+        [ -s "$work/manager-$manager" ] || fail "the window manager that would $manager did not start"
       fi
       start_game
       expect_screen startUp

@@ -22,9 +22,9 @@ namespace {
 
 constexpr const char* windowTitle = "Twelve Balls";
 constexpr std::uint64_t fallbackRefreshHz = 60;
-// How long a window manager has to give the window the screen's size before full screen counts as
-// refused (they answer within a few milliseconds).
-constexpr int fullScreenAnswerLimitMs = 500;
+// How long a window manager has to change the window's size before full screen counts as refused
+// (they answer within a few milliseconds; a loaded machine may take longer).
+constexpr int fullScreenAnswerLimitMs = 1000;
 
 void sayNoWindow(const char* what) {
   std::fprintf(stderr, "twelveballs: %s (SDL: %s)\n", what, SDL_GetError());
