@@ -13,8 +13,6 @@ set(TWELVEBALLS_DEVELOPER "The Twelve Balls developers" CACHE STRING "Who makes 
 set(TWELVEBALLS_MAINTAINER "Twelve Balls maintainers <maintainers@users.noreply.c-seed-6c198d95.example>"
     CACHE STRING "The package's maintainer, name and address")
 
-target_compile_definitions(twelveballs PRIVATE TWELVEBALLS_VERSION="${PROJECT_VERSION}")
-
 set(dist ${PROJECT_SOURCE_DIR}/dist)
 
 # The changelog's newest entry names the version being built.

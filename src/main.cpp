@@ -1,36 +1,21 @@
-// The game: one program on the SDL2 window backend. Of its command line only --version and
-// --help mean anything (each prints one short answer and ends); every other argument is ignored,
-// so no argument changes the game.
+// The game: one program on the SDL2 window backend, once the command line has asked to play.
+// Help, the version and refusals of unknown arguments are printed without opening a window.
 #include <cstdio>
-#include <string_view>
+#include <vector>
 
+#include "commandLine/commandLine.h"
 #include "platform/sdl/windowBackend.h"
 #include "shell/program.h"
 
-namespace {
-
-constexpr const char* helpText =
-    "Usage: twelveballs [--help | --version]\n"
-    "Twelve Balls: one of twelve pool balls is heavier or lighter than the others; find it\n"
-    "with a balance scale. Keys: F1 START, F2 WEIGH, F3 REVIEW, F5 HELP, F8 SOLVE, F9 NEW,\n"
-    "F10 QUIT; Alt+Enter switches full screen. See man 6 twelveballs.\n";
-
-// The answer to the first of --version and --help on the command line, or nullptr to play.
-const char* commandLineAnswer(int argc, char** argv) {
-  for (int i = 1; i < argc; ++i) {
-    const std::string_view argument(argv[i]);
-    if (argument == "--version") return "twelveballs " TWELVEBALLS_VERSION "\n";
-    if (argument == "--help") return helpText;
-  }
-  return nullptr;
-}
-
-}  // namespace
-
 int main(int argc, char** argv) {
-  if (const char* answer = commandLineAnswer(argc, argv)) {
-    std::fputs(answer, stdout);
-    return 0;
+  const std::vector<std::string_view> arguments(argv + 1, argv + argc);
+  const CommandLineOutcome commandLine = readCommandLine(arguments);
+  if (commandLine.kind != CommandLineOutcome::Kind::Play) {
+    std::FILE* out = commandLine.kind == CommandLineOutcome::Kind::Answer ? stdout : stderr;
+    std::fputs(commandLine.message.c_str(), out);
+    // An answer that could not be written (a full disk, a closed pipe) is no answer.
+    if (std::fflush(out) != 0) return 1;
+    return commandLine.exitCode;
   }
   auto backend = WindowBackend::open();
   if (!backend) return 1;

@@ -2,17 +2,19 @@
 # One scenario of the end-to-end test of the window: window.sh SCENARIO GAME SCREENPLAY TOOL.
 # Starts its own Xvfb (on a free display, chosen by Xvfb itself), runs the real game in it and
 # drives it with xdotool as a player would. Exit 0 passed, 77 skipped (no Xvfb; for the installed
-# package, not root or no dpkg), else failed. For InstalledPackage... GAME is the folder of the
-# Debian package: the scenario installs it, plays the installed game and removes the package.
+# package, not root or no dpkg), else failed. For InstalledPackage... and InstalledCopy... GAME is
+# the folder of the Debian package: the scenario installs it, plays the installed game and removes
+# the package, never touching a copy of the game that was installed before.
 # FAILING_WAIT is a library that makes the game's waits for events fail on demand.
 set -euo pipefail
 scenario=$1 game=$2 screenplay=$3 tool=$4 failing_wait=${5:-}
 repo=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 desktop_entry=$repo/dist/twelveballs.desktop
 work=$(mktemp -d)
-xvfb_pid="" game_pid="" installed=""
+xvfb_pid="" game_pid="" manager_pid="" installed=""
 cleanup() {
   [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null || true
+  [ -n "$manager_pid" ] && kill "$manager_pid" 2>/dev/null || true
   [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
   [ -n "$installed" ] && dpkg -r twelveballs >/dev/null 2>&1 || true
   rm -rf "$work"
@@ -42,8 +44,8 @@ no_display() {
 
 case "$scenario" in
   NoDisplayGivesOneLineAndFails)
-    # An argument the game does not know changes nothing: the same one line.
-    for args in "" "--fullscreen extra"; do
+    # An option that plays needs the display as much as none does: the same one line.
+    for args in "" "--narrate"; do
       status=0
       # shellcheck disable=SC2086
       without_display $args || status=$?
@@ -67,35 +69,51 @@ case "$scenario" in
       DISPLAY=":$number" WAYLAND_DISPLAY=wayland-7
     exit 0
     ;;
-  VersionAndHelpAnswerWithoutAWindow)
-    # Each prints its one answer on stdout and exits 0 before any window is opened; the first of
-    # the two on the command line is answered.
+  CommandLineAnswersOrRefusesWithoutAWindow)
+    # Each case: the arguments, the exit code, the first line on stdout and the first on stderr
+    # (empty: nothing there). Run with no display, so that a game that went on to open its
+    # window would exit 1 with the no-display line instead.
     version=$(sed -n '1s/^twelveballs (\([^)]*\)).*/\1/p' "$repo/dist/changelog")
-    usage="Usage: twelveballs [--help | --version]"
-    for case in "--version|twelveballs $version" "--version --help|twelveballs $version" \
-                "extra --version|twelveballs $version" "--help|$usage" "--help --version|$usage"; do
-      args=${case%%|*} first=${case#*|}
+    usage="Usage: twelveballs [--narrate] [--open CODE] [-h | --help] [-v | --version]"
+    for case in "-v;0;twelveballs $version;" "--version;0;twelveballs $version;" \
+                "--version --help;0;twelveballs $version;" "-h;0;$usage;" "--help;0;$usage;" \
+                "--help --version;0;$usage;" "--narrate --open CODE -v;0;twelveballs $version;" \
+                "--fullscreen;2;;twelveballs: unknown option '--fullscreen'" \
+                "-geometry 640x480;2;;twelveballs: unknown option '-geometry'" \
+                "extra --version;2;;twelveballs: unexpected argument 'extra'" \
+                "--narrate --open;2;;twelveballs: option '--open' needs a CODE"; do
+      IFS=';' read -r args code out err <<<"$case"
+      status=0
       # shellcheck disable=SC2086
-      without_display $args || fail "$args gave exit code $?"
-      [ "$(head -1 "$work/stdout")" = "$first" ] || fail "$args printed \"$(head -1 "$work/stdout")\""
-      [ ! -s "$work/stderr" ] || fail "$args wrote to stderr"
-      if [ "$first" = "$usage" ]; then
-        [ "$(wc -l <"$work/stdout")" -le 5 ] && grep -q "F10 QUIT" "$work/stdout" || fail "the help is long or names no keys"
+      without_display $args || status=$?
+      [ "$status" -eq "$code" ] || fail "$args gave exit code $status, not $code"
+      [ "$(head -1 "$work/stdout")" = "$out" ] || fail "$args printed \"$(head -1 "$work/stdout")\""
+      [ "$(head -1 "$work/stderr")" = "$err" ] || fail "$args said \"$(head -1 "$work/stderr")\" on stderr"
+      if [ "$code" -eq 2 ]; then
+        [ "$(wc -l <"$work/stderr")" -eq 2 ] && [ "$(sed -n 2p "$work/stderr")" = "$usage" ] ||
+          fail "$args: the refusal is not one line and the usage"
+      elif [ "$out" = "$usage" ]; then
+        grep -q "F10 QUIT" "$work/stdout" && grep -q -- "--open CODE" "$work/stdout" || fail "the help names no keys or options"
       else
         [ "$(wc -l <"$work/stdout")" -eq 1 ] || fail "the version takes more than one line"
       fi
     done
+    # An answer that cannot be written is no answer.
+    status=0
+    env -u DISPLAY -u WAYLAND_DISPLAY "$game" --version >/dev/full 2>/dev/null || status=$?
+    [ "$status" -eq 1 ] || fail "--version into a full disk gave exit code $status"
     exit 0
     ;;
-  InstalledPackageShowsTheStartUpScreenAndF10Ends)
+  InstalledPackageShowsTheStartUpScreenAndF10Ends | InstalledCopySurvivesThePackageTest)
     [ "$(id -u)" -eq 0 ] || { echo "SKIPPED: installing the package needs root"; exit 77; }
     command -v dpkg >/dev/null || { echo "SKIPPED: no dpkg"; exit 77; }
     compgen -G "$game/twelveballs_*.deb" >/dev/null || { echo "SKIPPED: no package was built"; exit 77; }
     ;;
 esac
 
+# Starts Xvfb with one screen of the size given (WIDTHxHEIGHTxDEPTH), with no window manager.
 start_xvfb() {
-  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+  Xvfb -displayfd 3 -screen 0 "$1" -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
   xvfb_pid=$!
   for _ in $(seq 100); do
     [ -s "$work/display" ] && break
@@ -253,10 +271,54 @@ dpkg_waiting() {
   return 1
 }
 
+# Takes the lock that lets one package test at a time run on this machine, whatever the worktree
+# (they share the system's packages), unless the scenario that started this one holds it.
+hold_package_lock() {
+  [ "${TWELVEBALLS_PACKAGE_LOCK_HELD:-}" = yes ] && return 0
+  exec 9>/tmp/twelveballs-package-test.lock
+  flock -w 600 9 || fail "another package test held the lock for 10 minutes"
+  export TWELVEBALLS_PACKAGE_LOCK_HELD=yes  # the lock stays held by fd 9, which a child inherits
+}
+
+# Whether dpkg knows a copy of the game on this system, installed or half of it: a player's copy,
+# which a test leaves alone.
+copy_installed() {
+  local status
+  status=$(dpkg-query -W -f='${db:Status-Status}' twelveballs 2>/dev/null) || return 1
+  [ -n "$status" ] && [ "$status" != not-installed ]
+}
+
+# The installed copy as dpkg has it, and each of its files: version, status, and the inode, size,
+# time and checksum of every file, so that a copy replaced by the same version shows too.
+installed_copy_state() {
+  dpkg-query -W -f='${Package} ${Version} ${db:Status-Abbrev}\n' twelveballs
+  dpkg -L twelveballs | while read -r path; do
+    [ -f "$path" ] && [ ! -L "$path" ] && echo "$(stat -c '%n %i %s %Y' "$path") $(md5sum <"$path" | cut -d' ' -f1)"
+  done
+  return 0
+}
+
+# Makes ROOT a dpkg root of its own whose database holds every package of the system but the game,
+# so that a package installed there has its dependencies checked against the system's.
+own_dpkg_root() {
+  mkdir -p "$1/var/lib/dpkg/info" "$1/var/lib/dpkg/updates" "$1/var/lib/dpkg/triggers"
+  awk 'BEGIN { RS = ""; ORS = "\n\n" } $0 !~ /^Package: twelveballs\n/' /var/lib/dpkg/status >"$1/var/lib/dpkg/status"
+}
+
 # A value of the desktop entry.
 desktop_value() { sed -n "s/^$1=//p" "$desktop_entry"; }
 
-start_xvfb
+# The window's place and size on the screen: "X Y WIDTH HEIGHT".
+window_geometry() {
+  xwininfo -id "$window" | awk '/Absolute upper-left X/ { x = $NF } /Absolute upper-left Y/ { y = $NF }
+    /^ *Width:/ { w = $NF } /^ *Height:/ { h = $NF } END { print x, y, w, h }'
+}
+
+case "$scenario" in
+  SmallScreenShowsTheWholeScaledDownPicture) start_xvfb 320x240x24 ;;
+  InstalledCopySurvivesThePackageTest) ;;  # the package test it runs starts its own
+  *) start_xvfb 1024x768x24 ;;
+esac
 case "$scenario" in
   StartUpScreenMatchesHeadlessAndTitleMoves)
     headless startUp "run until pause"
@@ -374,18 +436,53 @@ case "$scenario" in
     xdotool key space
     expect_screen startUp
     ;;
-  ArgumentsDoNotChangeTheGame)
+  AltEnterLeavesAPictureThatFitsTheWindow)
+    # Alt+Enter twice with no window manager, with one that grants full screen, with one that
+    # refuses it, and with none left but the name of one that has gone. Only where it is granted
+    # does the window cover the screen, and only until the second press; the picture fits the
+    # window after every press. F5 after each Alt+Enter shows the help page once both keys have
+    # been handled.
+    headless startUp "run until pause"
+    headless help "run until pause" "key F5" "run until input"
+    for manager in none grant refuse gone; do
+      if [ "$manager" = grant ] || [ "$manager" = refuse ]; then
+        "$tool" manager "$manager" >"$work/manager-$manager" &
+        manager_pid=$!
+        for _ in $(seq 200); do [ -s "$work/manager-$manager" ] && break; sleep 0.05; done
+        [ -s "$work/manager-$manager" ] || fail "the window manager that would $manager did not start"
+      fi
+      start_game
+      expect_screen startUp
+      windowed=$(window_geometry)
+      for press in 1 2; do
+        xdotool key alt+Return F5
+        expect_screen help
+        expected=$windowed
+        [ "$manager" = grant ] && [ "$press" = 1 ] && expected="0 0 1024 768"
+        [ "$(window_geometry)" = "$expected" ] ||
+          fail "with window manager $manager, after press $press the window is at $(window_geometry), not $expected"
+        xdotool key space
+        expect_screen startUp
+      done
+      xdotool key F10
+      wait_game || fail "F10 gave exit code $?"
+      if [ -n "$manager_pid" ]; then kill "$manager_pid"; wait "$manager_pid" 2>/dev/null || true; manager_pid=""; fi
+      echo "window manager $manager: the window at $windowed (x y width height), the picture fitted"
+    done
+    read -r _ _ width height <<<"$windowed"
+    grep -qF "${width}x$height on a 1024x768" "$repo/README.md" || fail "the README does not give the window's ${width}x$height"
+    ;;
+  SmallScreenShowsTheWholeScaledDownPicture)
+    # On a 320x240 screen the window lies wholly on it, the whole picture scaled down into it.
     headless startUp "run until pause"
     start_game
-    plain_size=$(xdotool getwindowgeometry --shell "$window" | grep -E '^(WIDTH|HEIGHT)=')
-    xdotool key F10
-    wait_game || fail "F10 gave exit code $?"
-    start_game --fullscreen -geometry 640x480 --window extra
     expect_screen startUp
-    size=$(xdotool getwindowgeometry --shell "$window" | grep -E '^(WIDTH|HEIGHT)=')
-    [ "$size" = "$plain_size" ] || fail "with arguments the window is $(echo $size), without $(echo $plain_size)"
-    xdotool key F10
-    wait_game || fail "F10 gave exit code $?"
+    read -r x y width height <<<"$(window_geometry)"
+    (( x >= 0 && y >= 0 && x + width <= 320 && y + height <= 240 )) ||
+      fail "the window at $x,$y of ${width}x$height does not lie on the 320x240 screen"
+    (( width * 3 == height * 4 )) || fail "the window of ${width}x$height is not 4:3"
+    grep -qF "(${width}x$height on 320x240)" "$repo/README.md" || fail "the README does not give the window's ${width}x$height"
+    echo "the window is ${width}x$height at $x,$y"
     ;;
   WindowIsNamedAsTheDesktopEntryAndCarriesTheIcon)
     # The window's title, the desktop entry's name and the README's title are one name; the
@@ -401,21 +498,50 @@ case "$scenario" in
     "$tool" icon "$window" || fail "the window does not carry the game's icon"
     ;;
   InstalledPackageShowsTheStartUpScreenAndF10Ends)
-    # One package test at a time on this machine, whatever the worktree: they share the system.
-    exec 9>/tmp/twelveballs-package-test.lock
-    flock -w 600 9 || fail "another package test held the lock for 10 minutes"
+    # Installs the package, plays its game's start-up screen and removes it again, where no copy
+    # of the game was installed before; where one was (a player's), the package goes into a root
+    # of its own instead and the copy stays as it is.
+    hold_package_lock
     packages=("$game"/twelveballs_*.deb)
-    installed=yes
-    dpkg_waiting -i "${packages[0]}" || fail "dpkg -i ${packages[0]##*/}"
-    game=$(dpkg -L twelveballs | grep -E '/(games|bin)/twelveballs$') || fail "the package installs no game"
     cp "$repo/tests/data/shell/startUpScreen.png" "$work/golden.png"
+    if copy_installed; then
+      root=$work/root
+      own_dpkg_root "$root"
+      dpkg --root="$root" --log=/dev/null -i "${packages[0]}" >"$work/dpkg.log" 2>&1 ||
+        { cat "$work/dpkg.log"; fail "dpkg --root -i ${packages[0]##*/}"; }
+      game=$root$(dpkg --root="$root" -L twelveballs | grep -E '/(games|bin)/twelveballs$') ||
+        fail "the package installs no game"
+      echo "a copy of the game was installed: the package went into $root"
+    else
+      installed=yes
+      dpkg_waiting -i "${packages[0]}" || fail "dpkg -i ${packages[0]##*/}"
+      game=$(dpkg -L twelveballs | grep -E '/(games|bin)/twelveballs$') || fail "the package installs no game"
+    fi
     start_game
     expect_screen golden
     xdotool key F10
     wait_game || fail "F10 gave exit code $?"
-    dpkg_waiting -r twelveballs || fail "dpkg -r twelveballs"
-    installed=""
-    [ ! -e "$game" ] || fail "$game is still there after dpkg -r"
+    if [ -n "$installed" ]; then
+      dpkg_waiting -r twelveballs || fail "dpkg -r twelveballs"
+      installed=""
+      [ ! -e "$game" ] || fail "$game is still there after dpkg -r"
+    fi
+    ;;
+  InstalledCopySurvivesThePackageTest)
+    # A copy of the game installed before the package test is there, unchanged, after it. Where
+    # none is, the package is installed first as the player's copy, and removed at the end.
+    hold_package_lock
+    packages=("$game"/twelveballs_*.deb)
+    if ! copy_installed; then
+      installed=yes
+      dpkg_waiting -i "${packages[0]}" || fail "dpkg -i ${packages[0]##*/}"
+    fi
+    before=$(installed_copy_state)
+    bash "${BASH_SOURCE[0]}" InstalledPackageShowsTheStartUpScreenAndF10Ends "$game" "$screenplay" "$tool" ||
+      fail "the package test failed"
+    copy_installed || fail "the installed copy is gone after the package test"
+    after=$(installed_copy_state)
+    [ "$after" = "$before" ] || fail "the installed copy changed: $(diff <(echo "$before") <(echo "$after") | head -5)"
     ;;
   WindowDestroyedEndsTheProgram)
     # Another program destroys the window (XDestroyWindow), as a window manager or xkill may.

@@ -7,6 +7,8 @@
 //   windowTool differ A.ppm B.ppm                    the two screenshots differ
 //   windowTool close WINDOW                          asks the window to close, as a window manager does
 //   windowTool icon WINDOW                           the window carries the game's compiled-in icon
+//   windowTool manager grant|refuse                  runs as a window manager that grants or refuses
+//                                                    full screen (and does nothing else) until killed
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -16,6 +18,7 @@
 #include "windowPicture.h"
 #include "x11Close.h"
 #include "x11Icon.h"
+#include "x11Manager.h"
 
 namespace {
 
@@ -136,8 +139,10 @@ int main(int argc, char** argv) {
   if (command == "differ" && argc == 4) return differ(argv[2], argv[3]);
   if (command == "close" && argc == 3) return askToClose(argv[2]);
   if (command == "icon" && argc == 3) return compareWindowIcon(argv[2]);
+  if (command == "manager" && argc == 3 && std::string(argv[2]) == "grant") return runWindowManager(FullScreenAnswer::Grant);
+  if (command == "manager" && argc == 3 && std::string(argv[2]) == "refuse") return runWindowManager(FullScreenAnswer::Refuse);
   std::fprintf(stderr,
                "usage: windowTool expect HEADLESS.png SHOT.ppm [X0 Y0 X1 Y1] | read SHOT.ppm ROW COL COUNT"
-               " | shows SHOT.ppm ROW COL TEXT | differ A B | close WINDOW | icon WINDOW\n");
+               " | shows SHOT.ppm ROW COL TEXT | differ A B | close WINDOW | icon WINDOW | manager grant|refuse\n");
   return 2;
 }

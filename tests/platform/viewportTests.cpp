@@ -78,12 +78,27 @@ TEST(Viewport, DefaultWindowIsTheLargestMultipleOf350ThatFitsTheDesktop) {
       {3840, 2160, {2800, 2100}},
       {800, 600, {640, 480}},      // 350 is below the smallest window
       {900, 2000, {640, 480}},     // a narrow desktop limits the multiple by width
+      {640, 480, {640, 480}},      // the smallest desktop that holds the smallest window
+      // A desktop smaller than 640x480: the largest 4:3 window that fits it with room for the
+      // frame, the picture scaled down; 350 high (the screen at its own height) at the most.
+      {320, 240, {256, 192}},
+      {400, 300, {336, 252}},
+      {639, 479, {467, 350}},
+      {1024, 400, {467, 350}},
+      {600, 1000, {467, 350}},
+      {200, 600, {200, 150}},      // a narrow one limits the height by width
+      {10, 10, {1, 1}},            // no room at all: still a window
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.desktopWidthPx << "x" << c.desktopHeightPx);
     const WindowSize size = defaultWindowSize(c.desktopWidthPx, c.desktopHeightPx);
     EXPECT_EQ(size.widthPx, c.expected.widthPx);
     EXPECT_EQ(size.heightPx, c.expected.heightPx);
+    // The window can be made smaller than its default down to 640x480, or not at all where the
+    // desktop is smaller than that.
+    const WindowSize smallest = minimumWindowSize(c.desktopWidthPx, c.desktopHeightPx);
+    const bool holdsTheSmallest = c.desktopWidthPx >= 640 && c.desktopHeightPx >= 480;
+    EXPECT_EQ(smallest, holdsTheSmallest ? (WindowSize{640, 480}) : size);
   }
 }
 

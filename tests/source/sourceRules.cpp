@@ -53,12 +53,15 @@ const std::vector<Layer>& sourceLayers() {
       {"window backend", {"src/platform/sdl"}, {"display", "frame"}},
       // The browser's backend is also its entry, as main.cpp is the window's.
       {"browser backend", {"src/platform/web"}, {"display", "engine", "state", "routines", "frame"}},
-      {"entry", {"src/main.cpp"}, {"display", "engine", "state", "routines", "window backend"}},
+      // What the command line asks for, read before anything of the game starts.
+      {"command line", {"src/commandLine"}, {}},
+      {"entry", {"src/main.cpp"}, {"display", "engine", "state", "routines", "window backend", "command line"}},
       {"png files", {"tools/png"}, {"display"}},
       {"golden images", {"tests/support/goldenImage.h", "tests/support/goldenImage.cpp"}, {"display", "png files"}},
       {"display tests", {"tests/display"}, {"display", "png files", "golden images"}},
       {"engine tests", {"tests/engine"}, {"display", "engine", "headless backend"}},
       {"state tests", {"tests/state"}, {"display", "state"}},
+      {"command line tests", {"tests/commandLine"}, {"command line"}},
   };
   return layers;
 }

@@ -62,6 +62,8 @@ TEST(Layering, IncludesPointDownOrWithinALayerOnly) {
       {"src/platform/headless/headlessBackend.h", "src/screen/display/backend.h", true},
       {"src/main.cpp", "src/platform/sdl/windowBackend.h", true},
       {"src/main.cpp", "src/platform/headless/headlessBackend.h", false},
+      {"src/main.cpp", "src/commandLine/commandLine.h", true},
+      {"src/commandLine/commandLine.cpp", "src/shell/program.h", false},
       {"tests/engine/engineTests.cpp", "src/platform/headless/headlessBackend.h", true},
       {"tests/engine/engineTests.cpp", "src/shell/program.h", false},
       {"tests/display/textTests.cpp", "tests/support/harness.h", false},

@@ -17,6 +17,10 @@ int wholeScale(int targetPx, int sourcePx, int maxTextureSidePx) {
   return std::min(wanted, allowed);
 }
 
+bool holdsTheSmallestWindow(int desktopWidthPx, int desktopHeightPx) {
+  return desktopWidthPx >= minimumWindowWidthPx && desktopHeightPx >= minimumWindowHeightPx;
+}
+
 }  // namespace
 
 Viewport fitViewport(int outputWidthPx, int outputHeightPx, int maxTextureSidePx) {
@@ -42,9 +46,18 @@ Viewport fitViewport(int outputWidthPx, int outputHeightPx, int maxTextureSidePx
 
 WindowSize defaultWindowSize(int desktopWidthPx, int desktopHeightPx) {
   const int roomHeight = desktopHeightPx - windowFrameAllowancePx;
+  if (!holdsTheSmallestWindow(desktopWidthPx, desktopHeightPx)) {
+    const int height = std::clamp(std::min(roomHeight, desktopWidthPx * 3 / 4), 1, screenHeightPx);
+    return WindowSize{std::clamp((height * 4 + 1) / 3, 1, std::max(1, desktopWidthPx)), height};
+  }
   int multiple = std::max(1, roomHeight / screenHeightPx);
   while (multiple > 1 && (multiple * screenHeightPx * 4 + 1) / 3 > desktopWidthPx) --multiple;
   const int height = std::max(minimumWindowHeightPx, multiple * screenHeightPx);
   const int width = std::max(minimumWindowWidthPx, (height * 4 + 1) / 3);
   return WindowSize{width, height};
+}
+
+WindowSize minimumWindowSize(int desktopWidthPx, int desktopHeightPx) {
+  if (holdsTheSmallestWindow(desktopWidthPx, desktopHeightPx)) return WindowSize{minimumWindowWidthPx, minimumWindowHeightPx};
+  return defaultWindowSize(desktopWidthPx, desktopHeightPx);
 }

@@ -34,5 +34,10 @@ struct WindowSize {
 };
 
 // The default window: the largest whole multiple of 350 in height (with its 4:3 width) that fits
-// the usable desktop with room for the window frame; never smaller than 640x480.
+// the usable desktop with room for the window frame; never smaller than 640x480 where the desktop
+// holds that. A desktop smaller than 640x480 gets the largest 4:3 window that fits it with that
+// room (350 high at most), the picture scaled down.
 WindowSize defaultWindowSize(int desktopWidthPx, int desktopHeightPx);
+
+// The smallest the window may be made: 640x480, or on a desktop smaller than that its default size.
+WindowSize minimumWindowSize(int desktopWidthPx, int desktopHeightPx);

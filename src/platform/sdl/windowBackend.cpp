@@ -13,6 +13,7 @@
 #include "platform/sdl/waitOutcome.h"
 #include "platform/sdl/windowDestroyed.h"
 #include "platform/sdl/windowIcon.h"
+#include "platform/sdl/windowManager.h"
 #include "platform/sdl/x11Errors.h"
 #include "platform/sdl/keyTranslation.h"
 #include "screen/display/display.h"
@@ -21,6 +22,9 @@ namespace {
 
 constexpr const char* windowTitle = "Twelve Balls";
 constexpr std::uint64_t fallbackRefreshHz = 60;
+// How long a window manager has to change the window's size before full screen counts as refused
+// (they answer within a few milliseconds; a loaded machine may take longer).
+constexpr int fullScreenAnswerLimitMs = 1000;
 
 void sayNoWindow(const char* what) {
   std::fprintf(stderr, "twelveballs: %s (SDL: %s)\n", what, SDL_GetError());
@@ -172,9 +176,15 @@ class SdlWindowBackend final : public WindowBackend {
     keyDelivered_ = true;
   }
 
+  // Full screen is asked for only where somebody can grant it, and cancelled where the window's
+  // size has not changed soon after: SDL's idea of the window's size, which the picture is fitted
+  // to, stays the size the window really has.
   void toggleFullScreen() {
-    const bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
-    SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    if ((SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) {
+      SDL_SetWindowFullscreen(window_, 0);
+      return;
+    }
+    if (fullScreenCanBeGranted(window_) && !enterFullScreen(window_, fullScreenAnswerLimitMs)) showAgain();
   }
 
   SDL_Window* window_ = nullptr;
@@ -263,7 +273,8 @@ std::unique_ptr<WindowBackend> WindowBackend::open(RendererChoice renderer) {
     SDL_Quit();
     return nullptr;
   }
-  SDL_SetWindowMinimumSize(window, minimumWindowWidthPx, minimumWindowHeightPx);
+  const WindowSize smallest = minimumWindowSize(usable.w, usable.h);
+  SDL_SetWindowMinimumSize(window, smallest.widthPx, smallest.heightPx);
   showWindowIcon(window);
   std::unique_ptr<FramePresenter> frames = makePresenter(window, renderer);
   if (!frames) {
