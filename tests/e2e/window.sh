@@ -446,9 +446,22 @@ case "$scenario" in
     headless help "run until pause" "key F5" "run until input"
     for manager in none grant refuse gone; do
       if [ "$manager" = grant ] || [ "$manager" = refuse ]; then
-        "$tool" manager "$manager" >"$work/manager-$manager" &
-        manager_pid=$!
-        for _ in $(seq 200); do [ -s "$work/manager-$manager" ] && break; sleep 0.05; done
+        # Started again if it ends before it says it runs (seen once on a loaded machine, right
+        # after the previous manager had been stopped); its exit status and errors are reported.
+        for attempt in 1 2 3; do
+          "$tool" manager "$manager" >"$work/manager-$manager" 2>"$work/manager-$manager.err" &
+          manager_pid=$!
+          for _ in $(seq 200); do
+            [ -s "$work/manager-$manager" ] && break 2
+            kill -0 "$manager_pid" 2>/dev/null || break
+            sleep 0.05
+          done
+          status=0
+          kill "$manager_pid" 2>/dev/null || true
+          wait "$manager_pid" 2>/dev/null || status=$?
+          echo "the window manager that would $manager ended with status $status before it ran (attempt $attempt): $(cat "$work/manager-$manager.err")"
+          manager_pid=""
+        done
         [ -s "$work/manager-$manager" ] || fail "the window manager that would $manager did not start"
       fi
       start_game
