@@ -16,9 +16,10 @@ struct PromptPlace {
   Narrator::Asking asking;
 };
 using Asking = Narrator::Asking;
+constexpr int firstBallColumn = 10;  // the left side's prompt
 constexpr PromptPlace promptPlaces[] = {
     {18, 18, 42, Asking::Count},    // How many balls do you want on each side ?
-    {18, 10, 21, Asking::Ball},     // Left side ball # n ?
+    {18, firstBallColumn, 21, Asking::Ball},  // Left side ball # n ?
     {18, 50, 22, Asking::Ball},     // Right side ball # n ?
     {18, 28, 20, Asking::Review},   // Review which game ?
     {23, 43, 13, Asking::Solving},  // Which ball ?
@@ -112,8 +113,8 @@ Narration Narrator::observe(const ScreenText& screen, const GameState& state, st
   return narration;
 }
 
-// The status line and the ball count of a weighing as they appear, and each outcome once; not
-// while the help page covers them.
+// The status line of a weighing as it appears, and each outcome once; not while the help page
+// covers them.
 void Narrator::sayWeighing(const ScreenText& screen, const GameState& state, std::vector<std::string>& said) {
   const std::string status = asSentence(rowText(screen, 2));
   if (!status.empty() && status != statusSaid_) {
@@ -122,11 +123,6 @@ void Narrator::sayWeighing(const ScreenText& screen, const GameState& state, std
     said.push_back(weigh == std::string::npos ? status + "." : status.substr(0, weigh) + "." + status.substr(weigh) + ".");
     statusSaid_ = status;
     promptSaid_.clear();
-  }
-  const std::string countLine = rowText(screen, 6);
-  if (!countLine.empty() && statusSaid_ + countLine != countLineSaid_) {
-    said.push_back(countLine + ".");
-    countLineSaid_ = statusSaid_ + countLine;
   }
   const int game = roundHalfEven(state.gameNo);
   const int started = std::min<int>(roundHalfEven(state.weighNo), maxRecordedWeighings);
@@ -159,7 +155,14 @@ void Narrator::sayPrompt(const ScreenText& screen, std::vector<std::string>& sai
   const std::optional<PromptPlace> place = openPrompt(screen);
   if (!place) return;
   const std::string prompt = asSentence(collapsed(screen.text(place->row, place->column, place->length)));
-  said.push_back(prompt == promptSaid_ ? "Asked again: " + prompt : prompt);
+  if (prompt == promptSaid_) {
+    said.push_back("Asked again: " + prompt);
+  } else if (place->column == firstBallColumn && prompt.ends_with("#1?") && !rowText(screen, 6).empty()) {
+    // The count just taken ("3 BALLS ON EACH SIDE") comes with the first ball's prompt.
+    said.push_back(rowText(screen, 6) + ". " + prompt);
+  } else {
+    said.push_back(prompt);
+  }
   promptSaid_ = prompt;
   asked_ = place->asking;
 }

@@ -44,7 +44,6 @@ class Narrator {
   float gameSaid_ = 0;
   int outcomesSaid_ = 0;        // the last weighing of the current game whose outcome was said
   std::string statusSaid_;      // the status line last said ("Game #1. Weigh #2.")
-  std::string countLineSaid_;   // the ball count line last said, with the status it belongs to
   std::string promptSaid_;      // the prompt last said, while its line is open
   Asking asked_ = Asking::Nothing;  // what the last prompt said asked for
   bool helpShown_ = false;

@@ -68,14 +68,16 @@ function recordFirstFrame() {
 
 class GamePage {
   // Serves `site`, starts Chromium and opens the page at the size `viewport` (CSS pixels);
-  // `palette` is the 0xRRGGBB of each colour index.
-  static async open({ site, palette, viewport = { width: 1000, height: 800 }, chromium = findChromium() }) {
+  // `palette` is the 0xRRGGBB of each colour index; `beforeLoad`, if given, runs in the page
+  // before any of its scripts.
+  static async open({ site, palette, viewport = { width: 1000, height: 800 }, chromium = findChromium(), beforeLoad }) {
     const server = await serveFolder(site);
     const chromiumRun = await launchChromium(chromium);
     const browser = chromiumRun.browser;
     const page = (await browser.pages())[0] || (await browser.newPage());
     await page.setViewport(viewport);
     await page.evaluateOnNewDocument(recordFirstFrame);
+    if (beforeLoad) await page.evaluateOnNewDocument(beforeLoad);
     const game = new GamePage(server, chromiumRun, page, palette);
     page.on('pageerror', (error) => game.errors.push(String(error)));
     page.on('console', (message) => { if (message.type() === 'error') game.errors.push(message.text()); });
