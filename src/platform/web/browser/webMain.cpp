@@ -3,10 +3,9 @@
 // Nothing here ever blocks. A key going down on the canvas is translated and delivered to the
 // display at once, and asks for an animation frame; a pause asks for one by a timer set for its
 // next due count. On that frame the engine runs until it blocks again, the changed part of the
-// screen is put on the canvas, what changed is told to a screen reader (pageNarration.h), and the
-// frame returns. While the program waits for a key, nothing
-// runs at all. When the program ends, the page says so and offers to start it again: a new
-// program, without loading the page again.
+// screen is put on the canvas, what is new is told to a screen reader (pageNarration.h), and the
+// frame returns. While the program waits for a key, nothing runs at all. When the program ends,
+// the page says so and offers to start it again: a new program, without loading the page again.
 #include <emscripten/emscripten.h>
 #include <emscripten/html5.h>
 
