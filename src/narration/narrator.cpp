@@ -89,22 +89,27 @@ Narration Narrator::observe(const ScreenText& screen, const GameState& state, st
   std::vector<std::string>& said = narration.sentences;
 
   if (!titleSaid_ && !rowText(screen, 4).empty()) {
-    std::string introduction;
-    for (int row = 7; row <= 18; ++row) introduction += (introduction.empty() ? "" : " ") + rowText(screen, row);
-    said.push_back(spacedTitle(screen.rows[3]) + "." + (introduction.empty() ? "" : " " + introduction));
+    std::string title = spacedTitle(screen.rows[3]) + ".";
+    for (int row = 7; row <= 18; ++row) {
+      const std::string line = rowText(screen, row);
+      if (!line.empty()) title.append(" ").append(line);
+    }
+    said.push_back(title);
     titleSaid_ = true;
     gameSaid_ = state.gameNo;
   }
   if (state.gameNo != gameSaid_) {
-    said.push_back("New game: game #" + std::to_string(roundHalfEven(state.gameNo)) + ".");
+    said.push_back(std::string("New game: game #").append(std::to_string(roundHalfEven(state.gameNo))).append("."));
     gameSaid_ = state.gameNo;
     outcomesSaid_ = 0;
     asked_ = Asking::Nothing;
   }
   if (helpShown_ && !help) said.push_back("Help closed.");
   if (help && !helpShown_) {
+    std::string opened = "HELP.";
     const std::string last = rowText(screen, 22);
-    said.push_back("HELP." + (last.empty() ? "" : " " + last + "."));
+    if (!last.empty()) opened.append(" ").append(last).append(".");
+    said.push_back(opened);
   }
   helpShown_ = help;
   if (!help) sayWeighing(screen, state, said);
@@ -120,7 +125,9 @@ void Narrator::sayWeighing(const ScreenText& screen, const GameState& state, std
   if (!status.empty() && status != statusSaid_) {
     // "Game # 1 Weigh # 2" is "Game #1. Weigh #2."
     const std::size_t weigh = status.find(" Weigh");
-    said.push_back(weigh == std::string::npos ? status + "." : status.substr(0, weigh) + "." + status.substr(weigh) + ".");
+    std::string sentence = status.substr(0, weigh);
+    if (weigh != std::string::npos) sentence.append(".").append(status, weigh);
+    said.push_back(sentence.append("."));
     statusSaid_ = status;
     promptSaid_.clear();
   }
@@ -138,7 +145,7 @@ void Narrator::sayEndings(const ScreenText& screen, const GameState& state, std:
   if (screen.typing) return;
   if (asked_ == Asking::Weight) {
     const std::string verdict = screen.text(23, 72, 5);
-    if (verdict == "Right" || verdict == "Wrong") said.push_back(verdict + ".");
+    if (verdict == "Right" || verdict == "Wrong") said.push_back(verdict + '.');
   }
   if (asked_ == Asking::Review && state.reviewShownInGame == state.gameNo) {
     const int game = roundHalfEven(state.reviewGame);
@@ -156,10 +163,10 @@ void Narrator::sayPrompt(const ScreenText& screen, std::vector<std::string>& sai
   if (!place) return;
   const std::string prompt = asSentence(collapsed(screen.text(place->row, place->column, place->length)));
   if (prompt == promptSaid_) {
-    said.push_back("Asked again: " + prompt);
+    said.push_back(std::string("Asked again: ").append(prompt));
   } else if (place->column == firstBallColumn && prompt.ends_with("#1?") && !rowText(screen, 6).empty()) {
     // The count just taken ("3 BALLS ON EACH SIDE") comes with the first ball's prompt.
-    said.push_back(rowText(screen, 6) + ". " + prompt);
+    said.push_back(rowText(screen, 6).append(". ").append(prompt));
   } else {
     said.push_back(prompt);
   }

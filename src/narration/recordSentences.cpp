@@ -35,7 +35,8 @@ std::string panText(const GameState& state, PanLogReader logOf, int game, int we
     if (entry.empty()) continue;
     std::transform(entry.begin(), entry.end(), entry.begin(),
                    [](char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; });
-    text += (text.empty() ? "" : ", ") + entry;
+    if (!text.empty()) text += ", ";
+    text += entry;
   }
   return text.empty() ? "nothing" : text;
 }
@@ -47,10 +48,12 @@ int weighingsOf(const GameState& state, int game) {
 }  // namespace
 
 std::string weighingSentence(const GameState& state, int game, int weighing) {
-  std::string sentence = "Weighing " + std::to_string(weighing) + ": " + panText(state, leftLogOf, game, weighing) +
-                         " against " + panText(state, rightLogOf, game, weighing) + ".";
+  std::string sentence = std::string("Weighing ").append(std::to_string(weighing)).append(": ");
+  sentence.append(panText(state, leftLogOf, game, weighing)).append(" against ");
+  sentence.append(panText(state, rightLogOf, game, weighing)).append(".");
   const std::string outcome = outcomeSentence(state, game, weighing);
-  return outcome.empty() ? sentence : sentence + " " + outcome;
+  if (!outcome.empty()) sentence.append(" ").append(outcome);
+  return sentence;
 }
 
 bool weighingRecorded(const GameState& state, int game, int weighing) {
@@ -60,8 +63,9 @@ bool weighingRecorded(const GameState& state, int game, int weighing) {
 std::string answerSentence(const GameState& state, int game) {
   const std::string& answer = answerOf(state, real(game));
   const std::string& ball = playerBallOf(state, real(game));
-  return "Answer is " + (answer.empty() ? std::string("nothing") : answer) + ". Player said " +
-         (ball.empty() ? std::string("ZIP") : ball + playerHeavyLightOf(state, real(game))) + ".";
+  std::string sentence = std::string("Answer is ").append(answer.empty() ? "nothing" : answer).append(". Player said ");
+  if (ball.empty()) return sentence.append("ZIP.");
+  return sentence.append(ball).append(playerHeavyLightOf(state, real(game))).append(".");
 }
 
 int gameOnRecordPanel(const GameState& state) {
