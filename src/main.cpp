@@ -1,19 +1,22 @@
 // The game: one program on the SDL2 window backend. Of its command line only --version and
-// --help mean anything (each prints one short answer and ends); every other argument is ignored,
-// so no argument changes the game.
+// --help mean anything (each prints one short answer and ends), and --narrate, which writes what
+// the screen shows as sentences on standard output; every other argument is ignored, so no
+// argument changes the game.
 #include <cstdio>
 #include <string_view>
 
+#include "narration/narratingBackend.h"
 #include "platform/sdl/windowBackend.h"
 #include "shell/program.h"
 
 namespace {
 
 constexpr const char* helpText =
-    "Usage: twelveballs [--help | --version]\n"
+    "Usage: twelveballs [--help | --version | --narrate]\n"
     "Twelve Balls: one of twelve pool balls is heavier or lighter than the others; find it\n"
     "with a balance scale. Keys: F1 START, F2 WEIGH, F3 REVIEW, F5 HELP, F8 SOLVE, F9 NEW,\n"
-    "F10 QUIT; Alt+Enter switches full screen. See man 6 twelveballs.\n";
+    "F10 QUIT; Alt+Enter switches full screen. --narrate writes each prompt, outcome and\n"
+    "verdict as a sentence on standard output, for a screen reader. See man 6 twelveballs.\n";
 
 // The answer to the first of --version and --help on the command line, or nullptr to play.
 const char* commandLineAnswer(int argc, char** argv) {
@@ -23,6 +26,20 @@ const char* commandLineAnswer(int argc, char** argv) {
     if (argument == "--help") return helpText;
   }
   return nullptr;
+}
+
+bool narrateAsked(int argc, char** argv) {
+  for (int i = 1; i < argc; ++i) {
+    if (std::string_view(argv[i]) == "--narrate") return true;
+  }
+  return false;
+}
+
+// Runs the program on `shown`, writing the narrator's sentences on standard output.
+void runNarrated(Program& program, Backend& shown) {
+  NarratingBackend narrating(shown, program.state, [&program] { return program.engine.boundaryCount(); }, stdout);
+  program.engine.run(narrating);
+  narrating.ended();
 }
 
 }  // namespace
@@ -36,6 +53,10 @@ int main(int argc, char** argv) {
   if (!backend) return 1;
   static Program program;  // large: kept off the native stack
   program.boot();
-  program.engine.run(*backend);
+  if (narrateAsked(argc, argv)) {
+    runNarrated(program, *backend);
+  } else {
+    program.engine.run(*backend);
+  }
   return backend->failed() ? 1 : 0;
 }
