@@ -271,7 +271,7 @@ const scenarios = {
   },
 
   // axe-core finds nothing wrong with the title screen, a game in progress, the help page or
-  // the page shown once the game has ended.
+  // the page shown once the game has ended; the game started again begins with an empty record.
   async AxeFindsNoViolations(game) {
     const ear = new Ear(game);
     const found = {};
@@ -302,6 +302,10 @@ const scenarios = {
     await typeLine(game, 'D');
     await ear.hear(/^The game has ended\.$/);
     found['the ended page'] = await axeViolations(game);
+    check(await game.page.$$eval('#record li', (items) => items.length) === 1, 'the ended page lost the record');
+    await game.page.click('#again');
+    await ear.hear(/^TRAVO KIP NESA\./);
+    check(await game.page.$$eval('#record li', (items) => items.length) === 0, 'the game started again shows the old record');
     const failures = Object.entries(found).filter(([, violations]) => violations.length > 0);
     check(failures.length === 0, failures.map(([where, violations]) => `on ${where}: ${violations.join('; ')}`).join(' | '));
   },

@@ -22,14 +22,16 @@ void PageNarration::afterRun(const Program& program) {
   Narration narration =
       narrator_.observe(readScreen(program.display), program.state, program.engine.boundaryCount());
   if (!narration.sentences.empty()) sayOnPage(joined(narration.sentences, " ").c_str());
-  if (narration.record != record_) {
+  // The first run of a program replaces what an earlier program left on the page.
+  if (!shownOnce_ || narration.record != record_) {
     record_ = std::move(narration.record);
     showRecordOnPage(joined(record_, "\n").c_str());
   }
-  if (narration.help != help_) {
+  if (!shownOnce_ || narration.help != help_) {
     help_ = std::move(narration.help);
     showHelpOnPage(joined(help_, "\n").c_str());
   }
+  shownOnce_ = true;
 }
 
 void PageNarration::ended() { sayOnPage(std::string(Narrator::endSentence).c_str()); }

@@ -20,4 +20,5 @@ class PageNarration {
   Narrator narrator_;
   std::vector<std::string> record_;
   std::vector<std::string> help_;
+  bool shownOnce_ = false;  // the record and the help text have been put on the page
 };
