@@ -112,14 +112,14 @@ Narration Narrator::observe(const ScreenText& screen, const GameState& state, st
     said.push_back(opened);
   }
   helpShown_ = help;
-  if (!help) sayWeighing(screen, state, said);
+  if (help) return narration;  // the help page covers the game until it closes
+  sayWeighing(screen, state, said);
   sayEndings(screen, state, said);
   sayPrompt(screen, said);
   return narration;
 }
 
-// The status line of a weighing as it appears, and each outcome once; not while the help page
-// covers them.
+// The status line of a weighing as it appears, and each outcome once.
 void Narrator::sayWeighing(const ScreenText& screen, const GameState& state, std::vector<std::string>& said) {
   const std::string status = asSentence(rowText(screen, 2));
   if (!status.empty() && status != statusSaid_) {
@@ -140,7 +140,8 @@ void Narrator::sayWeighing(const ScreenText& screen, const GameState& state, std
   }
 }
 
-// The verdict of a solving, and the replay of a review, once their lines have been answered.
+// The verdict of a solving, and the replay of a review, once their lines have been answered (a
+// command key typed meanwhile, F5 say, acts first, and they follow when it returns).
 void Narrator::sayEndings(const ScreenText& screen, const GameState& state, std::vector<std::string>& said) {
   if (screen.typing) return;
   if (asked_ == Asking::Weight) {

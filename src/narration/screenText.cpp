@@ -26,12 +26,6 @@ std::string ScreenText::text(int row, int column, int length) const {
   return found;
 }
 
-void ScreenText::put(int row, int column, std::string_view text) {
-  for (std::size_t i = 0; i < text.size() && column + static_cast<int>(i) <= textColumns; ++i) {
-    rows[row - 1][column - 1 + i] = text[i];
-  }
-}
-
 ScreenText readScreen(const Display& display) {
   ScreenText screen;
   for (int row = 1; row <= textRows; ++row) {

@@ -19,8 +19,6 @@ struct ScreenText {
   ScreenText();
   // `length` characters of `row` from `column` (1-based); blanks beyond the screen.
   std::string text(int row, int column, int length) const;
-  // Writes `text` from (row, column), as the game would; for tests.
-  void put(int row, int column, std::string_view text);
 };
 
 // What `display` shows now.
