@@ -20,6 +20,11 @@ function check(condition, message) {
   if (!condition) throw new Error(message);
 }
 const pause = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
+// Until the page has run two animation frames: a key pressed before has been run by the game,
+// whose frame it asked for.
+const framesPass = (game) => game.page.evaluate(() => new Promise((resolve) => {
+  requestAnimationFrame(() => requestAnimationFrame(resolve));
+}));
 
 // In the page, from before its script runs: every text the live region takes, in order, and
 // what the region was when the page had been read.
@@ -72,11 +77,11 @@ async function typeLine(game, text) {
   await game.page.keyboard.press('Enter');
 }
 
-// F1, then F2 a moment later: keys pressed together are taken in the order F1..F10 whatever
+// F1, then F2 once F1 has run: keys pressed together are taken in the order F1..F10 whatever
 // order they came in, and an F2 before F1's first step finds no weighing armed.
 async function startAndLoad(game) {
   await game.press('F1');
-  await pause(200);
+  await framesPass(game);
   await game.press('F2');
 }
 
@@ -97,7 +102,7 @@ async function weighByEar(game, ear, number, left, right) {
   const outcome = / The (left side went down|right side went down|scale is level)\.$/.exec(said);
   check(outcome, `no outcome in "${said}"`);
   await game.press('Space');  // the key the game waits for after a weighing
-  await pause(200);
+  await framesPass(game);
   return outcome[1];
 }
 
@@ -197,7 +202,7 @@ const scenarios = {
     await game.press('Space');
     await ear.hear(/^Help closed\.$/);
     check(await game.page.$eval('#helpText', (section) => section.hidden), 'the help text stays after the help page');
-    await pause(200);
+    await framesPass(game);
     await game.press('F1');
     await pause(3000);  // the scale rocks through its poses
     check((await ear.since()).length === 0, 'the rocking scale was spoken');
@@ -286,7 +291,7 @@ const scenarios = {
     await typeLine(game, 'B');
     await ear.hear(/^Weighing 1: /);
     await game.press('Space');
-    await pause(200);
+    await framesPass(game);
     await startAndLoad(game);
     await ear.hear(/How many balls do you want on each side\?$/);
     found['a game in progress'] = await axeViolations(game);
