@@ -70,6 +70,14 @@ std::optional<PromptPlace> openPrompt(const ScreenText& screen) {
   return found;
 }
 
+// The line input has refused a line by itself ("Redo from start" on the row above, its own
+// prompt, often none, written again before the cursor), which takes no step of the program.
+bool redoShown(const ScreenText& screen) {
+  if (!screen.typing || screen.cursorRow < 2) return false;
+  const std::string before = collapsed(screen.text(screen.cursorRow, 1, screen.cursorColumn - 1));
+  return rowText(screen, screen.cursorRow - 1) == "Redo from start" && (before.empty() || before.ends_with("?"));
+}
+
 }  // namespace
 
 Narration Narrator::observe(const ScreenText& screen, const GameState& state, std::uint64_t steps) {
@@ -82,11 +90,16 @@ Narration Narrator::observe(const ScreenText& screen, const GameState& state, st
       if (!line.empty()) narration.help.push_back(line);
     }
   }
-  // Only typing happened since the last look: nothing new is said.
+  std::vector<std::string>& said = narration.sentences;
+  if (observed_ && steps != steps_) redoRow_ = 0;
+  if (redoShown(screen) && screen.cursorRow != redoRow_) {
+    said.push_back(promptSaid_.empty() ? "Redo from start." : std::string("Redo from start. ").append(promptSaid_));
+    redoRow_ = screen.cursorRow;
+  }
+  // Only typing happened since the last look: nothing more is said.
   if (observed_ && steps == steps_) return narration;
   observed_ = true;
   steps_ = steps;
-  std::vector<std::string>& said = narration.sentences;
 
   if (!titleSaid_ && !rowText(screen, 4).empty()) {
     std::string title = spacedTitle(screen.rows[3]) + ".";

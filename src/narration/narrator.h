@@ -47,4 +47,5 @@ class Narrator {
   std::string promptSaid_;      // the prompt last said, while its line is open
   Asking asked_ = Asking::Nothing;  // what the last prompt said asked for
   bool helpShown_ = false;
+  int redoRow_ = 0;             // the row of the "Redo from start" last said, until a step is taken
 };
