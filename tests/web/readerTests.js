@@ -275,8 +275,8 @@ const scenarios = {
     await ear.hear(/^The game has ended\.$/);
   },
 
-  // axe-core finds nothing wrong with the title screen, a game in progress, the help page or
-  // the page shown once the game has ended; the game started again begins with an empty record.
+  // axe-core finds nothing wrong with the title screen, a game in progress (its record shown
+  // too), the help page or the page shown once the game has ended; the game started again begins with an empty record.
   async AxeFindsNoViolations(game) {
     const ear = new Ear(game);
     const found = {};
@@ -295,6 +295,9 @@ const scenarios = {
     await startAndLoad(game);
     await ear.hear(/How many balls do you want on each side\?$/);
     found['a game in progress'] = await axeViolations(game);
+    await game.page.focus('#recordLog');  // the record, shown while it has the focus
+    found['the record with the focus'] = await axeViolations(game);
+    await game.page.focus('#view');
     await typeLine(game, '1');
     await ear.hear(/Left side ball #1\?$/);
     await game.press('F5');  // acts once the line is answered
