@@ -37,7 +37,10 @@ bool narrateAsked(int argc, char** argv) {
 
 // Runs the program on `shown`, writing the narrator's sentences on standard output.
 void runNarrated(Program& program, Backend& shown) {
-  NarratingBackend narrating(shown, program.state, [&program] { return program.engine.boundaryCount(); }, stdout);
+  const auto progress = [&program] {
+    return Progress{program.engine.boundaryCount(), program.engine.waiting() == Engine::Waiting::Key};
+  };
+  NarratingBackend narrating(shown, program.state, progress, stdout);
   program.engine.run(narrating);
   narrating.ended();
 }

@@ -2,7 +2,7 @@
 
 void NarratingBackend::present(Display& display) {
   shown_.present(display);
-  for (const std::string& sentence : narrator_.observe(readScreen(display), state_, stepsTaken_()).sentences) {
+  for (const std::string& sentence : narrator_.observe(readScreen(display), state_, progress_()).sentences) {
     writeLine(sentence);
   }
 }

@@ -13,9 +13,9 @@
 
 class NarratingBackend : public Backend {
  public:
-  // `stepsTaken` gives how many steps the program has taken so far; `out` stays open.
-  NarratingBackend(Backend& shown, const GameState& state, std::function<std::uint64_t()> stepsTaken, std::FILE* out)
-      : shown_(shown), state_(state), stepsTaken_(std::move(stepsTaken)), out_(out) {}
+  // `progress` tells how far the program has come; `out` stays open.
+  NarratingBackend(Backend& shown, const GameState& state, std::function<Progress()> progress, std::FILE* out)
+      : shown_(shown), state_(state), progress_(std::move(progress)), out_(out) {}
 
   std::uint64_t nowUs() override { return shown_.nowUs(); }
   void present(Display& display) override;
@@ -32,7 +32,7 @@ class NarratingBackend : public Backend {
 
   Backend& shown_;
   const GameState& state_;
-  std::function<std::uint64_t()> stepsTaken_;
+  std::function<Progress()> progress_;
   std::FILE* out_;
   Narrator narrator_;
 };

@@ -80,7 +80,8 @@ bool redoShown(const ScreenText& screen) {
 
 }  // namespace
 
-Narration Narrator::observe(const ScreenText& screen, const GameState& state, std::uint64_t steps) {
+Narration Narrator::observe(const ScreenText& screen, const GameState& state, Progress progress) {
+  const std::uint64_t steps = progress.steps;
   Narration narration;
   narration.record = recordPanelSentences(state);
   const bool help = helpOnScreen(screen);
@@ -127,7 +128,7 @@ Narration Narrator::observe(const ScreenText& screen, const GameState& state, st
   helpShown_ = help;
   if (help) return narration;  // the help page covers the game until it closes
   sayWeighing(screen, state, said);
-  sayEndings(screen, state, said);
+  sayEndings(screen, state, progress.waitsForKey, said);
   sayPrompt(screen, said);
   return narration;
 }
@@ -154,9 +155,16 @@ void Narrator::sayWeighing(const ScreenText& screen, const GameState& state, std
 }
 
 // The verdict of a solving, and the replay of a review, once their lines have been answered (a
-// command key typed meanwhile, F5 say, acts first, and they follow when it returns).
-void Narrator::sayEndings(const ScreenText& screen, const GameState& state, std::vector<std::string>& said) {
+// command key typed meanwhile, F5 say, acts first, and they follow when it returns). Each is
+// followed by a key wait: without one, what stands where the verdict goes is an earlier one.
+void Narrator::sayEndings(const ScreenText& screen, const GameState& state, bool waitsForKey,
+                          std::vector<std::string>& said) {
   if (screen.typing) return;
+  if (!waitsForKey) {
+    asked_ = Asking::Nothing;
+    promptSaid_.clear();
+    return;
+  }
   if (asked_ == Asking::Weight) {
     const std::string verdict = screen.text(23, 72, 5);
     if (verdict == "Right" || verdict == "Wrong") said.push_back(verdict + '.');

@@ -32,7 +32,8 @@ class Listener {
     }
   }
   void look() {
-    last = narrator.observe(readScreen(h.program.display), h.program.state, h.program.engine.boundaryCount());
+    const Progress progress{h.program.engine.boundaryCount(), h.waiting() == Engine::Waiting::Key};
+    last = narrator.observe(readScreen(h.program.display), h.program.state, progress);
     heard.insert(heard.end(), last.sentences.begin(), last.sentences.end());
   }
   void key(int f) {
@@ -137,6 +138,10 @@ const Case cases[] = {
     {"the verdict after a help page that F5, typed with the reply, showed first", "CH",
      [](Listener& l) { l.key(1); l.key(8); l.line("C"); l.h.pressF(5); l.line("H"); l.anyKey(); },
      {"Which ball?", "L or H?", "HELP. Press any key to return.", "Help closed.", "Right."}},
+    {"a second solving that F1, typed with the last reply, breaks off before its verdict", "CH",
+     [](Listener& l) { l.key(1); l.key(8); l.line("C"); l.line("H"); l.anyKey(); l.key(8); l.line("C");
+                       l.h.pressF(1); l.line("L"); l.run(50); },
+     {"Which ball?", "L or H?", "Right.", "Which ball?", "L or H?"}},
     {"a new game", "AH", [](Listener& l) { l.key(9); }, {"New game: game #2."}},
     {"the help page opening and closing", "AH", [](Listener& l) { l.key(5); l.anyKey(); },
      {"HELP. Press any key to return.", "Help closed."}},

@@ -19,8 +19,8 @@ std::string joined(const std::vector<std::string>& parts, const char* between) {
 }  // namespace
 
 void PageNarration::afterRun(const Program& program) {
-  Narration narration =
-      narrator_.observe(readScreen(program.display), program.state, program.engine.boundaryCount());
+  const Progress progress{program.engine.boundaryCount(), program.engine.waiting() == Engine::Waiting::Key};
+  Narration narration = narrator_.observe(readScreen(program.display), program.state, progress);
   if (!narration.sentences.empty()) sayOnPage(joined(narration.sentences, " ").c_str());
   // The first run of a program replaces what an earlier program left on the page.
   if (!shownOnce_ || narration.record != record_) {
