@@ -3,10 +3,11 @@
 // words, for a screen reader (the page's live region, the window's --narrate).
 //
 // After each run of the engine it is shown the screen's text (screenText.h), the record that
-// GameState keeps and how far the program has come, and gives the sentences that are new. It says nothing while only a line is being typed (typing takes no step, and the echo
-// is the screen reader's own), never says one thing twice for one appearance, and leaves out the
-// rocking scale and the colours of the title, which change no text. Prompts are read at the
-// places the game writes them, so text left over from an earlier prompt is never taken for one.
+// GameState keeps and how far the program has come, and gives the sentences that are new. It
+// says nothing while only a line is being typed (typing takes no step, and the echo is the screen
+// reader's own), never says one thing twice for one appearance, and leaves out the rocking scale
+// and the colours of the title, which change no text. Prompts are read at the places the game
+// writes them, so text left over from an earlier prompt is never taken for one.
 
 #include <cstdint>
 #include <string>
@@ -33,6 +34,7 @@ class Narrator {
   // Said by the page or the window once the program has ended.
   static constexpr std::string_view endSentence = "The game has ended.";
 
+  // What is new since the last call; never changes the program.
   Narration observe(const ScreenText& screen, const GameState& state, Progress progress);
 
   // What a prompt asks for.
