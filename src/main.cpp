@@ -1,11 +1,27 @@
 // The game: one program on the SDL2 window backend, once the command line has asked to play.
 // Help, the version and refusals of unknown arguments are printed without opening a window.
+// With --narrate, what the screen shows is also written as sentences on standard output.
 #include <cstdio>
 #include <vector>
 
 #include "commandLine/commandLine.h"
+#include "narration/narratingBackend.h"
 #include "platform/sdl/windowBackend.h"
 #include "shell/program.h"
+
+namespace {
+
+// Runs the program on `shown`, writing the narrator's sentences on standard output.
+void runNarrated(Program& program, Backend& shown) {
+  const auto progress = [&program] {
+    return Progress{program.engine.boundaryCount(), program.engine.waiting() == Engine::Waiting::Key};
+  };
+  NarratingBackend narrating(shown, program.state, progress, stdout);
+  program.engine.run(narrating);
+  narrating.ended();
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
   const std::vector<std::string_view> arguments(argv + 1, argv + argc);
@@ -21,6 +37,10 @@ int main(int argc, char** argv) {
   if (!backend) return 1;
   static Program program;  // large: kept off the native stack
   program.boot();
-  program.engine.run(*backend);
+  if (commandLine.options.narrate) {
+    runNarrated(program, *backend);
+  } else {
+    program.engine.run(*backend);
+  }
   return backend->failed() ? 1 : 0;
 }

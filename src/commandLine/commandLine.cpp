@@ -8,7 +8,8 @@ constexpr std::string_view helpBody =
     "Twelve Balls: one of twelve pool balls is heavier or lighter than the others; find it\n"
     "with a balance scale. Keys: F1 START, F2 WEIGH, F3 REVIEW, F5 HELP, F8 SOLVE, F9 NEW,\n"
     "F10 QUIT; Alt+Enter switches full screen. See man 6 twelveballs.\n"
-    "  --narrate      print what a screen reader would say on standard output while playing\n"
+    "  --narrate      also write each prompt, outcome and verdict as a sentence on standard\n"
+    "                 output, for a screen reader\n"
     "  --open CODE    start with the shared game whose code is CODE\n"
     "  -h, --help     print this help and exit\n"
     "  -v, --version  print the version and exit\n";

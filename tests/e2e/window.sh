@@ -622,6 +622,56 @@ case "$scenario" in
       wait_game || fail "SIGTERM gave exit code $?"
     done
     ;;
+  NarrateSaysEachScreenOnStandardOutput)
+    # twelveballs --narrate, played by what it says alone: each prompt is waited for on standard
+    # output before it is answered, then the outcome, the verdict and the end.
+    env "${game_env[@]}" "$game" --narrate >"$work/narration" 2>"$work/stderr" &
+    game_pid=$!
+    window=$(timeout 20 xdotool search --sync --name '^Twelve Balls$' | head -1) || fail "no window"
+    xdotool windowfocus --sync "$window" || true
+    said=0  # the lines of the narration already taken
+    # Waits for a line matching the extended regular expression, after those taken; takes it.
+    hear() {
+      for _ in $(seq 150); do
+        local found
+        found=$(tail -n +"$(( said + 1 ))" "$work/narration" | grep -n -m1 -E -- "$1" | cut -d: -f1) || true
+        if [ -n "$found" ]; then said=$(( said + found )); return 0; fi
+        sleep 0.1
+      done
+      fail "never said /$1/; it said: $(tail -n +"$(( said + 1 ))" "$work/narration")"
+    }
+    hear '^TRAVO KIP NESA\. There are 12 pool balls and a balance scale in this logic game\. '
+    xdotool key F1
+    sleep 0.3
+    xdotool key F2
+    hear '^Game #1\. Weigh #1\.$'
+    hear '^How many balls do you want on each side\?$'
+    type_line 9
+    hear '^Asked again: How many balls do you want on each side\?$'
+    type_line 1
+    hear '^1 BALL ON EACH SIDE\. Left side ball #1\?$'
+    type_line A
+    hear '^Right side ball #1\?$'
+    type_line B
+    hear '^Weighing 1: A against B\. The (left side went down|right side went down|scale is level)\.$'
+    xdotool key space
+    sleep 0.3
+    xdotool key F8
+    hear '^Which ball\?$'
+    type_line A
+    hear '^L or H\?$'
+    type_line H
+    hear '^(Right|Wrong)\.$'
+    xdotool key space
+    sleep 0.3
+    xdotool key F10
+    wait_game || fail "F10 gave exit code $?"
+    [ "$(tail -1 "$work/narration")" = "The game has ended." ] || fail "the last line is \"$(tail -1 "$work/narration")\""
+    repeated=$(uniq -d "$work/narration")
+    [ -z "$repeated" ] || fail "said twice in a row: $repeated"
+    ! grep -qxE '[0-9A-Z]' "$work/narration" || fail "a typed answer was said"
+    sed 's/^/said: /' "$work/narration"
+    ;;
   *) fail "unknown scenario $scenario" ;;
 esac
 echo "passed: $scenario"

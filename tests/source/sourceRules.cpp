@@ -47,15 +47,17 @@ const std::vector<Layer>& sourceLayers() {
       {"engine", {"src/engine"}, {"display"}},
       {"state", {"src/game/state"}, {"display"}},
       {"routines", {"src/shell", "src/screen", "src/game", "src/review"}, {"display", "engine", "state"}},
+      // What a screen reader is told, read from the screen's text and the record.
+      {"narration", {"src/narration"}, {"display", "state"}},
       {"headless backend", {"src/platform/headless"}, {"display"}},
       // What the window and the page both do with a frame, without SDL.
       {"frame", {"src/platform/frame"}, {"display"}},
       {"window backend", {"src/platform/sdl"}, {"display", "frame"}},
       // The browser's backend is also its entry, as main.cpp is the window's.
-      {"browser backend", {"src/platform/web"}, {"display", "engine", "state", "routines", "frame"}},
+      {"browser backend", {"src/platform/web"}, {"display", "engine", "state", "routines", "frame", "narration"}},
       // What the command line asks for, read before anything of the game starts.
       {"command line", {"src/commandLine"}, {}},
-      {"entry", {"src/main.cpp"}, {"display", "engine", "state", "routines", "window backend", "command line"}},
+      {"entry", {"src/main.cpp"}, {"display", "engine", "state", "routines", "window backend", "command line", "narration"}},
       {"png files", {"tools/png"}, {"display"}},
       {"golden images", {"tests/support/goldenImage.h", "tests/support/goldenImage.cpp"}, {"display", "png files"}},
       {"display tests", {"tests/display"}, {"display", "png files", "golden images"}},

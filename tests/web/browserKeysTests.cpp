@@ -45,13 +45,13 @@ constexpr auto held = BrowserKeyRepeat::Yes;
 TEST(BrowserKeys, GivesEachKeyItsScanCodeOrCharacter) {
   expectAll({
       {"F1", none, once, game(KeyPress::scan(59))},      {"F5", none, once, game(KeyPress::scan(63))},
-      {"F10", none, once, game(KeyPress::scan(68))},     {"F11", none, once, game(KeyPress::scan(133))},
-      {"F12", none, once, game(KeyPress::scan(134))},    {"ArrowUp", none, once, game(KeyPress::scan(72))},
+      {"F10", none, once, game(KeyPress::scan(68))},     {"F4", none, once, game(KeyPress::scan(62))},
+      {"Home", none, once, game(KeyPress::scan(71))},    {"ArrowUp", none, once, game(KeyPress::scan(72))},
       {"ArrowDown", none, once, game(KeyPress::scan(80))}, {"ArrowLeft", none, once, game(KeyPress::scan(75))},
       {"ArrowRight", none, once, game(KeyPress::scan(77))}, {"Delete", none, once, game(KeyPress::scan(83))},
-      {"F3", ctrl, once, game(KeyPress::scan(61))},      {"F7", alt, once, game(KeyPress::scan(65))},
       {"Enter", none, once, game(KeyPress::typed('\r'))}, {"Backspace", none, once, game(KeyPress::typed('\b'))},
-      {"Escape", none, once, game(KeyPress::typed(27))},  {"Tab", none, once, game(KeyPress::typed('\t'))},
+      // Escape is a key of the game: it ends the title loop as any plain key does.
+      {"Escape", none, once, game(KeyPress::typed(27))},
   });
 }
 
@@ -74,6 +74,19 @@ TEST(BrowserKeys, LeavesTheBrowsersShortcutsToIt) {
       {"w", ctrl, once, browsers},  // close the tab
       {"c", meta, once, browsers},
       {"d", alt, once, browsers},   // the address bar
+      // Function, cursor and editing keys with a modifier too, though the game has them bare.
+      {"F3", ctrl, once, browsers},      {"F4", alt, once, browsers},     {"F5", ctrl, once, browsers},
+      {"F1", meta, once, browsers},      {"F2", altGr, once, browsers},   {"ArrowLeft", alt, once, browsers},
+      {"Home", ctrl, once, browsers},    {"Backspace", ctrl, once, browsers}, {"Escape", meta, once, browsers},
+      {"Enter", ctrl, once, browsers},   {"a", {true, true, true}, once, browsers},
+  });
+}
+
+TEST(BrowserKeys, TabF11AndF12StayTheBrowsersSoThatNoKeyTrapsTheFocus) {
+  expectAll({
+      {"Tab", none, once, browsers},  {"Tab", none, held, browsers}, {"Tab", ctrl, once, browsers},
+      {"F11", none, once, browsers},  {"F11", none, held, browsers}, {"F12", none, once, browsers},
+      {"F12", ctrl, once, browsers},
   });
 }
 
@@ -89,10 +102,9 @@ TEST(BrowserKeys, AHeldCommandKeyActsOnceButIsStillKeptFromTheBrowser) {
   expectAll({
       {"F5", none, held, swallowed},      {"F1", none, held, swallowed},   {"F10", none, held, swallowed},
       {"ArrowUp", none, held, swallowed}, {"Enter", none, held, swallowed}, {"Escape", none, held, swallowed},
-      // Typed characters, Backspace and Tab repeat as on a text console.
+      // Typed characters and Backspace repeat as on a text console.
       {"x", none, held, game(KeyPress::typed('x'))},
       {"Backspace", none, held, game(KeyPress::typed('\b'))},
-      {"Tab", none, held, game(KeyPress::typed('\t'))},
   });
 }
 

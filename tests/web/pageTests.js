@@ -75,16 +75,17 @@ const scenarios = {
   },
 
   // Every key the game takes is kept from the browser while the canvas has the focus, a held
-  // key's repeats too; Tab leaves the focus where it is.
+  // key's repeats too, and none of them moves the focus. (Tab, F11, F12 and the modified keys
+  // stay the browser's: readerTests.js.)
   async KeysOfTheGameAreKeptFromTheBrowser(game) {
     await game.firstFrame();
     await game.page.evaluate(() => {
       window.keysSeen = [];
       window.addEventListener('keydown', (event) => window.keysSeen.push([event.key, event.repeat, event.defaultPrevented]));
     });
-    const keys = ['F1', 'F2', 'F3', 'F4', 'F5', 'F6', 'F7', 'F8', 'F9', 'F11', 'F12', 'ArrowUp', 'ArrowDown',
+    const keys = ['F1', 'F2', 'F3', 'F4', 'F5', 'F6', 'F7', 'F8', 'F9', 'ArrowUp', 'ArrowDown',
                   'ArrowLeft', 'ArrowRight', 'Home', 'End', 'PageUp', 'PageDown', 'Insert', 'Delete',
-                  'Enter', 'Backspace', 'Escape', 'Tab', 'a', 'Z', '7', ' ', '?'];
+                  'Enter', 'Backspace', 'Escape', 'a', 'Z', '7', ' ', '?'];
     for (const key of keys) await game.press(key);
     await game.page.keyboard.down('F5');
     await game.page.keyboard.down('F5');  // held: the keyboard's repeat

@@ -29,8 +29,11 @@ constexpr NamedCharacterKey characterKeys[] = {
     {"Enter", '\r', BrowserKeyRepeat::No},
     {"Escape", 27, BrowserKeyRepeat::No},
     {"Backspace", '\b', BrowserKeyRepeat::Yes},
-    {"Tab", '\t', BrowserKeyRepeat::Yes},
 };
+
+// Keys that stay the browser's with or without modifiers: Tab and Shift+Tab move the focus out
+// of the game and back (no keyboard trap), F11 is the browser's full screen, F12 its tools.
+constexpr std::string_view browsersKeys[] = {"Tab", "F11", "F12"};
 
 BrowserKeyAction game(KeyPress key) { return {BrowserKeyAction::Kind::Game, key}; }
 BrowserKeyAction swallow() { return {BrowserKeyAction::Kind::Swallow, {}}; }
@@ -45,6 +48,13 @@ BrowserKeyAction translateBrowserKey(std::string_view key, BrowserKeyModifiers m
                                      BrowserKeyRepeat repeat) {
   const bool repeated = repeat == BrowserKeyRepeat::Yes;
   if (key == "Enter" && modifiers.alt) return repeated ? swallow() : BrowserKeyAction{BrowserKeyAction::Kind::ToggleFullScreen, {}};
+  for (const std::string_view browsersKey : browsersKeys) {
+    if (browsersKey == key) return {};
+  }
+  // Ctrl, Alt or Meta with any key is the browser's (or the system's), but for a character that
+  // AltGr types, which some systems report as Ctrl+Alt.
+  const bool altGr = modifiers.ctrl && modifiers.alt && !modifiers.meta && printable(key);
+  if ((modifiers.ctrl || modifiers.alt || modifiers.meta) && !altGr) return {};
   for (const NamedScanKey& scanKey : scanKeys) {
     if (scanKey.name == key) return repeated ? swallow() : game(KeyPress::scan(scanKey.scanCode));
   }
@@ -53,8 +63,6 @@ BrowserKeyAction translateBrowserKey(std::string_view key, BrowserKeyModifiers m
     if (repeated && characterKey.repeats == BrowserKeyRepeat::No) return swallow();
     return game(KeyPress::typed(characterKey.character));
   }
-  const bool altGr = modifiers.ctrl && modifiers.alt;
-  const bool shortcut = modifiers.meta || ((modifiers.ctrl || modifiers.alt) && !altGr);
-  if (!printable(key) || shortcut) return {};
+  if (!printable(key)) return {};
   return game(KeyPress::typed(key[0]));
 }

@@ -1,10 +1,11 @@
 #pragma once
 // What the page makes of a key going down on the canvas, as a pure function of the DOM
 // KeyboardEvent's `key` (its UTF-8 text), modifiers and repeat flag. Function, cursor and editing
-// keys become scan codes; Enter, Backspace, Escape and Tab become characters; a `key` that is one
+// keys become scan codes; Enter, Backspace and Escape become characters; a `key` that is one
 // printable ASCII character is typed as that character, so every layout types what its key shows.
 // Every key the game takes is kept from the browser (F1 would open a help tab, F5 reload, F10
-// move the focus), its auto-repeats included.
+// move the focus), its auto-repeats included. The browser keeps Tab (the focus leaves the game
+// and comes back), F11, F12, and every key with Ctrl, Alt or Meta but Alt+Enter.
 
 #include <string_view>
 
@@ -20,7 +21,7 @@ enum class BrowserKeyRepeat { No, Yes };  // the event is the auto-repeat of a h
 
 struct BrowserKeyAction {
   enum class Kind {
-    LeaveToBrowser,    // no key of the game (Ctrl+R, Alt+letter, a key with no character...)
+    LeaveToBrowser,    // no key of the game (Tab, F11, F12, Ctrl+R, Alt+F4, a key with no character...)
     Swallow,           // a key of the game that gives nothing now (a command key's auto-repeat)
     Game,              // the key goes to the game
     ToggleFullScreen,  // Alt+Enter, never a key of the game
@@ -35,8 +36,9 @@ struct BrowserKeyAction {
   }
 };
 
-// A key down. An auto-repeat gives nothing to the game, except for typed characters, Backspace
-// and Tab, which repeat as on a text console. Ctrl or Meta with a character key leaves it to the
-// browser (its shortcuts), unless Ctrl comes with Alt, as AltGr reports itself on some systems.
+// A key down. An auto-repeat gives nothing to the game, except for typed characters and
+// Backspace, which repeat as on a text console. A key with Ctrl, Alt or Meta is left to the
+// browser (its shortcuts, the system's), but for Alt+Enter and for a character typed with Ctrl
+// and Alt together, as AltGr reports itself on some systems.
 BrowserKeyAction translateBrowserKey(std::string_view key, BrowserKeyModifiers modifiers,
                                      BrowserKeyRepeat repeat);

@@ -3,9 +3,9 @@
 // Nothing here ever blocks. A key going down on the canvas is translated and delivered to the
 // display at once, and asks for an animation frame; a pause asks for one by a timer set for its
 // next due count. On that frame the engine runs until it blocks again, the changed part of the
-// screen is put on the canvas, and the frame returns. While the program waits for a key, nothing
-// runs at all. When the program ends, the page says so and offers to start it again: a new
-// program, without loading the page again.
+// screen is put on the canvas, what is new is told to a screen reader (pageNarration.h), and the
+// frame returns. While the program waits for a key, nothing runs at all. When the program ends,
+// the page says so and offers to start it again: a new program, without loading the page again.
 #include <emscripten/emscripten.h>
 #include <emscripten/html5.h>
 
@@ -13,6 +13,7 @@
 
 #include "platform/web/browser/browserBackend.h"
 #include "platform/web/browser/pageCalls.h"
+#include "platform/web/browser/pageNarration.h"
 #include "platform/web/browserKeys.h"
 #include "platform/web/frameSchedule.h"
 #include "shell/program.h"
@@ -27,6 +28,7 @@ class Page {
   void start() {
     program_ = std::make_unique<Program>();
     program_->boot();
+    narration_ = PageNarration{};
     backend_.forgetShown();
     pageShowStarted();
     requestFrame();
@@ -60,9 +62,11 @@ class Page {
     if (blocked.reason == Engine::Blocked::Reason::Quit) {
       program_.reset();
       pageShowEnded();
+      narration_.ended();
       return;
     }
     backend_.present(program_->display);
+    narration_.afterRun(*program_);
     if (const auto delayMs = timerDelayMs(blocked, backend_.nowUs())) {
       timer_ = emscripten_set_timeout(&Page::onTimer, *delayMs, this);
     }
@@ -100,6 +104,7 @@ class Page {
 
   std::unique_ptr<Program> program_;  // none once the program has ended
   BrowserBackend backend_;
+  PageNarration narration_;  // what a screen reader is told
   bool frameRequested_ = false;
   long timer_ = 0;
 };

@@ -1,0 +1,197 @@
+#include "narration/narrator.h"
+
+#include <optional>
+
+#include "narration/recordSentences.h"
+#include "screen/display/rounding.h"
+
+namespace {
+
+// Where the game asks for a line: the prompt's first cell and its length up to the typing, "? "
+// included, and what it asks for.
+struct PromptPlace {
+  int row;
+  int column;
+  int length;
+  Narrator::Asking asking;
+};
+using Asking = Narrator::Asking;
+constexpr int firstBallColumn = 10;  // the left side's prompt
+constexpr PromptPlace promptPlaces[] = {
+    {18, 18, 42, Asking::Count},    // How many balls do you want on each side ?
+    {18, firstBallColumn, 21, Asking::Ball},  // Left side ball # n ?
+    {18, 50, 22, Asking::Ball},     // Right side ball # n ?
+    {18, 28, 20, Asking::Review},   // Review which game ?
+    {23, 43, 13, Asking::Solving},  // Which ball ?
+    {23, 59, 9, Asking::Weight},    // L or H ?
+};
+
+// "Left side ball # 1 ?" as a sentence: "Left side ball #1?".
+std::string asSentence(std::string text) {
+  for (const auto& [from, to] : {std::pair<std::string_view, std::string_view>{"# ", "#"}, {" ?", "?"}}) {
+    for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at)) {
+      text.replace(at, from.size(), to);
+    }
+  }
+  return text;
+}
+
+// The title line, whose letters stand three blanks apart and whose words five: "TRAVO KIP NESA".
+std::string spacedTitle(std::string_view row) {
+  std::string title;
+  int blanks = 0;
+  for (const char c : row) {
+    if (c == ' ') {
+      ++blanks;
+      continue;
+    }
+    if (!title.empty() && blanks >= 5) title += ' ';
+    blanks = 0;
+    title += c;
+  }
+  return title;
+}
+
+std::string rowText(const ScreenText& screen, int row) { return collapsed(screen.rows[row - 1]); }
+
+// The help screen's title, "H     E     L     P", stands on row 3 while it is shown.
+bool helpOnScreen(const ScreenText& screen) { return rowText(screen, 3) == "H E L P"; }
+
+// The prompt whose line is open: the place on the cursor's row nearest before the cursor whose
+// text ends in "? ".
+std::optional<PromptPlace> openPrompt(const ScreenText& screen) {
+  std::optional<PromptPlace> found;
+  for (const PromptPlace& place : promptPlaces) {
+    if (place.row != screen.cursorRow || place.column + place.length > screen.cursorColumn) continue;
+    const std::string text = screen.text(place.row, place.column, place.length);
+    if (text[0] == ' ' || !text.ends_with("? ")) continue;
+    if (!found || place.column > found->column) found = place;
+  }
+  return found;
+}
+
+// The line input has refused a line by itself ("Redo from start" on the row above, its own
+// prompt, often none, written again before the cursor), which takes no step of the program.
+bool redoShown(const ScreenText& screen) {
+  if (!screen.typing || screen.cursorRow < 2) return false;
+  const std::string before = collapsed(screen.text(screen.cursorRow, 1, screen.cursorColumn - 1));
+  return rowText(screen, screen.cursorRow - 1) == "Redo from start" && (before.empty() || before.ends_with("?"));
+}
+
+}  // namespace
+
+Narration Narrator::observe(const ScreenText& screen, const GameState& state, Progress progress) {
+  const std::uint64_t steps = progress.steps;
+  Narration narration;
+  narration.record = recordPanelSentences(state);
+  const bool help = helpOnScreen(screen);
+  if (help) {
+    for (int row = 3; row <= 22; ++row) {
+      const std::string line = row == 3 ? "HELP" : rowText(screen, row);
+      if (!line.empty()) narration.help.push_back(line);
+    }
+  }
+  std::vector<std::string>& said = narration.sentences;
+  if (observed_ && steps != steps_) redoRow_ = 0;
+  if (redoShown(screen) && screen.cursorRow != redoRow_) {
+    said.push_back(promptSaid_.empty() ? "Redo from start." : std::string("Redo from start. ").append(promptSaid_));
+    redoRow_ = screen.cursorRow;
+  }
+  // Only typing happened since the last look: nothing more is said.
+  if (observed_ && steps == steps_) return narration;
+  observed_ = true;
+  steps_ = steps;
+
+  if (!titleSaid_ && !rowText(screen, 4).empty()) {
+    std::string title = spacedTitle(screen.rows[3]) + ".";
+    for (int row = 7; row <= 18; ++row) {
+      const std::string line = rowText(screen, row);
+      if (!line.empty()) title.append(" ").append(line);
+    }
+    said.push_back(title);
+    titleSaid_ = true;
+    gameSaid_ = state.gameNo;
+  }
+  if (state.gameNo != gameSaid_) {
+    said.push_back(std::string("New game: game #").append(std::to_string(roundHalfEven(state.gameNo))).append("."));
+    gameSaid_ = state.gameNo;
+    outcomesSaid_ = 0;
+    asked_ = Asking::Nothing;
+  }
+  if (helpShown_ && !help) said.push_back("Help closed.");
+  if (help && !helpShown_) {
+    std::string opened = "HELP.";
+    const std::string last = rowText(screen, 22);
+    if (!last.empty()) opened.append(" ").append(last).append(".");
+    said.push_back(opened);
+  }
+  helpShown_ = help;
+  if (help) return narration;  // the help page covers the game until it closes
+  sayWeighing(screen, state, said);
+  sayEndings(screen, state, progress.waitsForKey, said);
+  sayPrompt(screen, said);
+  return narration;
+}
+
+// The status line of a weighing as it appears, and each outcome once.
+void Narrator::sayWeighing(const ScreenText& screen, const GameState& state, std::vector<std::string>& said) {
+  const std::string status = asSentence(rowText(screen, 2));
+  if (!status.empty() && status != statusSaid_) {
+    // "Game # 1 Weigh # 2" is "Game #1. Weigh #2."
+    const std::size_t weigh = status.find(" Weigh");
+    std::string sentence = status.substr(0, weigh);
+    if (weigh != std::string::npos) sentence.append(".").append(status, weigh);
+    said.push_back(sentence.append("."));
+    statusSaid_ = status;
+    promptSaid_.clear();
+  }
+  const int game = roundHalfEven(state.gameNo);
+  const int started = std::min<int>(roundHalfEven(state.weighNo), maxRecordedWeighings);
+  for (int weighing = outcomesSaid_ + 1; weighing <= started; ++weighing) {
+    if (!weighingRecorded(state, game, weighing)) continue;
+    said.push_back(weighingSentence(state, game, weighing));
+    outcomesSaid_ = weighing;
+  }
+}
+
+// The verdict of a solving, and the replay of a review, once their lines have been answered (a
+// command key typed meanwhile, F5 say, acts first, and they follow when it returns). Each is
+// followed by a key wait: without one, what stands where the verdict goes is an earlier one.
+void Narrator::sayEndings(const ScreenText& screen, const GameState& state, bool waitsForKey,
+                          std::vector<std::string>& said) {
+  if (screen.typing) return;
+  if (!waitsForKey) {
+    asked_ = Asking::Nothing;
+    promptSaid_.clear();
+    return;
+  }
+  if (asked_ == Asking::Weight) {
+    const std::string verdict = screen.text(23, 72, 5);
+    if (verdict == "Right" || verdict == "Wrong") said.push_back(verdict + '.');
+  }
+  if (asked_ == Asking::Review && state.reviewShownInGame == state.gameNo) {
+    const int game = roundHalfEven(state.reviewGame);
+    for (const std::string& sentence : recordPanelSentences(state)) said.push_back(sentence);
+    said.push_back(answerSentence(state, game));
+  }
+  asked_ = Asking::Nothing;
+  promptSaid_.clear();
+}
+
+// The prompt whose line has just been opened, or the same one asked again after a refusal.
+void Narrator::sayPrompt(const ScreenText& screen, std::vector<std::string>& said) {
+  if (!screen.typing) return;
+  const std::optional<PromptPlace> place = openPrompt(screen);
+  if (!place) return;
+  const std::string prompt = asSentence(collapsed(screen.text(place->row, place->column, place->length)));
+  if (prompt == promptSaid_) {
+    said.push_back(std::string("Asked again: ").append(prompt));
+  } else if (place->column == firstBallColumn && prompt.ends_with("#1?") && !rowText(screen, 6).empty()) {
+    // The count just taken ("3 BALLS ON EACH SIDE") comes with the first ball's prompt.
+    said.push_back(rowText(screen, 6).append(". ").append(prompt));
+  } else {
+    said.push_back(prompt);
+  }
+  promptSaid_ = prompt;
+  asked_ = place->asking;
+}

@@ -1,0 +1,24 @@
+#pragma once
+// What the page tells a screen reader. After each run of the engine the narrator's new sentences
+// go into the page's live region as one message, and the record and the help page's text into
+// their places in the page whenever they change (page/speech.js).
+
+#include <string>
+#include <vector>
+
+#include "narration/narrator.h"
+#include "shell/program.h"
+
+class PageNarration {
+ public:
+  // After a run of the engine on `program`.
+  void afterRun(const Program& program);
+  // The program has ended.
+  void ended();
+
+ private:
+  Narrator narrator_;
+  std::vector<std::string> record_;
+  std::vector<std::string> help_;
+  bool shownOnce_ = false;  // the record and the help text have been put on the page
+};

@@ -1,0 +1,223 @@
+// The narrator over the real game on the headless backend: it is shown the screen after every run
+// of the engine, as the page and the window show it, and must say what a sighted player reads.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "harness.h"
+#include "narration/narrator.h"
+#include "narration/recordSentences.h"
+
+namespace {
+
+// The program with a narrator that looks after each run; every sentence said is kept in order.
+class Listener {
+ public:
+  // `answer` is the puzzle the first F1 draws, for example "AH".
+  explicit Listener(const std::string& answer) {
+    h.program.display.scriptRandom({(static_cast<float>(answer[0] - 'A') + 0.5f) / 12.0f, answer[1] == 'H' ? 0.75f : 0.25f});
+    run();
+  }
+
+  // Runs as the page does, looking after each run and letting pauses pass, until the program
+  // waits for a key or a line, or `runs` runs have passed (the title loop never waits).
+  void run(int runs = 120) {
+    for (int i = 0; i < runs; ++i) {
+      h.settle();
+      look();
+      if (h.last.reason != Engine::Blocked::Reason::Time) return;
+      h.backend.setNowUs(h.last.deadlineUs);
+    }
+  }
+  void look() {
+    const Progress progress{h.program.engine.boundaryCount(), h.waiting() == Engine::Waiting::Key};
+    last = narrator.observe(readScreen(h.program.display), h.program.state, progress);
+    heard.insert(heard.end(), last.sentences.begin(), last.sentences.end());
+  }
+  void key(int f) {
+    h.pressF(f);
+    run(f == 1 ? 1 : 120);  // F1: into the first pause of the rocking scale
+  }
+  void anyKey() {
+    h.press(KeyPress::typed(' '));
+    run();
+  }
+  void line(const std::string& text) {
+    h.type(text + "\r");
+    run();
+  }
+  void weigh(const std::string& left, const std::string& right) {
+    key(1);
+    key(2);
+    line(std::to_string(left.size()));
+    for (const char ball : left + right) line(std::string(1, ball));
+  }
+  // What has been said since the last call.
+  std::vector<std::string> news() {
+    std::vector<std::string> said(heard.begin() + static_cast<long>(taken_), heard.end());
+    taken_ = heard.size();
+    return said;
+  }
+
+  Harness h;
+  Narrator narrator;
+  std::vector<std::string> heard;
+  Narration last;
+
+ private:
+  std::size_t taken_ = 0;
+};
+
+using Sentences = std::vector<std::string>;
+
+std::string joined(const Sentences& sentences) {
+  std::string text;
+  for (const std::string& s : sentences) text += "\n  \"" + s + "\"";
+  return text;
+}
+
+TEST(Narrator, TheTitleAndIntroductionAreSaidOnceAtStartUp) {
+  Listener listener("AH");
+  listener.run(300);  // several passes of the title's colours
+  ASSERT_EQ(listener.heard.size(), 1u) << joined(listener.heard);
+  const std::string& title = listener.heard[0];
+  EXPECT_TRUE(title.starts_with("TRAVO KIP NESA. There are 12 pool balls and a balance scale in this logic game. "
+                                "One of the balls is either heavier or lighter than the rest."))
+      << title;
+  EXPECT_TRUE(title.ends_with("This is so someone can determine the players logic.")) << title;
+}
+
+// Each case plays from the title screen (the answer "AH" unless it says otherwise) and lists
+// everything said after the title, in order.
+struct Case {
+  const char* name;
+  const char* answer;
+  std::function<void(Listener&)> play;
+  Sentences expected;
+};
+
+const Case cases[] = {
+    {"the count prompt with the status line", "AH",
+     [](Listener& l) { l.key(1); l.key(2); },
+     {"Game #1. Weigh #1.", "How many balls do you want on each side?"}},
+    {"a refused count asked again, then the first ball", "AH",
+     [](Listener& l) { l.key(1); l.key(2); l.line("9"); l.line("0"); l.line("2"); },
+     {"Game #1. Weigh #1.", "How many balls do you want on each side?",
+      "Asked again: How many balls do you want on each side?", "Asked again: How many balls do you want on each side?",
+      "2 BALLS ON EACH SIDE. Left side ball #1?"}},
+    {"a line that the line input itself refuses", "AH",
+     [](Listener& l) { l.key(1); l.key(2); l.line("1,2"); l.h.type("x\b"); l.run(); l.line("1"); },
+     {"Game #1. Weigh #1.", "How many balls do you want on each side?",
+      "Redo from start. How many balls do you want on each side?", "1 BALL ON EACH SIDE. Left side ball #1?"}},
+    {"each ball's prompt, a refused letter asked again", "AH",
+     [](Listener& l) { l.key(1); l.key(2); l.line("2"); l.line("a"); l.line("A"); l.line("b"); l.line("c"); },
+     {"Game #1. Weigh #1.", "How many balls do you want on each side?", "2 BALLS ON EACH SIDE. Left side ball #1?",
+      "Left side ball #2?", "Asked again: Left side ball #2?", "Right side ball #1?", "Right side ball #2?"}},
+    {"the left side going down", "AH", [](Listener& l) { l.weigh("AB", "CD"); },
+     {"Game #1. Weigh #1.", "How many balls do you want on each side?", "2 BALLS ON EACH SIDE. Left side ball #1?",
+      "Left side ball #2?", "Right side ball #1?", "Right side ball #2?",
+      "Weighing 1: A, B against C, D. The left side went down."}},
+    {"the right side going down, one ball a side", "AL", [](Listener& l) { l.weigh("A", "B"); },
+     {"Game #1. Weigh #1.", "How many balls do you want on each side?", "1 BALL ON EACH SIDE. Left side ball #1?",
+      "Right side ball #1?", "Weighing 1: A against B. The right side went down."}},
+    {"a level scale, and the second weighing", "LH",
+     [](Listener& l) { l.weigh("A", "B"); l.anyKey(); l.news(); l.weigh("CDEF", "GHIJ"); },
+     {"Game #1. Weigh #2.", "How many balls do you want on each side?", "4 BALLS ON EACH SIDE. Left side ball #1?",
+      "Left side ball #2?", "Left side ball #3?", "Left side ball #4?", "Right side ball #1?", "Right side ball #2?",
+      "Right side ball #3?", "Right side ball #4?", "Weighing 2: C, D, E, F against G, H, I, J. The scale is level."}},
+    {"the next weighing begun at once after the key, the last count still on screen", "LH",
+     [](Listener& l) { l.key(1); l.run(2); l.key(2); l.line("1"); l.line("A"); l.line("B"); l.news(); l.anyKey(); },
+     {"Game #1. Weigh #2.", "How many balls do you want on each side?"}},
+    {"a right verdict", "CH", [](Listener& l) { l.key(1); l.key(8); l.line("c"); l.line("h"); },
+     {"Which ball?", "L or H?", "Right."}},
+    {"a wrong verdict, and a second solving over the first's line", "CH",
+     [](Listener& l) { l.key(1); l.key(8); l.line("C"); l.line("L"); l.anyKey(); l.key(8); l.line("C"); l.line("H"); },
+     {"Which ball?", "L or H?", "Wrong.", "Which ball?", "L or H?", "Right."}},
+    {"the verdict after a help page that F5, typed with the reply, showed first", "CH",
+     [](Listener& l) { l.key(1); l.key(8); l.line("C"); l.h.pressF(5); l.line("H"); l.anyKey(); },
+     {"Which ball?", "L or H?", "HELP. Press any key to return.", "Help closed.", "Right."}},
+    {"a second solving that F1, typed with the last reply, breaks off before its verdict", "CH",
+     [](Listener& l) { l.key(1); l.key(8); l.line("C"); l.line("H"); l.anyKey(); l.key(8); l.line("C");
+                       l.h.pressF(1); l.line("L"); l.run(50); },
+     {"Which ball?", "L or H?", "Right.", "Which ball?", "L or H?"}},
+    {"a new game", "AH", [](Listener& l) { l.key(9); }, {"New game: game #2."}},
+    {"the help page opening and closing", "AH", [](Listener& l) { l.key(5); l.anyKey(); },
+     {"HELP. Press any key to return.", "Help closed."}},
+    {"a review of a played game", "BL",
+     [](Listener& l) { l.weigh("AB", "CD"); l.anyKey(); l.key(8); l.line("B"); l.line("L"); l.anyKey(); l.news(),
+                       l.key(3); l.line("1"); l.anyKey(); },
+     {"Review which game?", "Weighing 1: A, B against C, D. The right side went down.", "Answer is BL. Player said BL.",
+      "New game: game #2."}},
+    {"a review of a game never played", "AH", [](Listener& l) { l.key(3); l.line("7"); },
+     {"Review which game?", "Answer is nothing. Player said ZIP."}},
+};
+
+TEST(Narrator, SaysEachScreenOfTheGameOnceInTheGamesWords) {
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Listener listener(c.answer);
+    listener.news();  // the title
+    c.play(listener);
+    EXPECT_EQ(listener.news(), c.expected) << "heard:" << joined(listener.heard);
+  }
+}
+
+TEST(Narrator, NothingIsSaidWhileALineIsTypedOrWhileTheProgramWaits) {
+  Listener listener("AH");
+  listener.key(1);
+  listener.key(2);
+  listener.news();
+  for (const char* typing : {"4", "\b", "12", "\b\b", "x"}) {
+    listener.h.type(typing);
+    listener.run();
+    EXPECT_EQ(listener.news(), Sentences{}) << "typing " << typing;
+  }
+  listener.line("");  // Enter on the typed "x": refused
+  EXPECT_EQ(listener.news(), Sentences{"Asked again: How many balls do you want on each side?"});
+  for (int i = 0; i < 5; ++i) listener.look();  // looking again with nothing run
+  EXPECT_EQ(listener.news(), Sentences{});
+}
+
+TEST(Narrator, TheOutcomeIsSaidOnceWhileTheRecordKeepsIt) {
+  Listener listener("AH");
+  listener.weigh("A", "B");
+  listener.news();
+  listener.anyKey();
+  listener.run(300);  // back in the title loop, its colours running over the scale
+  EXPECT_EQ(listener.news(), Sentences{});
+  EXPECT_EQ(listener.last.record, Sentences{"Weighing 1: A against B. The left side went down."});
+}
+
+TEST(Narrator, TheRecordIsThePanelsWeighingsAndTheHelpPageIsItsText) {
+  Listener listener("AH");
+  listener.weigh("A", "B");
+  listener.anyKey();
+  listener.weigh("C", "D");
+  listener.anyKey();
+  EXPECT_EQ(listener.last.record, (Sentences{"Weighing 1: A against B. The left side went down.",
+                                             "Weighing 2: C against D. The scale is level."}));
+  EXPECT_TRUE(listener.last.help.empty());
+  listener.key(5);
+  ASSERT_GE(listener.last.help.size(), 3u);
+  EXPECT_EQ(listener.last.help.front(), "HELP");
+  EXPECT_EQ(listener.last.help[1], "Twelve balls look alike, but one is heavier or lighter: find it.");
+  EXPECT_EQ(listener.last.help.back(), "Press any key to return");
+  listener.anyKey();
+  EXPECT_TRUE(listener.last.help.empty());
+  listener.key(9);
+  EXPECT_EQ(listener.last.record, Sentences{});
+}
+
+// The display keeps the characters of cells whose pixels a box has wiped; those are not read.
+TEST(Narrator, TextWhosePixelsWereClearedIsNotRead) {
+  Listener listener("AH");
+  EXPECT_EQ(collapsed(readScreen(listener.h.program.display).rows[6]),
+            "There are 12 pool balls and a balance scale in this logic game.");
+  listener.key(1);  // F1 clears the play area
+  EXPECT_NE(listener.h.row(7).find("There are 12"), std::string::npos) << "the text grid still holds it";
+  EXPECT_EQ(collapsed(readScreen(listener.h.program.display).rows[6]), "");
+}
+
+}  // namespace
