@@ -30,7 +30,7 @@ Sequence<> drawRecordFrame(Program& program) {
 // heavy ball pulls its own pan down, a light one lets the other pan go down; no hit leaves the
 // scale level.
 Sequence<Tilt> decideTilt(Program& program) {
-  const std::string answer = program.state.currentAnswer;
+  const std::string answer = co_await program.ops.step([&] { return program.state.currentAnswer; });
   const std::string odd = answer.substr(0, 1);
   const std::string weight = lastCharacter(answer);
   auto holds = [&](PanReader pan) { return panHolds(program, pan, program.state.ballsPerSide, odd); };
@@ -45,7 +45,7 @@ Sequence<> writeTiltedPanLetters(Program& program, float leftRow, float leftColu
                                  float rightColumn) {
   Steps& ops = program.ops;
   GameState& state = program.state;
-  const float last = state.ballsPerSide;
+  const float last = co_await ops.step([&] { return state.ballsPerSide; });
   co_await ops.step([&] { program.display.moveCursor(leftRow, leftColumn - last); });
   co_await ops.setTextColour(2);
   for (float i = 1; i <= last; ++i) {
@@ -66,12 +66,17 @@ Sequence<> writeRecordPan(Program& program, PanReader panOf, float row,
   Steps& ops = program.ops;
   GameState& state = program.state;
   co_await ops.setTextColour(colour);
-  const float last = state.ballsPerSide;
+  const float last = co_await ops.step([&] { return state.ballsPerSide; });
   for (float i = 1; i <= last; ++i) {
     co_await ops.moveCursor(row, firstColumn + 2 * i);
     co_await ops.step([&] { program.display.writeText(panOf(state, state.gameNo, i)); });
   }
 }
+
+struct RecordPlace {
+  float columnShift = 0;
+  float row = 0;
+};
 
 // The weighing's row of the record panel: its number, the tilt mark beside the pan that went
 // down (or the level mark), both pans' letters; the mark is kept for the review.
@@ -83,8 +88,12 @@ Sequence<> writeRecordRow(Program& program) {
     co_await ops.step([&] { state.recordColumnShift = 37; });
     co_await ops.step([&] { state.recordRowShift = 4; });
   }
-  const float shift = state.recordColumnShift;
-  const float row = 19 + state.weighNo - state.recordRowShift;
+  // The row's place, taken once in one step: the whole row is written there.
+  const RecordPlace place = co_await ops.step([&] {
+    return RecordPlace{state.recordColumnShift, 19 + state.weighNo - state.recordRowShift};
+  });
+  const float shift = place.columnShift;
+  const float row = place.row;
   co_await ops.moveCursor(row, 5 + shift);
   co_await ops.setTextColour(11);
   co_await ops.step([&] { display.writeText(lastCharacter(Display::numberText(state.weighNo))); });

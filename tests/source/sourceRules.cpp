@@ -39,6 +39,12 @@ std::vector<std::string> linesOf(std::string_view text) {
   return lines;
 }
 
+bool isCoroutineCode(const std::vector<std::string>& lines) {
+  static const std::regex coAwait{R"(\bco_await\b)"};
+  return std::any_of(lines.begin(), lines.end(),
+                     [](const std::string& line) { return std::regex_search(codeOf(line), coAwait); });
+}
+
 }  // namespace
 
 const std::vector<Layer>& sourceLayers() {
@@ -107,20 +113,39 @@ std::string resolveInclude(const std::filesystem::path& root, std::string_view f
 }
 
 std::vector<int> referencesIntoContainers(std::string_view text) {
-  static const std::regex coAwait{R"(\bco_await\b)"};
   // for (const Row& row : rows), for (auto& [a, b] : pairs)
   static const std::regex referenceLoop{R"(\bfor\s*\([^;:()]*&\s*(\w+|\[[^\]]*\])\s*:)"};
   // const Row& row = rows[k]; auto& last = list.back();
   static const std::regex elementReference{R"(&\s*\w+\s*=\s*[\w.:>()\-]*(\[|\.at\(|\.front\(\)|\.back\(\)))"};
   const std::vector<std::string> lines = linesOf(text);
-  const bool coroutineCode = std::any_of(lines.begin(), lines.end(), [](const std::string& line) {
-    return std::regex_search(codeOf(line), coAwait);
-  });
   std::vector<int> found;
-  if (!coroutineCode) return found;
+  if (!isCoroutineCode(lines)) return found;
   for (std::size_t i = 0; i < lines.size(); ++i) {
     const std::string code = codeOf(lines[i]);
     if (std::regex_search(code, referenceLoop) || std::regex_search(code, elementReference)) {
+      found.push_back(static_cast<int>(i + 1));
+    }
+  }
+  return found;
+}
+
+std::vector<int> stateKeptOutsideSteps(std::string_view text) {
+  // const float last = ..., std::string letter{...}, const Row& row = ... (not GameState& state)
+  static const std::regex declaration{R"(^\s*(?!(co_)?return\b)(const\s+)?[\w:<>,]+\s*&?\s+(\w+)\s*(=|\{)(.*)$)"};
+  static const std::regex readsState{R"(\bstate\b)"};
+  static const std::regex stepOrLambda{R"(\bco_await\b|\[[&=]|\[this\b)"};
+  const std::vector<std::string> lines = linesOf(text);
+  std::vector<int> found;
+  if (!isCoroutineCode(lines)) return found;
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    std::string code = codeOf(lines[i]);
+    std::smatch match;
+    if (!std::regex_search(code, match, declaration) || match[3] == "state") continue;
+    std::string initialiser = match[5];
+    if (initialiser.find_first_not_of(" \t") == std::string::npos && i + 1 < lines.size()) {
+      initialiser = codeOf(lines[i + 1]);
+    }
+    if (std::regex_search(initialiser, readsState) && !std::regex_search(initialiser, stepOrLambda)) {
       found.push_back(static_cast<int>(i + 1));
     }
   }
