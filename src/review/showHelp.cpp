@@ -1,6 +1,6 @@
 // The help screen (F5): the screen is saved, the inside of the border frame cleared and the page
 // of help written; after a key the screen is put back exactly and the interrupted activity goes on.
-#include "review/helpPage.h"
+#include "review/method/helpPage.h"
 #include "review/methodRecord.h"
 #include "review/savedScreen.h"
 #include "shell/program.h"

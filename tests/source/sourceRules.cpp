@@ -52,19 +52,22 @@ const std::vector<Layer>& sourceLayers() {
       {"display", {"src/screen/display"}, {}},
       {"engine", {"src/engine"}, {"display"}},
       {"state", {"src/game/state"}, {"display"}},
-      {"routines", {"src/shell", "src/screen", "src/game", "src/review"}, {"display", "engine", "state"}},
+      // The pure rules: they include nothing of the game, the engine or the display.
+      {"logic", {"src/game/rules", "src/review/method"}, {}},
+      {"routines", {"src/shell", "src/screen", "src/game", "src/review"}, {"display", "engine", "state", "logic"}},
       {"headless backend", {"src/platform/headless"}, {"display"}},
       // What the window and the page both do with a frame, without SDL.
       {"frame", {"src/platform/frame"}, {"display"}},
       {"window backend", {"src/platform/sdl"}, {"display", "frame"}},
       // The browser's backend is also its entry, as main.cpp is the window's.
-      {"browser backend", {"src/platform/web"}, {"display", "engine", "state", "routines", "frame"}},
-      {"entry", {"src/main.cpp"}, {"display", "engine", "state", "routines", "window backend"}},
+      {"browser backend", {"src/platform/web"}, {"display", "engine", "state", "logic", "routines", "frame"}},
+      {"entry", {"src/main.cpp"}, {"display", "engine", "state", "logic", "routines", "window backend"}},
       {"png files", {"tools/png"}, {"display"}},
       {"golden images", {"tests/support/goldenImage.h", "tests/support/goldenImage.cpp"}, {"display", "png files"}},
       {"display tests", {"tests/display"}, {"display", "png files", "golden images"}},
       {"engine tests", {"tests/engine"}, {"display", "engine", "headless backend"}},
       {"state tests", {"tests/state"}, {"display", "state"}},
+      {"logic tests", {"tests/logic"}, {"logic"}},
   };
   return layers;
 }

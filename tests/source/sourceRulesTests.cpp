@@ -89,6 +89,13 @@ TEST(Layering, IncludesPointDownOrWithinALayerOnly) {
       {"tests/display/textTests.cpp", "tests/support/harness.h", false},
       {"tests/display/goldenScaleTests.cpp", "tests/support/goldenImage.h", true},
       {"tests/shell/titleLoopTests.cpp", "tests/support/harness.h", true},
+      {"src/review/method/methodJudgement.h", "src/game/rules/tiltRule.h", true},
+      {"src/review/method/helpPage.cpp", "src/engine/routine.h", false},
+      {"src/review/method/helpPage.h", "src/game/state/gameState.h", false},
+      {"src/game/rules/tiltRule.cpp", "src/screen/display/display.h", false},
+      {"src/game/weighingOutcome.cpp", "src/game/rules/tiltRule.h", true},
+      {"src/review/showHelp.cpp", "src/review/method/helpPage.h", true},
+      {"tests/logic/methodVerdictTests.cpp", "tests/support/harness.h", false},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(mayInclude(c.from, c.header), c.allowed) << c.from << " includes " << c.header;
@@ -106,6 +113,9 @@ TEST(Layering, AFileBelongsToTheLayerOfTheLongestFolderThatHoldsIt) {
       {"src/screen/furnitureFrames.cpp", "routines"},
       {"src/game/state/gameState.cpp", "state"},
       {"src/game/stateless.cpp", "routines"},
+      {"src/game/rules/tiltRule.h", "logic"},
+      {"src/review/method/helpPage.cpp", "logic"},
+      {"src/review/methodRecord.cpp", "routines"},
       {"src/main.cpp", "entry"},
       {"src/mainly.cpp", nullptr},
       {"tests/support/goldenImage.h", "golden images"},
