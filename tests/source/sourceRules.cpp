@@ -135,20 +135,31 @@ std::vector<int> referencesIntoContainers(std::string_view text) {
 std::vector<int> stateKeptOutsideSteps(std::string_view text) {
   // const float last = ..., std::string letter{...}, const Row& row = ... (not GameState& state)
   static const std::regex declaration{R"(^\s*(?!(co_)?return\b)(const\s+)?[\w:<>,]+\s*&?\s+(\w+)\s*(=|\{)(.*)$)"};
+  // row = ..., count += ... (a local: a field's name has a dot or an index before its =)
+  static const std::regex assignment{R"(^\s*()()(\w+)\s*([-+*/]?=)(?!=)(.*)$)"};
   static const std::regex readsState{R"(\bstate\b)"};
+  static const std::regex lambda{R"(\[[&=]|\[this\b)"};
   static const std::regex stepOrLambda{R"(\bco_await\b|\[[&=]|\[this\b)"};
   const std::vector<std::string> lines = linesOf(text);
   std::vector<int> found;
   if (!isCoroutineCode(lines)) return found;
+  int lambdaDepth = 0;  // braces open in a lambda body that goes on over the next lines
   for (std::size_t i = 0; i < lines.size(); ++i) {
-    std::string code = codeOf(lines[i]);
-    std::smatch match;
-    if (!std::regex_search(code, match, declaration) || match[3] == "state") continue;
-    std::string initialiser = match[5];
-    if (initialiser.find_first_not_of(" \t") == std::string::npos && i + 1 < lines.size()) {
-      initialiser = codeOf(lines[i + 1]);
+    const std::string code = codeOf(lines[i]);
+    const int depthBefore = lambdaDepth;
+    std::smatch opening;
+    if (lambdaDepth > 0 || std::regex_search(code, opening, lambda)) {
+      const std::size_t from = lambdaDepth > 0 ? 0 : static_cast<std::size_t>(opening.position(0));
+      for (std::size_t k = from; k < code.size(); ++k) lambdaDepth += code[k] == '{' ? 1 : code[k] == '}' ? -1 : 0;
+      if (lambdaDepth < 0) lambdaDepth = 0;
     }
-    if (std::regex_search(initialiser, readsState) && !std::regex_search(initialiser, stepOrLambda)) {
+    if (depthBefore > 0) continue;  // a line of a step's lambda: it runs in the step
+    std::smatch match;
+    if (!std::regex_search(code, match, declaration) && !std::regex_search(code, match, assignment)) continue;
+    if (match[3] == "state") continue;
+    std::string value = match[5];
+    if (value.find_first_not_of(" \t") == std::string::npos && i + 1 < lines.size()) value = codeOf(lines[i + 1]);
+    if (std::regex_search(value, readsState) && !std::regex_search(value, stepOrLambda)) {
       found.push_back(static_cast<int>(i + 1));
     }
   }
