@@ -6,7 +6,7 @@
 
 #include "figures.h"
 #include "harness.h"
-#include "review/helpPage.h"
+#include "review/method/helpPage.h"
 #include "review/methodRecord.h"
 
 namespace {

@@ -11,11 +11,16 @@
 // routine runs it with `co_await`, it takes no entry on the stack of pending calls, and its steps
 // are steps of the routine that awaits it. It may give a value. When the routine is destroyed, a
 // sequence it is running is destroyed with it. The rules routines are written by: docs/COROUTINES.md.
+//
+// A routine's first parameter is the context it runs in (the program). Its promise knows that
+// type, so a routine that continues into, or restarts at, a routine of another context does not
+// compile; Steps refuses a call or a key binding of one the same way (steps.h).
 
 #include <coroutine>
 #include <cstddef>
 #include <exception>
 #include <optional>
+#include <type_traits>
 #include <utility>
 
 #include "screen/display/opaqueFunction.h"
@@ -28,7 +33,11 @@ class Routine;
 template <class Context>
 using RoutineFn = Routine (*)(Context&);
 
-// How a routine ends.
+template <class Context>
+struct NextOf;
+
+// How a routine ends. A continuation or a restart point names a routine of the context that the
+// ending routine takes: a routine of another context does not compile (Routine's promise below).
 struct Next {
   enum class Kind { Return, RestartAt, Into, Quit };
   Kind kind = Kind::Return;
@@ -38,29 +47,70 @@ struct Next {
   static Next ret() { return {Kind::Return, {}}; }
   // Remove the most recent pending call (destroying what it held) and continue at `point`.
   template <class Context>
-  static Next restartAt(RoutineFn<Context> point) { return {Kind::RestartAt, point}; }
+  static NextOf<Context> restartAt(RoutineFn<Context> point) { return {{Kind::RestartAt, point}}; }
   // Continue into `step`, leaving every pending call as it is.
   template <class Context>
-  static Next into(RoutineFn<Context> step) { return {Kind::Into, step}; }
+  static NextOf<Context> into(RoutineFn<Context> step) { return {{Kind::Into, step}}; }
   // End the program at once.
   static Next quit() { return {Kind::Quit, {}}; }
 };
 
+// An end that names a routine of `Context`.
+template <class Context>
+struct NextOf {
+  Next next;
+};
+
+namespace detail {
+template <class>
+inline constexpr bool neverTrue = false;
+}  // namespace detail
+
 class Routine {
  public:
-  struct promise_type {
+  // What the engine needs of every routine's promise, whatever its context.
+  struct PromiseBase {
     Next next{};
-    promise_type() { ++alive_; }
-    ~promise_type() { --alive_; }
-    promise_type(const promise_type&) = delete;
-    promise_type& operator=(const promise_type&) = delete;
-    Routine get_return_object() { return Routine{Handle::from_promise(*this)}; }
+    PromiseBase() { ++alive_; }
+    ~PromiseBase() { --alive_; }
+    PromiseBase(const PromiseBase&) = delete;
+    PromiseBase& operator=(const PromiseBase&) = delete;
     std::suspend_always initial_suspend() noexcept { return {}; }
     std::suspend_always final_suspend() noexcept { return {}; }
-    void return_value(Next value) { next = value; }
     void unhandled_exception() { std::terminate(); }
   };
-  using Handle = std::coroutine_handle<promise_type>;
+  // The promise of a routine whose first parameter is `Context&` (chosen by the
+  // std::coroutine_traits below). It takes only ends that stay within that context.
+  template <class Context>
+  struct Promise : PromiseBase {
+    Routine get_return_object() { return Routine{Handle::of(*this)}; }
+    void return_value(Next end) { next = end; }
+    void return_value(NextOf<Context> end) { next = end.next; }
+    template <class Other>
+    void return_value(NextOf<Other>) {
+      static_assert(detail::neverTrue<Other>, "a routine continues only into routines of its own context");
+    }
+  };
+
+  // A routine's coroutine with its promise, whatever its context: what the engine holds.
+  class Handle {
+   public:
+    Handle() = default;
+    template <class Context>
+    static Handle of(Promise<Context>& promise) {
+      return Handle{std::coroutine_handle<Promise<Context>>::from_promise(promise), &promise};
+    }
+    explicit operator bool() const { return static_cast<bool>(frame_); }
+    operator std::coroutine_handle<>() const { return frame_; }
+    bool done() const { return frame_.done(); }
+    void destroy() { frame_.destroy(); }
+    PromiseBase& promise() const { return *promise_; }
+
+   private:
+    Handle(std::coroutine_handle<> frame, PromiseBase* promise) : frame_(frame), promise_(promise) {}
+    std::coroutine_handle<> frame_{};
+    PromiseBase* promise_ = nullptr;
+  };
 
   Routine(Routine&& other) noexcept : handle_(std::exchange(other.handle_, {})) {}
   Routine& operator=(Routine&& other) noexcept {
@@ -90,6 +140,19 @@ class Routine {
   }
   Handle handle_;
 };
+
+// A routine's first parameter names its context: `Routine f(Program&)` has Routine::Promise<Program>.
+// The browser build's library has coroutine_traits in std::experimental only (platform/web/compat).
+#if defined(__cpp_lib_coroutine)
+#define ROUTINE_TRAITS_NAMESPACE std
+#else
+#define ROUTINE_TRAITS_NAMESPACE std::experimental
+#endif
+template <class Context, class... Arguments>
+struct ROUTINE_TRAITS_NAMESPACE::coroutine_traits<Routine, Context&, Arguments...> {
+  using promise_type = Routine::Promise<std::remove_const_t<Context>>;
+};
+#undef ROUTINE_TRAITS_NAMESPACE
 
 namespace detail {
 template <class T>

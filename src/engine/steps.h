@@ -1,5 +1,5 @@
 #pragma once
-// Steps: every operation of the display as a step of a routine. Each returns an awaitable that
+// StepsOf: every operation of the display as a step of a routine. Each returns an awaitable that
 // first takes a step boundary and carries the operation out only when the routine runs on:
 //
 //   co_await ops.fillBox(29, 15, 607, 256, 0);
@@ -45,9 +45,13 @@ class [[nodiscard]] CallAwaiter {
   OpaqueFunction callee_;
 };
 
-class Steps {
+// The steps of the routines of one context (the program): a call or a key's handler names a
+// routine of that context, and one of another context does not compile. The program names its
+// own `Steps` (shell/program.h).
+template <class Context>
+class StepsOf {
  public:
-  Steps(Engine& engine, Display& display) : engine_(engine), display_(display) {}
+  StepsOf(Engine& engine, Display& display) : engine_(engine), display_(display) {}
 
   template <class Action>
   StepAwaiter<Action> step(Action action) { return {engine_, std::move(action)}; }
@@ -89,10 +93,13 @@ class Steps {
   auto pollKey() { return step([this] { return display_.pollKey(); }); }
   auto armKey(float n) { return step([this, n] { display_.armKey(n); }); }
   auto disarmKey(float n) { return step([this, n] { display_.disarmKey(n); }); }
-  template <class Context>
   auto bindKey(float n, RoutineFn<Context> handler) {
     const OpaqueFunction opaque = handler;
     return step([=, this] { display_.bindKey(n, opaque); });
+  }
+  template <class Other>
+  void bindKey(float, RoutineFn<Other>) {
+    static_assert(detail::neverTrue<Other>, "a key's handler is a routine of the program's own context");
   }
 
   // Random.
@@ -105,8 +112,11 @@ class Steps {
   LineWait readLine(std::string prompt, Question question, LineEnd lineEnd) {
     return LineWait{engine_, std::move(prompt), question, lineEnd};
   }
-  template <class Context>
   CallAwaiter call(RoutineFn<Context> subroutine) { return {engine_, subroutine}; }
+  template <class Other>
+  void call(RoutineFn<Other>) {
+    static_assert(detail::neverTrue<Other>, "a routine calls only routines of its own context");
+  }
 
  private:
   Engine& engine_;

@@ -35,14 +35,14 @@ Sequence<bool> panHolds(Program& program, PanReader pan, float last, std::string
 Sequence<bool> checkLeftEntry(Program& program) {
   GameState& state = program.state;
   if (!co_await checkAndFoldLetter(program, leftPanOf, setLeftPan)) co_return false;
-  const std::string letter = leftPanOf(state, state.gameNo, state.slot);
+  const std::string letter = co_await program.ops.step([&] { return leftPanOf(state, state.gameNo, state.slot); });
   co_return !co_await panHolds(program, leftPanOf, state.slot - 1, letter);
 }
 
 Sequence<bool> checkRightEntry(Program& program) {
   GameState& state = program.state;
   if (!co_await checkAndFoldLetter(program, rightPanOf, setRightPan)) co_return false;
-  const std::string letter = rightPanOf(state, state.gameNo, state.slot);
+  const std::string letter = co_await program.ops.step([&] { return rightPanOf(state, state.gameNo, state.slot); });
   if (co_await panHolds(program, rightPanOf, state.slot - 1, letter)) co_return false;
   co_return !co_await panHolds(program, leftPanOf, state.ballsPerSide, letter);
 }

@@ -3,12 +3,11 @@
 // then a key wait that draws the left-down picture before play goes on.
 #include <string>
 
+#include "game/rules/tiltRule.h"
 #include "shell/program.h"
 #include "shell/routines.h"
 
 namespace {
-
-enum class Tilt { LeftDown, RightDown, Level };
 
 std::string lastCharacter(const std::string& text) { return text.empty() ? "" : text.substr(text.size() - 1); }
 
@@ -26,18 +25,18 @@ Sequence<> drawRecordFrame(Program& program) {
   co_await ops.runDrawString("bm317,263 c12d62 c11nl300 nr299");
 }
 
-// The pans are searched in a fixed order, positions 1..ballsPerSide, and the first hit decides: a
-// heavy ball pulls its own pan down, a light one lets the other pan go down; no hit leaves the
-// scale level.
-Sequence<Tilt> decideTilt(Program& program) {
-  const std::string answer = program.state.currentAnswer;
+// The pans are searched for the odd ball, positions 1..ballsPerSide, the left pan first, and the
+// first hit decides by the tilt rule. The left pan is searched only for a weight of "H" or "L";
+// any other weight counts as lighter and is looked for on the right pan alone.
+Sequence<ScaleOutcome> decideTilt(Program& program) {
+  const std::string answer = co_await program.ops.step([&] { return program.state.currentAnswer; });
   const std::string odd = answer.substr(0, 1);
   const std::string weight = lastCharacter(answer);
+  const bool heavier = weight == "H";
   auto holds = [&](PanReader pan) { return panHolds(program, pan, program.state.ballsPerSide, odd); };
-  if (weight == "H" && co_await holds(leftPanOf)) co_return Tilt::LeftDown;
-  if (weight == "L" && co_await holds(leftPanOf)) co_return Tilt::RightDown;
-  if (weight == "H") co_return (co_await holds(rightPanOf)) ? Tilt::RightDown : Tilt::Level;
-  co_return (co_await holds(rightPanOf)) ? Tilt::LeftDown : Tilt::Level;
+  if ((heavier || weight == "L") && co_await holds(leftPanOf)) co_return tiltFor(OddBallPan::Left, heavier);
+  const bool onRight = co_await holds(rightPanOf);
+  co_return tiltFor(onRight ? OddBallPan::Right : OddBallPan::Neither, heavier);
 }
 
 // Each pan's letters, each followed by a blank, onto the pans of the tilted picture.
@@ -45,7 +44,7 @@ Sequence<> writeTiltedPanLetters(Program& program, float leftRow, float leftColu
                                  float rightColumn) {
   Steps& ops = program.ops;
   GameState& state = program.state;
-  const float last = state.ballsPerSide;
+  const float last = co_await ops.step([&] { return state.ballsPerSide; });
   co_await ops.step([&] { program.display.moveCursor(leftRow, leftColumn - last); });
   co_await ops.setTextColour(2);
   for (float i = 1; i <= last; ++i) {
@@ -66,12 +65,17 @@ Sequence<> writeRecordPan(Program& program, PanReader panOf, float row,
   Steps& ops = program.ops;
   GameState& state = program.state;
   co_await ops.setTextColour(colour);
-  const float last = state.ballsPerSide;
+  const float last = co_await ops.step([&] { return state.ballsPerSide; });
   for (float i = 1; i <= last; ++i) {
     co_await ops.moveCursor(row, firstColumn + 2 * i);
     co_await ops.step([&] { program.display.writeText(panOf(state, state.gameNo, i)); });
   }
 }
+
+struct RecordPlace {
+  float columnShift = 0;
+  float row = 0;
+};
 
 // The weighing's row of the record panel: its number, the tilt mark beside the pan that went
 // down (or the level mark), both pans' letters; the mark is kept for the review.
@@ -83,8 +87,12 @@ Sequence<> writeRecordRow(Program& program) {
     co_await ops.step([&] { state.recordColumnShift = 37; });
     co_await ops.step([&] { state.recordRowShift = 4; });
   }
-  const float shift = state.recordColumnShift;
-  const float row = 19 + state.weighNo - state.recordRowShift;
+  // The row's place, taken once in one step: the whole row is written there.
+  const RecordPlace place = co_await ops.step([&] {
+    return RecordPlace{state.recordColumnShift, 19 + state.weighNo - state.recordRowShift};
+  });
+  const float shift = place.columnShift;
+  const float row = place.row;
   co_await ops.moveCursor(row, 5 + shift);
   co_await ops.setTextColour(11);
   co_await ops.step([&] { display.writeText(lastCharacter(Display::numberText(state.weighNo))); });
@@ -123,12 +131,12 @@ Routine showWeighingOutcome(Program& program) {
   Steps& ops = program.ops;
   GameState& state = program.state;
   co_await drawRecordFrame(program);
-  const Tilt tilt = co_await decideTilt(program);
-  if (tilt == Tilt::LeftDown) {
+  const ScaleOutcome tilt = co_await decideTilt(program);
+  if (tilt == ScaleOutcome::LeftDown) {
     co_await ops.call(pauseAndClear);
     co_await ops.step([&] { state.tiltLeft = 1; });
     co_await ops.call(drawLeftDownScale);
-  } else if (tilt == Tilt::RightDown) {
+  } else if (tilt == ScaleOutcome::RightDown) {
     co_await ops.call(pauseAndClear);
     co_await ops.step([&] { state.tiltRight = 1; });
     co_await ops.call(drawRightDownScale);

@@ -3,7 +3,7 @@
 // for the help page's judgement of the method. Reads only; nothing is stored.
 
 #include "game/state/gameState.h"
-#include "review/methodJudgement.h"
+#include "review/method/methodJudgement.h"
 
 // The game whose record is on screen: the reviewed game from the review's replay until NEW or
 // the next weighing's outcome clears the panel, else the current game.

@@ -11,17 +11,35 @@ constexpr const char* levelString =
     "c12 u50 r150 r150 d50 c14 ta225 r120 ta0 nr168 ta225 l120 ta315 nr120 ta0 c12 u50 l150 c1 "
     "d100 ta225 nr90 ta315 nr90";
 
-constexpr const char* leftDownStandAndLeftArm =
-    "bm314,185 c1 ta225 r90 ta0 nr130 ta225 l90 ta315 r90 l91 ta0 c1 u100 C12ta200 r200 ta0 d50 "
-    "c14 ta225 r120 ta0 nr168 ta225 l120 ta315 nr120";
-constexpr const char* leftDownRightArm =
-    "bm314,84 c12ta20 r175 ta0 d50 c14 ta225 r120 ta0 nr168 ta225 l120 ta315 nr120";
+// A tilted pose: its two drawing strings, the stand with the left arm, then the right arm.
+struct TiltedPose {
+  const char* standAndLeftArm;
+  const char* rightArm;
+};
 
-constexpr const char* rightDownStandAndLeftArm =
+constexpr TiltedPose leftDown{
+    "bm314,185 c1 ta225 r90 ta0 nr130 ta225 l90 ta315 r90 l91 ta0 c1 u100 C12ta200 r200 ta0 d50 "
+    "c14 ta225 r120 ta0 nr168 ta225 l120 ta315 nr120",
+    "bm314,84 c12ta20 r175 ta0 d50 c14 ta225 r120 ta0 nr168 ta225 l120 ta315 nr120",
+};
+constexpr TiltedPose rightDown{
     "bm314,185 c1 ta225 r90 ta0 nr130 ta225 l90 ta315 r90 l91 ta0 c1 u100 C12ta160 r150 ta0 d50 "
-    "c14 ta225 r120 ta0 nr168 ta225 l120 ta315 nr120";
-constexpr const char* rightDownRightArm =
-    "bm314,84 c12ta-20 r175 ta0 d50 c14 ta225 r120 ta0 nr168 ta225 l120 ta315 nr120 ta0";
+    "c14 ta225 r120 ta0 nr168 ta225 l120 ta315 nr120",
+    "bm314,84 c12ta-20 r175 ta0 d50 c14 ta225 r120 ta0 nr168 ta225 l120 ta315 nr120 ta0",
+};
+
+// Both tilted picture steps: the pose's two strings; then, while the scale rocks (scaleLoaded 0),
+// the pause and erase before the next pose. True when the rocking goes on from here; false when
+// the step is to return (a picture of a weighing's outcome, or the rocking ended by F2).
+Sequence<bool> drawTiltedPose(Program& program, TiltedPose pose) {
+  Steps& ops = program.ops;
+  GameState& state = program.state;
+  co_await ops.runDrawString(pose.standAndLeftArm);
+  co_await ops.runDrawString(pose.rightArm);
+  if (co_await ops.step([&] { return state.scaleLoaded != 0; })) co_return false;
+  co_await ops.call(pauseAndClear);
+  co_return true;
+}
 
 }  // namespace
 
@@ -41,23 +59,15 @@ Routine drawLevelScale(Program& program) {
 }
 
 Routine drawLeftDownScale(Program& program) {
-  Steps& ops = program.ops;
-  GameState& state = program.state;
-  co_await ops.runDrawString(leftDownStandAndLeftArm);
-  co_await ops.runDrawString(leftDownRightArm);
-  if (co_await ops.step([&] { return state.scaleLoaded != 0; })) co_return Next::ret();
-  co_await ops.call(pauseAndClear);
+  const bool rocking = co_await drawTiltedPose(program, leftDown);
+  if (!rocking) co_return Next::ret();
   co_return Next::into(drawRightDownScale);
 }
 
 Routine drawRightDownScale(Program& program) {
-  Steps& ops = program.ops;
-  GameState& state = program.state;
-  co_await ops.runDrawString(rightDownStandAndLeftArm);
-  co_await ops.runDrawString(rightDownRightArm);
-  if (co_await ops.step([&] { return state.scaleLoaded != 0; })) co_return Next::ret();
-  co_await ops.call(pauseAndClear);
-  co_await ops.step([&] { state.skipLogo = 1; });
+  const bool rocking = co_await drawTiltedPose(program, rightDown);
+  if (!rocking) co_return Next::ret();
+  co_await program.ops.step([&] { program.state.skipLogo = 1; });
   co_return Next::into(drawLevelScale);
 }
 

@@ -7,6 +7,10 @@
 #include "game/state/gameState.h"
 #include "screen/display/display.h"
 
+struct Program;
+// The steps of the program's routines: calls and key bindings take routines of the program only.
+using Steps = StepsOf<Program>;
+
 struct Program {
   Display display;
   GameState state;

@@ -16,7 +16,7 @@ namespace {
 struct TinyProgram {
   Display display;
   Engine engine{*this, display};
-  Steps ops{engine, display};
+  StepsOf<TinyProgram> ops{engine, display};
   std::string key;   // the key a key wait gave
   std::string line;  // the line a line wait gave
   int field = 0;     // changed by a handler at a step boundary
@@ -477,17 +477,18 @@ TEST_F(EngineTest, AFieldChangedByAHandlerAtABoundaryIsSeenByTheStepAfterItButNo
   EXPECT_EQ(program.display.rowText(1).substr(0, 2), "0 ") << "the text was taken before the first handler ran";
 }
 
-// A routine of some other program: the engine was not made to run it.
+// A routine of some other program: the engine was not made to run it. Continuing into one, calling
+// one and binding one through the steps do not compile (tests/engine/refused); what the engine is
+// handed directly, and what the display keeps for a key, is checked when it would start.
 struct OtherProgram {};
 Routine otherProgramsRoutine(OtherProgram&) { co_return Next::quit(); }
-Routine continuingIntoAnotherProgram(TinyProgram& p) {
-  co_await p.ops.boundary();
-  co_return Next::into(otherProgramsRoutine);
-}
 
 TEST_F(EngineTest, ARoutineOfAnotherContextEndsTheRunWithAMessageInsteadOfRunning) {
   EXPECT_DEATH(program.engine.start(otherProgramsRoutine), "does not take this engine's context");
-  program.engine.start(continuingIntoAnotherProgram);
+  program.display.traps().arm(1);
+  program.display.traps().bind(1, otherProgramsRoutine);
+  program.engine.start(activity);
+  pressF(1);
   EXPECT_DEATH(settle(), "does not take this engine's context");
 }
 

@@ -7,7 +7,7 @@
 #include <map>
 #include <set>
 
-#include "review/helpPage.h"
+#include "review/method/helpPage.h"
 #include "reviewScript.h"
 
 namespace {

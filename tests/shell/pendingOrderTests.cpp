@@ -59,25 +59,24 @@ TEST(PendingOrder, KeysPressedWhileTheBallCountIsTypedStartInTheOrderF1ToF10) {
   } while (std::next_permutation(order.begin(), order.end()));
 }
 
-// A long run of random play in which, before keys pending at once were ordered by step
-// boundaries, F9 died for good (the game number stuck for the rest of the run). Its last keys
-// are F9 at a ball-count prompt while F1 and F2 are pending, then F9 again.
-TEST(PendingOrder, TheLongRunThatOnceKilledF9EndsWithNewGamesThatStillWork) {
+// The same fault through the screenplay tool, as the window delivers keys: F9, F1 and F2 handed
+// over one by one at the ball-count prompt (tests/data/shell/deadF9.play, which once left F9 dead
+// for good), then F9 again. Each F9 starts a new game on a rebuilt start-up screen.
+TEST(PendingOrder, F9F1F2HandedOverOneByOneAtTheBallCountPromptLeaveF9Working) {
   std::ifstream in(std::string(TEST_DATA_DIR) + "/shell/deadF9.play");
   std::ostringstream text;
   text << in.rdbuf();
   ParsedScript script = parseScript(text.str());
   ASSERT_TRUE(script.error.empty()) << script.error;
-  ASSERT_GT(script.commands.size(), 10000u);
 
   auto runner = std::make_unique<ScreenplayRunner>();
   std::ostringstream log;
   ASSERT_TRUE(runner->run(script.commands, log)) << log.str();
-  const float gameNoAtEnd = runner->program().state.gameNo;
+  EXPECT_EQ(runner->program().state.gameNo, 3) << "both F9s started a new game";
   EXPECT_EQ(screenText(runner->program().display), goldenStartUpText()) << "the last F9 rebuilt the screen";
 
   ASSERT_TRUE(runner->run(parseScript("key F9\nrun until pause\n").commands, log)) << log.str();
-  EXPECT_EQ(runner->program().state.gameNo, gameNoAtEnd + 1);
+  EXPECT_EQ(runner->program().state.gameNo, 4);
   EXPECT_EQ(screenText(runner->program().display), goldenStartUpText());
 }
 

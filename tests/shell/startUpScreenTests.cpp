@@ -192,17 +192,41 @@ TEST_F(StartUpScreen, IntroductionTextHasItsRowsAndItsColouredWords) {
   }
 }
 
-TEST_F(StartUpScreen, SevenCommandKeysAreArmedAndBoundAndF4F6F7StayOrdinary) {
+// Each command key pressed on the finished start-up screen starts its own command at once. (F4,
+// F6 and F7 stay ordinary keys: tests/shell/titleLoopTests.cpp and commandKeyTests.cpp.)
+TEST(StartUpScreenKeys, EachOfTheSevenCommandKeysStartsItsCommand) {
   struct Case {
     int key;
-    RoutineFn<Program> handler;
+    const char* command;
+    Engine::Waiting waits;      // what the program waits for once the command has begun
+    int row;                    // a text row that shows the command, or 0
+    const char* rowText;        // ... and what it holds there
+    bool (*shows)(const Harness&);  // anything else the command makes happen, or null
   };
-  const Case cases[] = {{1, startPuzzle}, {2, loadScale}, {3, showReview}, {4, nullptr}, {5, showHelp},
-                        {6, nullptr},     {7, nullptr},   {8, solvePuzzle}, {9, newGame}, {10, quitProgram}};
+  const Case cases[] = {
+      {1, "START: the scale rocks, a weighing armed", Engine::Waiting::Pause, 0, "",
+       [](const Harness& h) { return beamsOnScreen(h) == "level" && h.program.state.weighArmed == 1; }},
+      {2, "WEIGH with no weighing armed: a key wait", Engine::Waiting::Key, 0, "",
+       [](const Harness& h) { return h.depth() == 1; }},
+      {3, "REVIEW", Engine::Waiting::Line, 18, "Review which game ?", nullptr},
+      {5, "HELP", Engine::Waiting::Key, 3, "H     E     L     P", nullptr},
+      {8, "SOLVE", Engine::Waiting::Line, 23, "Which ball ?", nullptr},
+      {9, "NEW", Engine::Waiting::Pause, 0, "", [](const Harness& h) { return h.program.state.gameNo == 2; }},
+      {10, "QUIT", Engine::Waiting::Nothing, 0, "", [](const Harness& h) { return h.ended(); }},
+  };
   for (const Case& c : cases) {
-    const KeyTrap& trap = harness->program.display.traps().trap(c.key);
-    EXPECT_EQ(trap.armed, c.handler != nullptr) << "F" << c.key;
-    EXPECT_TRUE(trap.handler == OpaqueFunction(c.handler)) << "F" << c.key;
+    SCOPED_TRACE("F" + std::to_string(c.key) + " " + c.command);
+    Harness h;
+    h.settle();
+    h.pressF(c.key);
+    h.settle();
+    EXPECT_EQ(h.waiting(), c.waits);
+    if (c.row != 0) {
+      EXPECT_NE(h.row(c.row).find(c.rowText), std::string::npos) << h.row(c.row);
+    }
+    if (c.shows) {
+      EXPECT_TRUE(c.shows(h));
+    }
   }
 }
 
@@ -211,8 +235,11 @@ TEST_F(StartUpScreen, StartUpLeavesGameOneWithNothingPending) {
   EXPECT_EQ(state.gameNo, 1);
   EXPECT_EQ(state.weighNo, 0);
   EXPECT_EQ(harness->depth(), 0u);
-  const float expectedFrame[16] = {1, 0, 3, 0, 5, 0, 7, 0, 9, 0, 10, 0, 13, 0, 15, 0};
-  for (int i = 0; i < 16; ++i) EXPECT_EQ(state.frameColours[static_cast<std::size_t>(i)], expectedFrame[i]) << i;
+  // The frame's colours kept in the state are those its rectangles show, the second to the
+  // innermost (the outermost was turned red afterwards).
+  for (int k = 1; k < 8; ++k) {
+    EXPECT_EQ(pixel(4 * k, 175), state.frameColours[static_cast<std::size_t>(2 * k)]) << "rectangle " << k + 1;
+  }
   EXPECT_EQ(state.logoImage.widthPx, 61);
   EXPECT_EQ(state.logoImage.heightPx, 13);
   EXPECT_EQ(state.keyLabelImage[4].heightPx, 11) << "the F9 label is captured from two rows lower";

@@ -39,6 +39,12 @@ std::vector<std::string> linesOf(std::string_view text) {
   return lines;
 }
 
+bool isCoroutineCode(const std::vector<std::string>& lines) {
+  static const std::regex coAwait{R"(\bco_await\b)"};
+  return std::any_of(lines.begin(), lines.end(),
+                     [](const std::string& line) { return std::regex_search(codeOf(line), coAwait); });
+}
+
 }  // namespace
 
 const std::vector<Layer>& sourceLayers() {
@@ -46,7 +52,9 @@ const std::vector<Layer>& sourceLayers() {
       {"display", {"src/screen/display"}, {}},
       {"engine", {"src/engine"}, {"display"}},
       {"state", {"src/game/state"}, {"display"}},
-      {"routines", {"src/shell", "src/screen", "src/game", "src/review"}, {"display", "engine", "state"}},
+      // The pure rules: they include nothing of the game, the engine or the display.
+      {"logic", {"src/game/rules", "src/review/method"}, {}},
+      {"routines", {"src/shell", "src/screen", "src/game", "src/review"}, {"display", "engine", "state", "logic"}},
       // What a screen reader is told, read from the screen's text and the record.
       {"narration", {"src/narration"}, {"display", "state"}},
       {"headless backend", {"src/platform/headless"}, {"display"}},
@@ -54,16 +62,17 @@ const std::vector<Layer>& sourceLayers() {
       {"frame", {"src/platform/frame"}, {"display"}},
       {"window backend", {"src/platform/sdl"}, {"display", "frame"}},
       // The browser's backend is also its entry, as main.cpp is the window's.
-      {"browser backend", {"src/platform/web"}, {"display", "engine", "state", "routines", "frame", "narration"}},
+      {"browser backend", {"src/platform/web"}, {"display", "engine", "state", "logic", "routines", "frame", "narration"}},
       // What the command line asks for, read before anything of the game starts.
       {"command line", {"src/commandLine"}, {}},
-      {"entry", {"src/main.cpp"}, {"display", "engine", "state", "routines", "window backend", "command line", "narration"}},
+      {"entry", {"src/main.cpp"}, {"display", "engine", "state", "logic", "routines", "window backend", "command line", "narration"}},
       {"png files", {"tools/png"}, {"display"}},
       {"golden images", {"tests/support/goldenImage.h", "tests/support/goldenImage.cpp"}, {"display", "png files"}},
       {"display tests", {"tests/display"}, {"display", "png files", "golden images"}},
       {"engine tests", {"tests/engine"}, {"display", "engine", "headless backend"}},
       {"state tests", {"tests/state"}, {"display", "state"}},
       {"command line tests", {"tests/commandLine"}, {"command line"}},
+      {"logic tests", {"tests/logic"}, {"logic"}},
   };
   return layers;
 }
@@ -112,20 +121,50 @@ std::string resolveInclude(const std::filesystem::path& root, std::string_view f
 }
 
 std::vector<int> referencesIntoContainers(std::string_view text) {
-  static const std::regex coAwait{R"(\bco_await\b)"};
   // for (const Row& row : rows), for (auto& [a, b] : pairs)
   static const std::regex referenceLoop{R"(\bfor\s*\([^;:()]*&\s*(\w+|\[[^\]]*\])\s*:)"};
   // const Row& row = rows[k]; auto& last = list.back();
   static const std::regex elementReference{R"(&\s*\w+\s*=\s*[\w.:>()\-]*(\[|\.at\(|\.front\(\)|\.back\(\)))"};
   const std::vector<std::string> lines = linesOf(text);
-  const bool coroutineCode = std::any_of(lines.begin(), lines.end(), [](const std::string& line) {
-    return std::regex_search(codeOf(line), coAwait);
-  });
   std::vector<int> found;
-  if (!coroutineCode) return found;
+  if (!isCoroutineCode(lines)) return found;
   for (std::size_t i = 0; i < lines.size(); ++i) {
     const std::string code = codeOf(lines[i]);
     if (std::regex_search(code, referenceLoop) || std::regex_search(code, elementReference)) {
+      found.push_back(static_cast<int>(i + 1));
+    }
+  }
+  return found;
+}
+
+std::vector<int> stateKeptOutsideSteps(std::string_view text) {
+  // const float last = ..., std::string letter{...}, const Row& row = ... (not GameState& state)
+  static const std::regex declaration{R"(^\s*(?!(co_)?return\b)(const\s+)?[\w:<>,]+\s*&?\s+(\w+)\s*(=|\{)(.*)$)"};
+  // row = ..., count += ... (a local: a field's name has a dot or an index before its =)
+  static const std::regex assignment{R"(^\s*()()(\w+)\s*([-+*/]?=)(?!=)(.*)$)"};
+  static const std::regex readsState{R"(\bstate\b)"};
+  static const std::regex lambda{R"(\[[&=]|\[this\b)"};
+  static const std::regex stepOrLambda{R"(\bco_await\b|\[[&=]|\[this\b)"};
+  const std::vector<std::string> lines = linesOf(text);
+  std::vector<int> found;
+  if (!isCoroutineCode(lines)) return found;
+  int lambdaDepth = 0;  // braces open in a lambda body that goes on over the next lines
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    const std::string code = codeOf(lines[i]);
+    const int depthBefore = lambdaDepth;
+    std::smatch opening;
+    if (lambdaDepth > 0 || std::regex_search(code, opening, lambda)) {
+      const std::size_t from = lambdaDepth > 0 ? 0 : static_cast<std::size_t>(opening.position(0));
+      for (std::size_t k = from; k < code.size(); ++k) lambdaDepth += code[k] == '{' ? 1 : code[k] == '}' ? -1 : 0;
+      if (lambdaDepth < 0) lambdaDepth = 0;
+    }
+    if (depthBefore > 0) continue;  // a line of a step's lambda: it runs in the step
+    std::smatch match;
+    if (!std::regex_search(code, match, declaration) && !std::regex_search(code, match, assignment)) continue;
+    if (match[3] == "state") continue;
+    std::string value = match[5];
+    if (value.find_first_not_of(" \t") == std::string::npos && i + 1 < lines.size()) value = codeOf(lines[i + 1]);
+    if (std::regex_search(value, readsState) && !std::regex_search(value, stepOrLambda)) {
       found.push_back(static_cast<int>(i + 1));
     }
   }

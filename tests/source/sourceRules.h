@@ -37,3 +37,12 @@ std::string resolveInclude(const std::filesystem::path& root, std::string_view f
 // reference bound to an element (`x[i]`, `.at()`, `.front()`, `.back()`). The 1-based line
 // numbers; none for a text without co_await.
 std::vector<int> referencesIntoContainers(std::string_view text);
+
+// Where a text of coroutine code keeps a value of the game state in a local outside a step: a
+// declaration of a local, or an assignment to one, whose value reads `state` (a field, or a table
+// through its accessor) with no co_await and no lambda in it; a statement broken after its `=` is
+// read with its next line, and the lines of a lambda's body (a step's) are left alone. Such
+// a read runs with the step before it, and the local then stands for the field at every later
+// step; docs/COROUTINES.md has it taken by a step instead. The 1-based line numbers; none for a
+// text without co_await.
+std::vector<int> stateKeptOutsideSteps(std::string_view text);

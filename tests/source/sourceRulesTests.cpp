@@ -41,6 +41,28 @@ std::string joined(const std::vector<std::string>& lines) {
   return text;
 }
 
+// A shape rule's finding on a small text: the lines it reports.
+struct LinesCase {
+  const char* what;
+  const char* text;
+  std::vector<int> lines;
+};
+
+template <class Find>
+void expectLines(const std::vector<LinesCase>& cases, Find find) {
+  for (const LinesCase& c : cases) EXPECT_EQ(find(c.text), c.lines) << c.what;
+}
+
+// Every line of the files under `folders` that `find` reports, as file:line.
+template <class Find>
+std::vector<std::string> foundInFiles(std::initializer_list<const char*> folders, Find find) {
+  std::vector<std::string> found;
+  for (const std::string& file : sourceFiles(folders)) {
+    for (int line : find(contentOf(root / file))) found.push_back(file + ":" + std::to_string(line));
+  }
+  return found;
+}
+
 TEST(Layering, IncludesPointDownOrWithinALayerOnly) {
   struct Case {
     const char* from;
@@ -69,6 +91,13 @@ TEST(Layering, IncludesPointDownOrWithinALayerOnly) {
       {"tests/display/textTests.cpp", "tests/support/harness.h", false},
       {"tests/display/goldenScaleTests.cpp", "tests/support/goldenImage.h", true},
       {"tests/shell/titleLoopTests.cpp", "tests/support/harness.h", true},
+      {"src/review/method/methodJudgement.h", "src/game/rules/tiltRule.h", true},
+      {"src/review/method/helpPage.cpp", "src/engine/routine.h", false},
+      {"src/review/method/helpPage.h", "src/game/state/gameState.h", false},
+      {"src/game/rules/tiltRule.cpp", "src/screen/display/display.h", false},
+      {"src/game/weighingOutcome.cpp", "src/game/rules/tiltRule.h", true},
+      {"src/review/showHelp.cpp", "src/review/method/helpPage.h", true},
+      {"tests/logic/methodVerdictTests.cpp", "tests/support/harness.h", false},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(mayInclude(c.from, c.header), c.allowed) << c.from << " includes " << c.header;
@@ -86,6 +115,9 @@ TEST(Layering, AFileBelongsToTheLayerOfTheLongestFolderThatHoldsIt) {
       {"src/screen/furnitureFrames.cpp", "routines"},
       {"src/game/state/gameState.cpp", "state"},
       {"src/game/stateless.cpp", "routines"},
+      {"src/game/rules/tiltRule.h", "logic"},
+      {"src/review/method/helpPage.cpp", "logic"},
+      {"src/review/methodRecord.cpp", "routines"},
       {"src/main.cpp", "entry"},
       {"src/mainly.cpp", nullptr},
       {"tests/support/goldenImage.h", "golden images"},
@@ -139,12 +171,7 @@ TEST(Layering, OnlyTheWindowBackendIncludesSdlOrX11) {
 }
 
 TEST(CoroutineShapes, ReferencesIntoContainersAreFoundInCoroutineCodeOnly) {
-  struct Case {
-    const char* what;
-    const char* text;
-    std::vector<int> lines;
-  };
-  const Case cases[] = {
+  expectLines({
       {"a range-for over references", "co_await a;\nfor (const Row& row : rows) {", {2}},
       {"structured bindings by reference", "co_await a;\nfor (auto& [key, value] : table) {", {2}},
       {"a range-for over values", "co_await a;\nfor (const Row row : rows) {", {}},
@@ -155,20 +182,43 @@ TEST(CoroutineShapes, ReferencesIntoContainersAreFoundInCoroutineCodeOnly) {
       {"a lambda giving a reference", "co_await a;\nauto cell = [&]() -> std::string& { return t[0]; };", {}},
       {"no co_await", "for (const Row& row : rows) {\nconst Row& first = rows[0];", {}},
       {"co_await only in a comment", "// co_await a;\nfor (const Row& row : rows) {", {}},
-  };
-  for (const Case& c : cases) {
-    EXPECT_EQ(referencesIntoContainers(c.text), c.lines) << c.what;
-  }
+  }, referencesIntoContainers);
 }
 
 TEST(CoroutineShapes, NoCoroutineCodeKeepsAReferenceIntoAContainer) {
-  std::vector<std::string> faults;
-  for (const std::string& file : sourceFiles({"src", "tests"})) {
-    for (int line : referencesIntoContainers(contentOf(root / file))) {
-      faults.push_back(file + ":" + std::to_string(line));
-    }
-  }
+  const std::vector<std::string> faults = foundInFiles({"src", "tests"}, referencesIntoContainers);
   EXPECT_TRUE(faults.empty()) << "copy the element or keep its index (docs/COROUTINES.md):" << joined(faults);
+}
+
+TEST(CoroutineShapes, StateKeptInALocalOutsideAStepIsFoundInCoroutineCodeOnly) {
+  expectLines({
+      {"a loop bound", "co_await a;\nconst float last = state.ballsPerSide;", {2}},
+      {"a field of the program's state", "co_await a;\nconst std::string answer = program.state.currentAnswer;", {2}},
+      {"a table read through its accessor", "co_await a;\nconst std::string letter = leftPanOf(state, g, i);", {2}},
+      {"a reference to a field", "co_await a;\nconst std::string& answer = state.currentAnswer;", {2}},
+      {"braces", "co_await a;\nfloat row{19 + state.weighNo};", {2}},
+      {"broken after its =", "co_await a;\nconst Page page =\n    helpPage(recordOfGame(state, 1));", {2}},
+      {"taken by a step", "co_await a;\nconst float last = co_await ops.step([&] { return state.ballsPerSide; });", {}},
+      {"taken by a step on the next line", "co_await a;\nconst Page page =\n    co_await ops.step([&] { return f(state); });", {}},
+      {"a lambda called in steps", "co_await a;\nauto entry = [&]() -> const std::string& { return state.x; };", {}},
+      {"the state itself", "co_await a;\nGameState& state = program.state;", {}},
+      {"an awaitable's argument", "co_await a;\nco_await ops.writeNumber(state.weighNo);", {}},
+      {"a wait's result stored", "co_await a;\nsetLeftPan(state, state.gameNo, state.slot, std::move(typed));", {}},
+      {"a comparison", "co_await a;\nok = ok == state.x;", {2}},
+      {"an assignment to a local", "co_await a;\nrow = 19 + state.weighNo;", {2}},
+      {"a step's value given back", "co_await ops.step([&] {\n  return Place{state.recordColumnShift};", {}},
+      {"a local in a step's lambda", "co_await ops.step([&] {\n  const float row = state.weighNo;\n});", {}},
+      {"after a step's lambda", "co_await ops.step([&] {\n  f();\n});\nconst float row = state.weighNo;", {4}},
+      {"a field set from a wait", "co_await a;\nstate.keyBuffer = co_await ops.keyWait();", {}},
+      {"a local of no state", "co_await a;\nconst float last = 2 * count;", {}},
+      {"in a comment", "co_await a;\n// const float last = state.ballsPerSide;", {}},
+      {"no co_await", "const float last = state.ballsPerSide;", {}},
+  }, stateKeptOutsideSteps);
+}
+
+TEST(CoroutineShapes, NoCoroutineCodeKeepsTheStateInALocalOutsideAStep) {
+  const std::vector<std::string> faults = foundInFiles({"src"}, stateKeptOutsideSteps);
+  EXPECT_TRUE(faults.empty()) << "take it by a step (docs/COROUTINES.md):" << joined(faults);
 }
 
 }  // namespace

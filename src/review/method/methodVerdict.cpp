@@ -1,4 +1,4 @@
-#include "review/methodVerdict.h"
+#include "review/method/methodVerdict.h"
 
 #include <algorithm>
 

@@ -4,9 +4,8 @@
 // its worst outcome could have left, and the fewest that the best weighing of that moment could
 // have been sure to leave. Pure: no screen, no engine, no game state.
 //
-// Answers are counted by the game's own tilt rule, since that is what the player saw: the left
-// pan is searched for the odd ball first, then the right pan; a heavy ball pulls its pan down, a
-// light one lets the other pan go down, and a scale without the odd ball stays level. For a
+// Answers are counted by the game's own tilt rule (game/rules/tiltRule.h), since that is what the
+// player saw, with the left pan searched for the odd ball first, then the right pan. For a
 // weighing the game lets a player make (as many different balls on each pan) this is what a real
 // scale does; the rule looks at the odd ball alone, so it also gives an answer for pans of unequal
 // counts or a ball on both, which the record reader never passes on.
@@ -21,6 +20,8 @@
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "game/rules/tiltRule.h"
 
 inline constexpr int ballCount = 12;
 inline constexpr int possibleAnswersAtStart = 24;
@@ -52,8 +53,6 @@ struct PanLoad {
 };
 // The pans from their letters, "A".."L" in either case; any other character is no ball.
 PanLoad pansFromLetters(std::string_view left, std::string_view right);
-
-enum class ScaleOutcome { LeftDown, RightDown, Level };
 
 // Which way the scale goes for this answer, by the game's rule (the left pan searched first).
 ScaleOutcome outcomeFor(OddBall answer, PanLoad pans);

@@ -1,4 +1,4 @@
-#include "review/methodJudgement.h"
+#include "review/method/methodJudgement.h"
 
 #include <algorithm>
 #include <bit>
@@ -131,9 +131,10 @@ PanLoad pansFromLetters(std::string_view left, std::string_view right) {
 }
 
 ScaleOutcome outcomeFor(OddBall answer, PanLoad pans) {
-  if (holds(pans.left, answer.ball)) return answer.heavier ? ScaleOutcome::LeftDown : ScaleOutcome::RightDown;
-  if (holds(pans.right, answer.ball)) return answer.heavier ? ScaleOutcome::RightDown : ScaleOutcome::LeftDown;
-  return ScaleOutcome::Level;
+  const OddBallPan pan = holds(pans.left, answer.ball)    ? OddBallPan::Left
+                         : holds(pans.right, answer.ball) ? OddBallPan::Right
+                                                          : OddBallPan::Neither;
+  return tiltFor(pan, answer.heavier);
 }
 
 AnswerSet answersAfter(AnswerSet possible, PanLoad pans, ScaleOutcome outcome) {

@@ -1,6 +1,6 @@
-#include "review/helpPage.h"
+#include "review/method/helpPage.h"
 
-#include "review/methodSection.h"
+#include "review/method/methodSection.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include <random>
 #include <vector>
 
-#include "review/methodJudgement.h"
+#include "review/method/methodJudgement.h"
 
 namespace {
 

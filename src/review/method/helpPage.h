@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "review/methodJudgement.h"
+#include "review/method/methodJudgement.h"
 
 // A run of text written with one colour, starting at a text cell.
 struct HelpPiece {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "review/methodJudgement.h"
+#include "review/method/methodJudgement.h"
 
 // "C heavier" or "C lighter".
 std::string answerName(OddBall answer);

@@ -6,7 +6,7 @@
 
 #include <vector>
 
-#include "review/helpPage.h"
+#include "review/method/helpPage.h"
 
 // Appends the section for `game` to `page`, in rows `firstRow` to `lastRow` at the most.
 void appendMethodSection(std::vector<HelpPiece>& page, const GameRecord& game, int firstRow, int lastRow);

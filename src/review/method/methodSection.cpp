@@ -1,10 +1,10 @@
-#include "review/methodSection.h"
+#include "review/method/methodSection.h"
 
 #include <algorithm>
 #include <cstdio>
 #include <string>
 
-#include "review/methodVerdict.h"
+#include "review/method/methodVerdict.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "review/methodVerdict.h"
+#include "review/method/methodVerdict.h"
 
 namespace {
 
