@@ -8,6 +8,9 @@
 // after each run of the engine that changed it: while a line is read, the keys that its answers
 // use; while a single key is awaited, one "Continue"; otherwise none, since in the title loop a
 // plain key ends the game.
+//
+// On a touch screen the controls are always shown; with a fine pointer, where a keyboard is the
+// rule, they wait behind the "show keys" toggle.
 var gameTouch = (function () {
   const screenWidth = 640, screenHeight = 350;
   const mode = { none: 0, line: 1, key: 2 };
@@ -15,7 +18,10 @@ var gameTouch = (function () {
   const line = document.getElementById('line');
   const continueButton = document.getElementById('continue');
   const typing = document.getElementById('typing');
+  const toggle = document.getElementById('showKeys');
+  const coarsePointer = matchMedia('(pointer: coarse)');
   let running = false;  // the program has started: the game has told its first input mode
+  let keysAsked = false;  // the toggle is on
 
   // Whether the game took the key (and the browser's own action is to be prevented). `event`,
   // for a key of a real keyboard, gives the modifiers and whether it is an auto-repeat.
@@ -52,6 +58,10 @@ var gameTouch = (function () {
     if (shown === mode.none && document.activeElement === typing) typing.blur();
   }
 
+  // Nor does a touch between the buttons.
+  for (const area of document.querySelectorAll('#commands, #answers')) {
+    area.addEventListener('mousedown', (event) => event.preventDefault());
+  }
   for (const button of document.querySelectorAll('#commands button')) {
     onPress(button, () => keyDown(button.dataset.key));
   }
@@ -115,6 +125,17 @@ var gameTouch = (function () {
   // Closing the system keyboard gives the keys back to the canvas.
   typing.addEventListener('blur', (event) => { if (!event.relatedTarget) view.focus({ preventScroll: true }); });
   resetTyping();
+
+  function showControls() {
+    document.body.classList.toggle('keys-shown', coarsePointer.matches || keysAsked);
+    toggle.setAttribute('aria-pressed', String(keysAsked));
+  }
+  coarsePointer.addEventListener('change', showControls);
+  onPress(toggle, () => {
+    keysAsked = !keysAsked;
+    showControls();
+  });
+  showControls();
 
   return { showInputMode };
 })();
