@@ -67,14 +67,16 @@ function recordFirstFrame() {
 }
 
 class GamePage {
-  // Serves `site`, starts Chromium and opens the page at the size `viewport` (CSS pixels);
+  // Serves `site`, starts Chromium and opens the page at the size `viewport` (CSS pixels), or as
+  // `device` shows it (one of puppeteer's KnownDevices: its viewport, touch and user agent);
   // `palette` is the 0xRRGGBB of each colour index.
-  static async open({ site, palette, viewport = { width: 1000, height: 800 }, chromium = findChromium() }) {
+  static async open({ site, palette, viewport = { width: 1000, height: 800 }, device = null, chromium = findChromium() }) {
     const server = await serveFolder(site);
     const chromiumRun = await launchChromium(chromium);
     const browser = chromiumRun.browser;
     const page = (await browser.pages())[0] || (await browser.newPage());
-    await page.setViewport(viewport);
+    if (device) await page.emulate(device);
+    else await page.setViewport(viewport);
     await page.evaluateOnNewDocument(recordFirstFrame);
     const game = new GamePage(server, chromiumRun, page, palette);
     page.on('pageerror', (error) => game.errors.push(String(error)));

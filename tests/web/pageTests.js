@@ -2,18 +2,11 @@
 'use strict';
 // One browser test of the game's page, in headless Chromium:
 //   node pageTests.js SCENARIO SITE SCREENPLAY GOLDEN WORK
-// SITE is the built page (build-web/), SCREENPLAY the headless tool that gives the screens the
-// canvas must show, GOLDEN the golden start-up screen, WORK a folder for those screens and for
-// a screenshot of the page when a test fails. Exit code 0 passed, 77 skipped (no page built),
-// 1 failed.
+// (scenarioArguments.js tells them). Exit code 0 passed, 77 skipped (no page built), 1 failed.
 const fs = require('fs');
 const path = require('path');
 
-const [scenario, site, screenplay, goldenPath, work] = process.argv.slice(2);
-if (site && !fs.existsSync(path.join(site, 'twelveballs.wasm'))) {
-  console.log(`SKIPPED: no page built in ${site} (scripts/web builds it)`);
-  process.exit(77);
-}
+const { scenario, site, screenplay, goldenPath, work } = require('./scenarioArguments').scenarioArguments();
 
 const { GamePage, differences, findChromium, screenWidth } = require('./pageDriver');
 const { headlessScreens } = require('./headlessScreens');
