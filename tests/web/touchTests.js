@@ -130,8 +130,8 @@ const scenarios = {
   // The keyboard button opens the system keyboard's text field. A soft keyboard sends keydown
   // with no key and its characters as input events; each line here starts with a stray
   // character taken back by a deletion, as its Backspace gives. A real keyboard's command key in
-  // the field acts as on the canvas. Once the title loop runs again, the field lets go and the
-  // canvas has the keys.
+  // the field acts as on the canvas: F5 waits for Enter. When no answer is asked (the scale
+  // rocks again after the weighing), the field lets go and the canvas has the keys.
   async TheSystemKeyboardTypesThroughInputEvents() {
     const game = await openOnPhone();
     const player = new TouchPlayer(game);
@@ -145,10 +145,11 @@ const scenarios = {
     const fieldFocused = () => game.page.evaluate(() => document.activeElement.id === 'typing');
     const softKeyboard = {
       waitForScreen: (...args) => game.waitForScreen(...args),
-      // A command key by its button, or from a real keyboard while the field has the focus.
+      // While the field has the focus, a command key from a real keyboard and any other key from
+      // the soft one; otherwise a button.
       async press(key) {
-        if (!/^F\d+$/.test(key)) return softKey(key);
-        return (await fieldFocused()) ? game.press(key) : player.press(key);
+        if (!(await fieldFocused())) return player.press(key);
+        return /^F\d+$/.test(key) ? game.press(key) : softKey(key === 'Enter' ? '\n' : key);
       },
       async typeLine(line) {
         if (!(await fieldFocused())) {
@@ -163,13 +164,14 @@ const scenarios = {
         window.fieldKeys = [];
         document.getElementById('typing').addEventListener('keydown', (event) => window.fieldKeys.push([event.key, event.defaultPrevented]));
       });
-      const steps = [...play.aWeighing('A', 'B'), play.key('F5', 'input', 'the help page, from a real keyboard\'s F5'),
-                     play.key('x', 'input', 'the outcome again'), play.key('y', 'pause', 'the scale after the weighing')];
+      const steps = [...play.aWeighing('A', 'B').slice(0, 4), play.key('F5', 'input', 'the same prompt: F5 waits for Enter'),
+                     play.line('A', 'the help page, after Enter'), play.key('x', 'input', 'the second ball prompt again'),
+                     play.line('B', 'the outcome'), play.key('enter', 'pause', 'the scale after the weighing')];
       await play.through(softKeyboard, context, 'soft', steps, ['AH', 'BL', 'AL', 'CH']);
       const fieldKeys = await game.page.evaluate(() => window.fieldKeys);
       check(fieldKeys.some(([key, prevented]) => key === 'F5' && prevented), `F5 in the text field was left to the browser: ${JSON.stringify(fieldKeys)}`);
       await game.page.waitForFunction(() => document.activeElement.id === 'view', { timeout: 5000 }).catch(() => {
-        throw new Error('the text field kept the focus in the title loop');
+        throw new Error('the text field kept the focus while no answer was asked');
       });
     } finally {
       await game.close();
