@@ -55,8 +55,8 @@ const legendCentres = { F1: [45, 341], F5: [323, 341], F10: [588, 341] };
 const scenarios = {
   // A whole game by taps on a phone, no key sent: F1, F2 during the rocking, the count and the
   // letters from the answer keys, three weighings that tell the 24 answers apart, read off the
-  // canvas; F8, the ball and H or L, judged "Right". Then F5 and back, F3 and a review of game 1,
-  // F10 and "Start again".
+  // canvas; F8, the ball and H or L, judged "Right". Then F5 and back (Continue comes back for
+  // the verdict's own wait), F3 and a review of game 1, F10 and "Start again".
   async AWholeGameIsPlayedByTapsAlone() {
     const game = await openOnPhone();
     const player = new TouchPlayer(game);
@@ -68,6 +68,7 @@ const scenarios = {
     }
     steps.push(...play.solving((answer) => answer[0], (answer) => answer[1]), { text: 'verdict' },
                play.key('F5', 'input', 'the help page'), play.key('enter', 'input', 'the verdict again'),
+               play.key('enter', 'pause', 'the rocking scale after the verdict'),
                play.key('F3', 'input', 'the review\'s prompt'), play.line('1', 'the review of game 1'));
     try {
       const matched = await play.through(player, context, 'game', steps, answers);

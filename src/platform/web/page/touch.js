@@ -54,7 +54,7 @@ var gameTouch = (function () {
     running = true;
     line.hidden = shown !== mode.line;
     continueButton.hidden = shown !== mode.key;
-    // Keys typed on the system keyboard in the title loop would end the game: it closes.
+    // No answer is asked: keys typed on the system keyboard could end the game, so it closes.
     if (shown === mode.none && document.activeElement === typing) typing.blur();
   }
 
