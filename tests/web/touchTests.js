@@ -111,6 +111,20 @@ const scenarios = {
     }
   },
 
+  // A command button pressed while a line is typed acts right after Enter, as its key does: F5 at
+  // the ball count leaves the prompt as it is, and the help page comes once the count is in.
+  async ACommandButtonDuringALineActsAfterEnter() {
+    const game = await openOnPhone();
+    try {
+      const steps = [...play.aWeighing('A', 'B').slice(0, 3), play.key('F5', 'input', 'the same prompt: F5 waits for Enter'),
+                     play.line('1', 'the help page, after Enter')];
+      await play.through(new TouchPlayer(game), context, 'during', steps, ['AH']);
+      await expectNoKeyboardEvents(game);
+    } finally {
+      await game.close();
+    }
+  },
+
   // Continue is there for one key wait: the second tap of a double tap on it after the help page
   // finds it gone and sends no key on to the title loop, which would end the game.
   async ADoubleTapOnContinueDoesNotReachTheTitleLoop() {
