@@ -5,14 +5,16 @@
 //   node bench/web/pageFigures.js [SITE]      (SITE: the built page, build-web/ by default)
 // Transfer size, the one-file game's size, load to first frame (online, and reloaded with the
 // network cut off, from the service worker's cache), CPU time of the page's processes over 10 s
-// of the title loop, key to changed canvas pixels. Figures print with their targets; each one
-// that misses its target says so, and then the benchmark ends with exit code 1.
+// of the title loop, key to changed canvas pixels, and tap (on an emulated phone) to changed
+// canvas pixels. Figures print with their targets; each one that misses its target says so, and
+// then the benchmark ends with exit code 1.
 const fs = require('fs');
 const path = require('path');
 const zlib = require('zlib');
 const repo = path.resolve(__dirname, '../..');
 const { launchChromium } = require(path.join(repo, 'tests/web/pageDriver'));
 const { serveFolder } = require(path.join(repo, 'tests/web/staticSite'));
+const { KnownDevices } = require(path.join(repo, 'node_modules/puppeteer-core'));
 
 const site = path.resolve(process.argv[2] || path.join(repo, 'build-web'));
 const oneFile = 'twelveballs.html';
@@ -168,14 +170,19 @@ async function cpuFigures(pages) {
               `${waiting.picturesPerSecond.toFixed(1)} pictures put; all of Chromium ${all(waiting.used).toFixed(2)} s`);
 }
 
-// In the page: on a key going down, the animation frames until the canvas shows a change, and
-// the time from the event. The check runs after the game's own frame callback in each frame (the
-// game asks for its frame in its key handler, before this listener runs).
-function watchKeys() {
-  window.keyResults = [];
+// In the page: on each `type` event (keydown, or a tap's click), the animation frames until the
+// canvas shows a change, into window[results] with the time from the event, or for a click from
+// the finger's lifting (pointerup). The check runs after the game's own frame callback in each
+// frame: the game asks for its frame in its own handler, which runs before this listener (on the
+// canvas for a key, on the button for a click).
+function watchPixelsAfter(type, results) {
+  window[results] = [];
   const canvas = document.getElementById('screen');
   const picture = () => canvas.getContext('2d').getImageData(0, 0, 640, 350).data;
-  window.addEventListener('keydown', (event) => {
+  let liftedAt = 0;
+  window.addEventListener('pointerup', (event) => { liftedAt = event.timeStamp; }, true);
+  window.addEventListener(type, (event) => {
+    const startedAt = type === 'click' ? liftedAt : event.timeStamp;
     const before = picture();
     let frames = 0;
     const check = () => {
@@ -183,12 +190,12 @@ function watchKeys() {
       const now = picture();
       for (let i = 0; i < now.length; ++i) {
         if (now[i] !== before[i]) {
-          window.keyResults.push({ frames, ms: performance.now() - event.timeStamp });
+          window[results].push({ frames, ms: performance.now() - startedAt });
           return;
         }
       }
       if (frames < 120) requestAnimationFrame(check);
-      else window.keyResults.push({ frames: Infinity, ms: Infinity });
+      else window[results].push({ frames: Infinity, ms: Infinity });
     };
     requestAnimationFrame(check);
   });
@@ -199,7 +206,7 @@ async function keyFigures(browser, url) {
   await page.bringToFront();
   await page.goto(url);
   await firstFrameMs(page);
-  await page.evaluate(watchKeys);
+  await page.evaluate(watchPixelsAfter, 'keydown', 'keyResults');
   for (let i = 0; i < keyPresses; ++i) {
     await page.keyboard.press(i % 2 === 0 ? 'F5' : 'Space');  // the help page, and back
     await page.waitForFunction((n) => window.keyResults.length === n, { timeout: 10000 }, i + 1);
@@ -211,6 +218,30 @@ async function keyFigures(browser, url) {
          { text: '1 animation frame', met: median(frames) <= 1 });
   console.log(`  most ${Math.max(...frames)} frames; ${median(ms).toFixed(1)} ms median, ${Math.max(...ms).toFixed(1)} ms most, over ${results.length} keys (F5 and back)`);
   await page.close();
+}
+
+// Taps on a phone (puppeteer's Pixel 5, touch emulated): the F5 button and Continue in turn.
+async function tapFigures(browser, url) {
+  const context = await browser.createBrowserContext();
+  const page = await context.newPage();
+  await page.emulate(KnownDevices['Pixel 5']);
+  await page.bringToFront();
+  await page.goto(url);
+  await firstFrameMs(page);
+  await page.evaluate(watchPixelsAfter, 'click', 'tapResults');
+  for (let i = 0; i < keyPresses; ++i) {
+    const button = await page.waitForSelector(i % 2 === 0 ? '#commands button[data-key="F5"]' : '#continue', { visible: true });
+    const box = await button.boundingBox();
+    await page.touchscreen.tap(box.x + box.width / 2, box.y + box.height / 2);
+    await page.waitForFunction((n) => window.tapResults.length === n, { timeout: 10000 }, i + 1);
+    await sleep(200);
+  }
+  const results = await page.evaluate(() => window.tapResults);
+  const frames = results.map((r) => r.frames), ms = results.map((r) => r.ms);
+  figure('tap to changed canvas pixels, median', String(median(frames)), 'frames',
+         { text: '1 animation frame', met: median(frames) <= 1 });
+  console.log(`  most ${Math.max(...frames)} frames; ${median(ms).toFixed(1)} ms median, ${Math.max(...ms).toFixed(1)} ms most, from the finger's lifting, over ${results.length} taps (F5 and Continue)`);
+  await context.close();
 }
 
 async function main() {
@@ -230,6 +261,7 @@ async function main() {
     await reloadFigures(chromium.browser, pages.game);
     console.log('');
     await keyFigures(chromium.browser, pages.game);
+    await tapFigures(chromium.browser, pages.game);
   } finally {
     await chromium.close();
   }

@@ -68,14 +68,16 @@ function recordFirstFrame() {
 
 class GamePage {
   // Serves `site`, starts Chromium and opens the page (at the path `at` of the site, or at `url`
-  // with no server) at the size `viewport` (CSS pixels); `palette` is the 0xRRGGBB of each colour
-  // index; `beforeLoad`, if given, runs in the page before any of its scripts.
-  static async open({ site, palette, viewport = { width: 1000, height: 800 }, chromium = findChromium(), at = '', url, beforeLoad }) {
+  // with no server) at the size `viewport` (CSS pixels), or as `device` shows it (one of
+  // puppeteer's KnownDevices: its viewport, touch and user agent); `palette` is the 0xRRGGBB of
+  // each colour index; `beforeLoad`, if given, runs in the page before any of its scripts.
+  static async open({ site, palette, viewport = { width: 1000, height: 800 }, device = null, chromium = findChromium(), at = '', url, beforeLoad }) {
     const server = url ? null : await serveFolder(site);
     const chromiumRun = await launchChromium(chromium);
     const browser = chromiumRun.browser;
     const page = (await browser.pages())[0] || (await browser.newPage());
-    await page.setViewport(viewport);
+    if (device) await page.emulate(device);
+    else await page.setViewport(viewport);
     await page.evaluateOnNewDocument(recordFirstFrame);
     if (beforeLoad) await page.evaluateOnNewDocument(beforeLoad);
     const game = new GamePage(server, chromiumRun, page, palette);

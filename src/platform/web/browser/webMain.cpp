@@ -6,16 +6,26 @@
 // screen is put on the canvas, what is new is told to a screen reader (pageNarration.h), and the
 // frame returns. While the program waits for a key, nothing runs at all. When the program ends,
 // the page says so and offers to start it again: a new program, without loading the page again.
+//
+// The page's buttons and taps (touch.js) come in through the same door as the keyboard:
+// pageKeyDown takes a DOM key name as a keydown gives it, and the canvas's key callback calls
+// the same function. After each run of the engine the page is told what the answer keys should
+// offer, when that changed.
 #include <emscripten/emscripten.h>
 #include <emscripten/html5.h>
 
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "platform/web/browser/browserBackend.h"
 #include "platform/web/browser/pageCalls.h"
 #include "platform/web/browser/pageNarration.h"
+#include "platform/web/browser/touchCalls.h"
 #include "platform/web/browserKeys.h"
 #include "platform/web/frameSchedule.h"
+#include "platform/web/inputMode.h"
+#include "platform/web/keyBarReading.h"
 #include "shell/program.h"
 
 namespace {
@@ -31,14 +41,16 @@ class Page {
     narration_ = PageNarration{};
     backend_.forgetShown();
     pageShowStarted();
+    shownMode_.reset();
+    showInputMode();
     requestFrame();
   }
 
-  bool keyDown(const EmscriptenKeyboardEvent& event) {
+  // A key going down, by its DOM name: from the canvas's keydown, the page's buttons and its
+  // text field alike. Whether the browser's own action is to be prevented.
+  bool keyDown(std::string_view key, BrowserKeyModifiers modifiers, BrowserKeyRepeat repeat) {
     if (!program_) return false;
-    const BrowserKeyAction action =
-        translateBrowserKey(event.key, {event.ctrlKey != 0, event.altKey != 0, event.metaKey != 0},
-                            event.repeat ? BrowserKeyRepeat::Yes : BrowserKeyRepeat::No);
+    const BrowserKeyAction action = translateBrowserKey(key, modifiers, repeat);
     switch (action.kind) {
       case BrowserKeyAction::Kind::Game:
         program_->display.pressKey(action.key);
@@ -54,6 +66,19 @@ class Page {
     return action.prevented();
   }
 
+  // A tap on the screen at (x, y) in screen pixels: on a legend of the key bar as it is drawn
+  // now, that command key goes down. Gives the key's number, 0 when the tap hit no legend.
+  int tap(int xPx, int yPx) {
+    if (!program_) return 0;
+    const int key = keyBarKeyAt(program_->display.framebuffer(), xPx, yPx);
+    if (key != 0) keyDown("F" + std::to_string(key), {}, BrowserKeyRepeat::No);
+    return key;
+  }
+
+  InputMode inputMode() const {
+    return program_ ? inputModeOf(program_->display, program_->engine) : InputMode::None;
+  }
+
   void frame() {
     frameRequested_ = false;
     if (!program_) return;
@@ -61,12 +86,14 @@ class Page {
     const Engine::Blocked blocked = program_->engine.runUntilBlocked(backend_);
     if (blocked.reason == Engine::Blocked::Reason::Quit) {
       program_.reset();
+      showInputMode();
       pageShowEnded();
       narration_.ended();
       return;
     }
     backend_.present(program_->display);
     narration_.afterRun(*program_);
+    showInputMode();
     if (const auto delayMs = timerDelayMs(blocked, backend_.nowUs())) {
       timer_ = emscripten_set_timeout(&Page::onTimer, *delayMs, this);
     }
@@ -88,7 +115,10 @@ class Page {
     self->requestFrame();
   }
   static EM_BOOL onKeyDown(int, const EmscriptenKeyboardEvent* event, void* page) {
-    return static_cast<Page*>(page)->keyDown(*event) ? EM_TRUE : EM_FALSE;
+    const bool prevented = static_cast<Page*>(page)->keyDown(
+        event->key, {event->ctrlKey != 0, event->altKey != 0, event->metaKey != 0},
+        event->repeat ? BrowserKeyRepeat::Yes : BrowserKeyRepeat::No);
+    return prevented ? EM_TRUE : EM_FALSE;
   }
   static EM_BOOL onStartAgain(int, const EmscriptenMouseEvent*, void* page) {
     auto* self = static_cast<Page*>(page);
@@ -102,16 +132,33 @@ class Page {
     timer_ = 0;
   }
 
+  void showInputMode() {
+    const InputMode mode = inputMode();
+    if (shownMode_ == mode) return;
+    shownMode_ = mode;
+    pageShowInputMode(mode);
+  }
+
   std::unique_ptr<Program> program_;  // none once the program has ended
   BrowserBackend backend_;
   PageNarration narration_;  // what a screen reader is told
   bool frameRequested_ = false;
   long timer_ = 0;
+  std::optional<InputMode> shownMode_;  // what the page was last told
 };
 
 Page page;
 
 }  // namespace
+
+// For the page's script (touch.js).
+extern "C" {
+EMSCRIPTEN_KEEPALIVE int pageKeyDown(const char* key, int ctrl, int alt, int meta, int repeat) {
+  return page.keyDown(key, {ctrl != 0, alt != 0, meta != 0}, repeat != 0 ? BrowserKeyRepeat::Yes : BrowserKeyRepeat::No);
+}
+EMSCRIPTEN_KEEPALIVE int pageTapScreen(int xPx, int yPx) { return page.tap(xPx, yPx); }
+EMSCRIPTEN_KEEPALIVE int pageInputMode() { return static_cast<int>(page.inputMode()); }
+}
 
 int main() {
   emscripten_set_keydown_callback(canvasSelector, &page, EM_FALSE, &Page::onKeyDown);
