@@ -44,6 +44,8 @@ std::vector<std::string> linesOf(std::string_view text) {
 const std::vector<Layer>& sourceLayers() {
   static const std::vector<Layer> layers{
       {"display", {"src/screen/display"}, {}},
+      // The share code of a stored game: the standard library only.
+      {"share code", {"src/review/share"}, {}},
       {"engine", {"src/engine"}, {"display"}},
       {"state", {"src/game/state"}, {"display"}},
       {"routines", {"src/shell", "src/screen", "src/game", "src/review"}, {"display", "engine", "state"}},
@@ -59,6 +61,7 @@ const std::vector<Layer>& sourceLayers() {
       {"display tests", {"tests/display"}, {"display", "png files", "golden images"}},
       {"engine tests", {"tests/engine"}, {"display", "engine", "headless backend"}},
       {"state tests", {"tests/state"}, {"display", "state"}},
+      {"share code tests", {"tests/share"}, {"share code"}},
   };
   return layers;
 }

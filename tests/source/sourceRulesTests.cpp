@@ -67,6 +67,7 @@ TEST(Layering, IncludesPointDownOrWithinALayerOnly) {
       {"tests/display/textTests.cpp", "tests/support/harness.h", false},
       {"tests/display/goldenScaleTests.cpp", "tests/support/goldenImage.h", true},
       {"tests/shell/titleLoopTests.cpp", "tests/support/harness.h", true},
+      {"src/review/share/shareCode.cpp", "src/game/state/gameState.h", false},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(mayInclude(c.from, c.header), c.allowed) << c.from << " includes " << c.header;
@@ -84,6 +85,8 @@ TEST(Layering, AFileBelongsToTheLayerOfTheLongestFolderThatHoldsIt) {
       {"src/screen/furnitureFrames.cpp", "routines"},
       {"src/game/state/gameState.cpp", "state"},
       {"src/game/stateless.cpp", "routines"},
+      {"src/review/share/shareCode.cpp", "share code"},
+      {"src/review/helpPage.cpp", "routines"},
       {"src/main.cpp", "entry"},
       {"src/mainly.cpp", nullptr},
       {"tests/support/goldenImage.h", "golden images"},
