@@ -34,7 +34,7 @@ SharedWeighing brokenOff(std::int16_t loggedCount, std::vector<std::string> left
 SharedGame classicGame() {
   return {"KH",
           {finished("ABCD", "EFGH", SharedMark::Level), finished("IJK", "ABC", SharedMark::LeftDown),
-           finished("I", "J", SharedMark::RightDown)},
+           finished("I", "J", SharedMark::Level)},
           false, "K", "H"};
 }
 
@@ -285,7 +285,7 @@ namespace {
 
 // A code written by this version: later versions of the game read it as the same game.
 TEST(ShareCode, ACodeOfThisVersionKeepsReadingAsItsGame) {
-  const std::string code = "g1.2CZbY52xR2kP2Q7sazkgp6";
+  const std::string code = "g1.2CZbY52xR2kP2Q7sbJQhBb";
   const ShareReading read = readShareCode(code);
   ASSERT_TRUE(read.game.has_value()) << refusalSentence(read.refusal);
   EXPECT_EQ(*read.game, classicGame());

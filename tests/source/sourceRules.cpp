@@ -47,15 +47,17 @@ const std::vector<Layer>& sourceLayers() {
       // The share code of a stored game: the standard library only.
       {"share code", {"src/review/share"}, {}},
       {"engine", {"src/engine"}, {"display"}},
-      {"state", {"src/game/state"}, {"display"}},
+      {"state", {"src/game/state"}, {"display", "share code"}},
       {"routines", {"src/shell", "src/screen", "src/game", "src/review"}, {"display", "engine", "state"}},
+      // Opening a shared game: drives the program by keys from outside the routines.
+      {"opening", {"src/review/opening"}, {"display", "engine", "state", "routines", "share code"}},
       {"headless backend", {"src/platform/headless"}, {"display"}},
       // What the window and the page both do with a frame, without SDL.
       {"frame", {"src/platform/frame"}, {"display"}},
       {"window backend", {"src/platform/sdl"}, {"display", "frame"}},
       // The browser's backend is also its entry, as main.cpp is the window's.
-      {"browser backend", {"src/platform/web"}, {"display", "engine", "state", "routines", "frame"}},
-      {"entry", {"src/main.cpp"}, {"display", "engine", "state", "routines", "window backend"}},
+      {"browser backend", {"src/platform/web"}, {"display", "engine", "state", "routines", "opening", "frame"}},
+      {"entry", {"src/main.cpp"}, {"display", "engine", "state", "routines", "opening", "window backend"}},
       {"png files", {"tools/png"}, {"display"}},
       {"golden images", {"tests/support/goldenImage.h", "tests/support/goldenImage.cpp"}, {"display", "png files"}},
       {"display tests", {"tests/display"}, {"display", "png files", "golden images"}},

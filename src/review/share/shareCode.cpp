@@ -154,28 +154,32 @@ char readBall(FieldReader& in, bool lower) {
 }
 
 std::string readTypedLine(FieldReader& in) {
-  const std::uint32_t length = in.take(lengthBits);
-  std::string line;
-  for (std::uint32_t i = 0; i < length && !in.refused(); ++i) {
+  std::string line(in.take(lengthBits), ' ');
+  for (char& c : line) {
     const std::uint32_t value = in.take(characterBits);
     if (value > '~' - ' ') in.refuse(ShareRefusal::UntypableText);
-    line += static_cast<char>(' ' + value);
+    c = static_cast<char>(' ' + value);
   }
   return line;
 }
 
-std::string readBallReply(FieldReader& in) {
-  if (in.take(1) == 0) return std::string(1, readBall(in, false));
-  std::string reply = readTypedLine(in);
+// The replies are read into their place (GCC 12 warns falsely of overlaps when they are returned).
+void readBallReply(FieldReader& in, std::string& reply) {
+  if (in.take(1) == 0) {
+    reply.assign(1, readBall(in, false));
+    return;
+  }
+  reply = readTypedLine(in);
   if (reply.size() == 1 && reply[0] >= 'A' && reply[0] < 'A' + ballCount) in.refuse(ShareRefusal::Malformed);
-  return reply;
 }
 
-std::string readWeightReply(FieldReader& in) {
-  if (in.take(1) == 0) return in.take(1) ? "L" : "H";
-  std::string reply = readTypedLine(in);
+void readWeightReply(FieldReader& in, std::string& reply) {
+  if (in.take(1) == 0) {
+    reply.assign(1, in.take(1) ? 'L' : 'H');
+    return;
+  }
+  reply = readTypedLine(in);
   if (reply == "H" || reply == "L") in.refuse(ShareRefusal::Malformed);
-  return reply;
 }
 
 SharedWeighing readFinished(FieldReader& in) {
@@ -261,8 +265,8 @@ ShareReading readShareCode(std::string_view code) {
   if (weighings > sharedWeighings) in.refuse(ShareRefusal::TooManyWeighings);
   game.eighthWentToSolving = in.take(1) != 0;
   if (game.eighthWentToSolving && weighings != sharedWeighings) in.refuse(ShareRefusal::Malformed);
-  game.playerBall = readBallReply(in);
-  game.playerHeavyLight = readWeightReply(in);
+  readBallReply(in, game.playerBall);
+  readWeightReply(in, game.playerHeavyLight);
   for (std::uint32_t w = 0; w < weighings && !in.refused(); ++w) {
     game.weighings.push_back(in.take(1) == 0 ? readFinished(in) : readUnfinished(in));
   }
