@@ -8,6 +8,7 @@
 
 #include "game/state/sharedGameState.h"
 #include "review/helpPage.h"
+#include "review/opening/shareOffer.h"
 #include "review/opening/sharedGameOpening.h"
 #include "review/share/shareBits.h"
 #include "review/share/shareText.h"
@@ -260,6 +261,36 @@ TEST(HelpOfASolvedGame, ShowsItsCodeOnOneRowThatReadsBackAsTheGame) {
   const ShareReading read = readShareCode(code);
   ASSERT_TRUE(read.game.has_value());
   EXPECT_EQ(read.game->playerBall, "A");
+}
+
+}  // namespace
+
+namespace {
+
+// What the page offers to share: nothing before a puzzle, the game on screen on the help screen
+// and once it is solved, the reviewed game during a review.
+TEST(ShareOffer, IsTheGameOnScreenOnTheHelpScreenAndOnceSolved) {
+  StartedGame game;
+  Harness& h = game.h;
+  EXPECT_EQ(shareOffer(h.program), "");
+  showHelp(h);
+  EXPECT_EQ(shareOffer(h.program), "");  // no puzzle drawn: nothing to share
+  h.type("x");
+  h.settle();
+  ASSERT_TRUE(playWeighing(h, "A", "B"));
+  EXPECT_EQ(shareOffer(h.program), "");
+  showHelp(h);
+  EXPECT_EQ(shareOffer(h.program), shareCodeOf(h.program.state, 1));
+  h.type("x");
+  h.settle();
+  EXPECT_EQ(shareOffer(h.program), "");
+  ASSERT_TRUE(solve(h, "A", "H"));
+  const auto solved = shareCodeOf(h.program.state, 1);
+  EXPECT_EQ(shareOffer(h.program), solved);
+  newGameByKey(h);
+  EXPECT_EQ(shareOffer(h.program), "");
+  ASSERT_TRUE(startReview(h, "1"));
+  EXPECT_EQ(shareOffer(h.program), solved);
 }
 
 }  // namespace

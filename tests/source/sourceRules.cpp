@@ -56,7 +56,8 @@ const std::vector<Layer>& sourceLayers() {
       {"frame", {"src/platform/frame"}, {"display"}},
       {"window backend", {"src/platform/sdl"}, {"display", "frame"}},
       // The browser's backend is also its entry, as main.cpp is the window's.
-      {"browser backend", {"src/platform/web"}, {"display", "engine", "state", "routines", "opening", "frame"}},
+      {"browser backend", {"src/platform/web"},
+       {"display", "engine", "state", "routines", "share code", "opening", "frame"}},
       {"entry", {"src/main.cpp"}, {"display", "engine", "state", "routines", "opening", "window backend"}},
       {"png files", {"tools/png"}, {"display"}},
       {"golden images", {"tests/support/goldenImage.h", "tests/support/goldenImage.cpp"}, {"display", "png files"}},

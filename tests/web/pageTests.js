@@ -227,6 +227,9 @@ const scenarios = {
   },
 };
 
+// Sharing a game (shareScenarios.js).
+Object.assign(scenarios, require('./shareScenarios')(context));
+
 async function main() {
   if (!scenarios[scenario] || !site || !screenplay || !goldenPath || !work) {
     console.error(`usage: pageTests.js SCENARIO SITE SCREENPLAY GOLDEN WORK; scenarios: ${Object.keys(scenarios).join(' ')}`);

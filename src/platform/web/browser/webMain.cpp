@@ -5,7 +5,8 @@
 // next due count. On that frame the engine runs until it blocks again, the changed part of the
 // screen is put on the canvas, and the frame returns. While the program waits for a key, nothing
 // runs at all. When the program ends, the page says so and offers to start it again: a new
-// program, without loading the page again.
+// program, without loading the page again. A share code in the page's fragment is opened into its
+// review (pageShare.h).
 #include <emscripten/emscripten.h>
 #include <emscripten/html5.h>
 
@@ -13,6 +14,7 @@
 
 #include "platform/web/browser/browserBackend.h"
 #include "platform/web/browser/pageCalls.h"
+#include "platform/web/browser/pageShare.h"
 #include "platform/web/browserKeys.h"
 #include "platform/web/frameSchedule.h"
 #include "shell/program.h"
@@ -29,6 +31,18 @@ class Page {
     program_->boot();
     backend_.forgetShown();
     pageShowStarted();
+    share_.forget();
+    share_.codeArrived(*program_);
+    requestFrame();
+  }
+
+  void shareCodeArrived() {
+    if (!program_) return;  // the code waits for the next start
+    share_.codeArrived(*program_);
+    requestFrame();
+  }
+  void shareOpenAgreed() {
+    share_.openAgreed();
     requestFrame();
   }
 
@@ -56,13 +70,18 @@ class Page {
     frameRequested_ = false;
     if (!program_) return;
     cancelTimer();
-    const Engine::Blocked blocked = program_->engine.runUntilBlocked(backend_);
+    Engine::Blocked blocked = program_->engine.runUntilBlocked(backend_);
+    while (blocked.reason != Engine::Blocked::Reason::Quit && share_.advance(*program_)) {
+      blocked = program_->engine.runUntilBlocked(backend_);
+    }
     if (blocked.reason == Engine::Blocked::Reason::Quit) {
       program_.reset();
+      share_.forget();
       pageShowEnded();
       return;
     }
     backend_.present(program_->display);
+    share_.showOffer(*program_);
     if (const auto delayMs = timerDelayMs(blocked, backend_.nowUs())) {
       timer_ = emscripten_set_timeout(&Page::onTimer, *delayMs, this);
     }
@@ -100,6 +119,7 @@ class Page {
 
   std::unique_ptr<Program> program_;  // none once the program has ended
   BrowserBackend backend_;
+  PageShare share_;
   bool frameRequested_ = false;
   long timer_ = 0;
 };
@@ -107,6 +127,10 @@ class Page {
 Page page;
 
 }  // namespace
+
+// Called by share.js: the page's fragment holds a code; the player agreed to open it.
+extern "C" EMSCRIPTEN_KEEPALIVE void gameShareCodeArrived() { page.shareCodeArrived(); }
+extern "C" EMSCRIPTEN_KEEPALIVE void gameShareOpenAgreed() { page.shareOpenAgreed(); }
 
 int main() {
   emscripten_set_keydown_callback(canvasSelector, &page, EM_FALSE, &Page::onKeyDown);
