@@ -488,7 +488,7 @@ case "$scenario" in
     # ABC (left down), I against J (level), solved as K heavier. --open starts in its review,
     # whose record rows are those of the same game reviewed headless; F5 there shows the same
     # judgement; the review's key starts the next game.
-    code=g1.2CZbY52xR2kP2Q7sbJQhBb
+    code=g1.2yG91xoHbaLzJYFH158j
     classic_game=("$(random_for KH)" "run until pause")
     for weighing in "4 A B C D E F G H" "3 I J K A B C" "1 I J"; do
       classic_game+=("key F1" "run until pause" "key F2" "run until input")
@@ -525,8 +525,8 @@ case "$scenario" in
     ;;
   OpenWithABadCodeSaysWhyAndStartsTheGame)
     headless startUp "run until pause"
-    for case in "g1.2CZbY52xR2kP2Q7sbJQhBc|This game code does not pass its check: a character is wrong, missing or extra." \
-                "g2.2CZbY52xR2kP2Q7sazkgp6|This game code is of another version: this game reads the codes that begin with g1." \
+    for case in "g1.2yG91xoHbaLzJYFH158k|This game code does not pass its check: a character is wrong, missing or extra." \
+                "g2.2yG91xoHbaLzJYFH158j|This game code is of another version: this game reads the codes that begin with g1." \
                 "hello|This is not a game code: a game code begins with g1."; do
       start_game --open "${case%%|*}"
       expect_screen startUp

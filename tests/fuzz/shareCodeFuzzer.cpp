@@ -5,8 +5,6 @@
 // makeShareCode writes for the game read: each game has one code.
 // The first byte chooses: the rest is the text, the bits (at most 600 bytes' worth, more than any
 // game needs), or the choices of a laid-out payload.
-#include <algorithm>
-#include <array>
 #include <string>
 
 #include "fuzzSupport.h"
@@ -58,9 +56,15 @@ void putWeighing(FuzzBytes& bytes, BitWriter& out) {
   if (letterCase == 2) {
     for (std::uint32_t i = 0; i < 2 * count; ++i) out.put(bytes.below(2) == 0 ? 1 : 0, 1);
   }
-  std::array<std::uint32_t, 12> balls{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11};
-  for (std::size_t i = 0; i < balls.size(); ++i) std::swap(balls[i], balls[i + static_cast<std::size_t>(bytes.below(static_cast<int>(12 - i)))]);
-  for (std::uint32_t i = 0; i < 2 * count; ++i) out.put(bytes.below(16) == 0 ? static_cast<std::uint32_t>(bytes.below(16)) : balls[i % 12], 4);
+  if (count < 1 || count > 6) return;  // refused before the balls
+  // The balls' arrangement number: below the number of arrangements most of the time.
+  std::uint64_t arrangements = 1;
+  for (std::uint32_t i = 0; i < 2 * count; ++i) arrangements *= 12 - i;
+  int width = 0;
+  while ((1ull << width) < arrangements) ++width;
+  std::uint64_t number = 0;
+  for (int i = 0; i < 4; ++i) number = (number << 8) | bytes.byte();
+  out.put(static_cast<std::uint32_t>(number % (bytes.below(8) == 0 ? (1ull << width) : arrangements)), width);
 }
 
 ShareBits laidOutPayload(FuzzBytes& bytes) {

@@ -8,6 +8,7 @@
 
 #include "game/state/sharedGameState.h"
 #include "review/helpPage.h"
+#include "review/helpShareLine.h"
 #include "review/opening/shareOffer.h"
 #include "review/opening/sharedGameOpening.h"
 #include "review/share/shareBits.h"
@@ -138,7 +139,7 @@ TEST(OpeningASharedGame, ItsReviewReplaysTheSameRowsAndF5JudgesItAsTheFirstProgr
   StartedGame first;
   playClassicGame(first.h);
   const std::string code = *shareCodeOf(first.h.program.state, 1);
-  EXPECT_EQ(code, "g1.2CZbY52xR2kP2Q7sbJQhBb");  // the code the window's test opens
+  EXPECT_EQ(code, "g1.2yG91xoHbaLzJYFH158j");  // the code the window's test opens
   ASSERT_TRUE(startReview(first.h, "1"));
 
   Harness second;
@@ -219,7 +220,7 @@ TEST(OpeningASharedGame, DuringAGameItKeepsEveryGamePlayedAndWaitsForALineBeingT
   ASSERT_TRUE(playWeighing(h, "AB", "CD"));
   EXPECT_TRUE(gameInProgress(h.program));
 
-  SharedGameOpening opening(*readShareCode("g1.2CZbY52xR2kP2Q7sbJQhBb").game);
+  SharedGameOpening opening(*readShareCode("g1.2yG91xoHbaLzJYFH158j").game);
   h.pressF(1);
   h.settle();
   h.pressF(2);
@@ -291,6 +292,29 @@ TEST(ShareOffer, IsTheGameOnScreenOnTheHelpScreenAndOnceSolved) {
   EXPECT_EQ(shareOffer(h.program), "");
   ASSERT_TRUE(startReview(h, "1"));
   EXPECT_EQ(shareOffer(h.program), solved);
+}
+
+}  // namespace
+
+namespace {
+
+// The code's row stays inside the border frame: with its label, alone, or as a note when the
+// code is longer than the row (a game with long typed replies).
+TEST(HelpOfASolvedGame, TheCodesRowStaysInsideTheFrameAndHoldsTheWholeCodeWhenItFits) {
+  for (const std::size_t length : {23u, 52u, 53u, 72u, 73u, 400u}) {
+    SCOPED_TRACE(length);
+    const std::string code = "g1." + std::string(length - 3, 'x');
+    std::vector<HelpPiece> row;
+    appendShareLine(row, code, 21);
+    std::string shown;
+    for (const HelpPiece& piece : row) {
+      EXPECT_GE(piece.column, helpFirstColumn);
+      EXPECT_LE(piece.column + static_cast<int>(piece.text.size()) - 1, helpLastColumn);
+      shown += piece.text;
+    }
+    EXPECT_EQ(shown.find(code) != std::string::npos, length <= 72);
+    EXPECT_EQ(shown.starts_with("Code of this game: "), length <= 52);
+  }
 }
 
 }  // namespace

@@ -204,15 +204,15 @@ TEST(ShareCode, BadCodesAreRefusedWithTheirReason) {
       {"a count of 7", sealedGame(1, {{0, 1}, {7, 3}, {2, 2}, {0, 2}}), ShareRefusal::BadCount},
       {"a count of 0", sealedGame(1, {{0, 1}, {0, 3}, {2, 2}, {0, 2}}), ShareRefusal::BadCount},
       {"a letter M in the answer", sealedGame(0, {}, 12), ShareRefusal::NoSuchBall},
-      {"a letter M on a pan", sealedGame(1, {{0, 1}, {1, 3}, {2, 2}, {0, 2}, {12, 4}, {1, 4}}), ShareRefusal::NoSuchBall},
+      // One ball a side has 12 x 11 = 132 arrangements, numbered 0..131.
+      {"balls beyond the last arrangement", sealedGame(1, {{0, 1}, {1, 3}, {2, 2}, {0, 2}, {132, 8}}), ShareRefusal::NoSuchBall},
       {"eight weighings", sealedGame(8, {}), ShareRefusal::TooManyWeighings},
-      {"a mark of no known kind", sealedGame(1, {{0, 1}, {1, 3}, {3, 2}, {0, 2}, {0, 4}, {1, 4}}), ShareRefusal::UnknownMark},
-      {"one ball on both pans", sealedGame(1, {{0, 1}, {1, 3}, {2, 2}, {0, 2}, {5, 4}, {5, 4}}), ShareRefusal::BallTwice},
-      {"a case of no known kind", sealedGame(1, {{0, 1}, {1, 3}, {2, 2}, {3, 2}, {0, 4}, {1, 4}}), ShareRefusal::Malformed},
+      {"a mark of no known kind", sealedGame(1, {{0, 1}, {1, 3}, {3, 2}, {0, 2}, {0, 8}}), ShareRefusal::UnknownMark},
+      {"a case of no known kind", sealedGame(1, {{0, 1}, {1, 3}, {2, 2}, {3, 2}, {0, 8}}), ShareRefusal::Malformed},
       {"an untypable entry", sealedGame(1, {{1, 1}, {9, 16}, {1, 3}, {96, 7}, {0, 3}}), ShareRefusal::UntypableText},
       {"seven positions typed", sealedGame(1, {{1, 1}, {9, 16}, {7, 3}}), ShareRefusal::Malformed},
       // A weighing of one ball a side (finished, count 1, level, upper case, A against B), then one bit more.
-      {"bits left over", sealedGame(1, {{0, 1}, {1, 3}, {2, 2}, {0, 2}, {0, 4}, {1, 4}, {0, 1}}), ShareRefusal::Malformed},
+      {"bits left over", sealedGame(1, {{0, 1}, {1, 3}, {2, 2}, {0, 2}, {0, 8}, {0, 1}}), ShareRefusal::Malformed},
       {"bits missing", sealedGame(1, {{0, 1}, {1, 3}, {2, 2}, {0, 2}, {0, 4}}), ShareRefusal::Malformed},
       {"an eighth start after one weighing", sealedFields({{0, 4}, {0, 1}, {1, 4}, {1, 1}}), ShareRefusal::Malformed},
       {"a typed reply that has a short form", sealedFields({{0, 4}, {0, 1}, {0, 4}, {0, 1}, {1, 1}, {1, 8}, {'A' - ' ', 7}}),
@@ -268,7 +268,8 @@ TEST(ShareCode, ACodeUsesOnlyLettersAndFiguresAfterItsVersion) {
 }
 
 // Codes of seven weighings: one ball a side, and six a side (all in one case, and each weighing
-// mixing cases, the longest a game of typed letters can give).
+// mixing cases, the longest a game of typed letters can give). With replies of one letter each,
+// every code fits a row of the help page inside the border frame (72 columns).
 TEST(ShareCode, ASevenWeighingGameTakesFewerThan80Characters) {
   const std::size_t oneBall = makeShareCode(sevenWeighings("A", "B"))->size();
   const std::size_t sixBalls = makeShareCode(sevenWeighings("ABCDEF", "GHIJKL"))->size();
@@ -277,6 +278,7 @@ TEST(ShareCode, ASevenWeighingGameTakesFewerThan80Characters) {
               sixBallsMixedCase);
   EXPECT_LT(oneBall, 80u);
   EXPECT_LT(sixBalls, 80u);
+  EXPECT_LE(sixBallsMixedCase, 72u);
 }
 
 }  // namespace
@@ -285,7 +287,7 @@ namespace {
 
 // A code written by this version: later versions of the game read it as the same game.
 TEST(ShareCode, ACodeOfThisVersionKeepsReadingAsItsGame) {
-  const std::string code = "g1.2CZbY52xR2kP2Q7sbJQhBb";
+  const std::string code = "g1.2yG91xoHbaLzJYFH158j";
   const ShareReading read = readShareCode(code);
   ASSERT_TRUE(read.game.has_value()) << refusalSentence(read.refusal);
   EXPECT_EQ(*read.game, classicGame());

@@ -11,7 +11,7 @@ function check(condition, message) {
 
 // The code of the game with the odd ball K heavier, ABCD against EFGH, IJK against ABC and I
 // against J, solved as K heavier; the screenplay lines that play it and review it.
-const classicCode = 'g1.2CZbY52xR2kP2Q7sbJQhBb';
+const classicCode = 'g1.2yG91xoHbaLzJYFH158j';
 function classicReviewLines() {
   const lines = [randomFor('KH'), 'run until pause'];
   for (const entries of ['4ABCDEFGH', '3IJKABC', '1IJ']) {
@@ -31,20 +31,21 @@ function inkIn(screen, row, first, last) {
   return false;
 }
 
-// Waits until the canvas carries ink in those cells; gives the screen then.
-async function screenWithInk(game, row, first, last, what) {
+// Waits until the cells of `row`, columns `first` to `last`, carry ink (`before` null) or differ
+// from `before`, the screen taken before the key that changes them; gives the screen then. A
+// frame puts everything the program drew on the canvas at once, so the rest is there too.
+async function screenChanged(game, before, [row, first, last, what]) {
+  const box = [(first - 1) * 8, (row - 1) * 14, last * 8 - 1, row * 14 - 1];
   const until = Date.now() + 15000;
   for (;;) {
     const screen = await game.screen();
-    if (inkIn(screen, row, first, last)) return screen;
-    if (Date.now() > until) {
-      throw new Error(`the canvas never showed ${what}`);
-    }
+    if (before ? pixelsOf(screen, ...box) !== pixelsOf(before, ...box) : inkIn(screen, row, first, last)) return screen;
+    if (Date.now() > until) throw new Error(`the canvas never showed ${what}`);
     await new Promise((resolve) => setTimeout(resolve, 30));
   }
 }
-const reviewShown = (game) => screenWithInk(game, 23, 43, 52, '"Answer is" of a review');
-const helpShown = (game) => screenWithInk(game, 3, 31, 49, 'the help page');
+const answerLine = [23, 43, 52, '"Answer is" of a review'];
+const helpTitle = [3, 31, 49, 'the help page'];
 
 // The pixels of the rectangle, row by row, as text.
 function pixelsOf(screen, x1, y1, x2, y2) {
@@ -97,7 +98,7 @@ module.exports = function shareScenarios(context) {
       steps.push(...play.solving((answer) => answer[0], (answer) => answer[1]));
       const matched = await play.through(game, context, 'game', steps, answers);
       check(matched.length === 1, `the weighings left ${matched.join(', ')}`);
-  
+
       await game.page.waitForSelector('#share:not([hidden])', { timeout: 5000 }).catch(() => {
         throw new Error('after the verdict the page offers no "Share this game"');
       });
@@ -113,33 +114,35 @@ module.exports = function shareScenarios(context) {
       await game.page.click('#copyCode');
       await game.page.waitForFunction(() => document.getElementById('copyCode').textContent === 'Copied', { timeout: 5000 });
       check(await game.page.evaluate(() => navigator.clipboard.readText()) === code, 'the code copied is not the code shown');
-  
+
       await game.page.focus('#view');
+      const verdict = await game.screen();
       await game.press('F5');
-      const firstHelp = await helpShown(game);
+      const firstHelp = await screenChanged(game, verdict, helpTitle);
       await game.press('Space');
+      await screenChanged(game, firstHelp, helpTitle);
       await game.press('F3');
       await game.typeLine('1');
-      const firstReview = await reviewShown(game);
-  
+      const firstReview = await screenChanged(game, verdict, answerLine);
+
       const second = await openInNewPage(game, link);
-      const secondReview = await reviewShown(second);
+      const secondReview = await screenChanged(second, null, answerLine);
       checkSameReplay(secondReview, firstReview, 'the review of the opened link');
       check(await shareCodeShown(second) === code, 'the opened page offers another code');
       await second.press('F5');
-      const secondHelp = await helpShown(second);
+      const secondHelp = await screenChanged(second, secondReview, helpTitle);
       check(pixelsOf(secondHelp, 29, 15, 607, 320) === pixelsOf(firstHelp, 29, 15, 607, 320),
             'F5 on the opened page does not show the first page\'s help page');
       check(second.errors.length === 0 && game.errors.length === 0, `the pages reported errors: ${second.errors.concat(game.errors)}`);
       console.log(`the page's answer was ${matched[0]}; its code ${code} has ${code.length} characters`);
     },
-  
+
     // A page opened with a bad code says why beside the canvas and starts as usual.
     async ABadCodeShowsItsSentenceAndTheGameStartsAsUsual(game) {
       const golden = context.golden.indices;
       const cases = [
-        ['one character changed', 'g1.2CZbY52xR2kP2Q7sbJQhBc', 'This game code does not pass its check: a character is wrong, missing or extra.'],
-        ['wrong version', 'g2.2CZbY52xR2kP2Q7sbJQhBb', 'This game code is of another version: this game reads the codes that begin with g1.'],
+        ['one character changed', 'g1.2yG91xoHbaLzJYFH158k', 'This game code does not pass its check: a character is wrong, missing or extra.'],
+        ['wrong version', 'g2.2yG91xoHbaLzJYFH158j', 'This game code is of another version: this game reads the codes that begin with g1.'],
         ['truncated', classicCode.slice(0, -3), 'This game code does not pass its check: a character is wrong, missing or extra.'],
         ['no code', 'hello', 'This is not a game code: a game code begins with g1.'],
       ];
@@ -154,7 +157,7 @@ module.exports = function shareScenarios(context) {
         await opened.page.close();
       }
     },
-  
+
     // A code that arrives in an open tab during a game asks first: kept, nothing changes; agreed,
     // the game's review is the review that the headless program gives of the same game.
     async ACodeArrivingDuringAGameAsksBeforeItReplacesIt(game) {
@@ -171,12 +174,13 @@ module.exports = function shareScenarios(context) {
       await new Promise((resolve) => setTimeout(resolve, 300));
       check(pixelsOf(await game.screen(), 21, 262, 615, 323) !== pixelsOf(review, 21, 262, 615, 323),
             'the game was replaced after "Keep playing"');
-  
+
       await game.page.evaluate(() => { location.hash = ''; });
       await game.page.evaluate((code) => { location.hash = code; }, classicCode);
       await game.page.waitForFunction(() => !document.getElementById('shareQuestion').hidden, { timeout: 5000 });
+      const playing = await game.screen();
       await game.page.click('#shareOpen');
-      checkSameReplay(await reviewShown(game), review, 'the review of the code that came during the game');
+      checkSameReplay(await screenChanged(game, playing, answerLine), review, 'the review of the code that came during the game');
       check(await shareCodeShown(game) === classicCode, 'the page offers another code than the one opened');
       check(await game.page.evaluate(() => document.activeElement.id) === 'view', 'the canvas has no focus after "Open it"');
     },

@@ -30,6 +30,56 @@ std::optional<int> ballOf(char c) {
 }
 bool isLower(char c) { return c >= 'a' && c <= 'z'; }
 
+// The ways of putting `length` different balls of the twelve in a row, each numbered: the first
+// ball's place among the twelve, then the second's among the eleven left, and so on, as the digits
+// of one number.
+class Arrangements {
+ public:
+  explicit Arrangements(std::size_t length) : length_(length) {
+    for (std::size_t i = 0; i < length; ++i) count_ *= static_cast<std::uint32_t>(ballCount - static_cast<int>(i));
+    while ((1ull << bits_) < count_) ++bits_;
+  }
+  std::uint32_t count() const { return count_; }
+  int bits() const { return bits_; }
+
+  // The number of a row of different balls 0..11.
+  std::uint32_t numberOf(const std::vector<int>& balls) const {
+    std::vector<int> left = allBalls();
+    std::uint32_t number = 0;
+    for (std::size_t i = 0; i < balls.size(); ++i) {
+      const auto place = std::find(left.begin(), left.end(), balls[i]);
+      number = number * static_cast<std::uint32_t>(left.size()) + static_cast<std::uint32_t>(place - left.begin());
+      left.erase(place);
+    }
+    return number;
+  }
+  // The row of balls of a number below count().
+  std::vector<int> ballsOf(std::uint32_t number) const {
+    std::vector<std::uint32_t> places(length_);
+    for (std::size_t i = length_; i-- > 0;) {
+      const auto choices = static_cast<std::uint32_t>(ballCount) - static_cast<std::uint32_t>(i);
+      places[i] = number % choices;
+      number /= choices;
+    }
+    std::vector<int> left = allBalls(), balls;
+    for (const std::uint32_t place : places) {
+      balls.push_back(left[place]);
+      left.erase(left.begin() + place);
+    }
+    return balls;
+  }
+
+ private:
+  static std::vector<int> allBalls() {
+    std::vector<int> balls(ballCount);
+    for (int b = 0; b < ballCount; ++b) balls[static_cast<std::size_t>(b)] = b;
+    return balls;
+  }
+  std::size_t length_;
+  std::uint32_t count_ = 1;
+  int bits_ = 0;
+};
+
 // --- Writing --------------------------------------------------------------------------------
 
 bool writeTypedLine(BitWriter& out, const std::string& line) {
@@ -95,7 +145,10 @@ bool writeFinished(BitWriter& out, const SharedWeighing& weighing) {
   if (letterCase == LetterCase::EachItsOwn) {
     for (const char c : *letters) out.put(isLower(c) ? 1 : 0, 1);
   }
-  for (const char c : *letters) out.put(static_cast<std::uint32_t>(*ballOf(c)), ballBits);
+  std::vector<int> balls;
+  for (const char c : *letters) balls.push_back(*ballOf(c));
+  const Arrangements arrangements(letters->size());
+  out.put(arrangements.numberOf(balls), arrangements.bits());
   return true;
 }
 
@@ -201,12 +254,13 @@ SharedWeighing readFinished(FieldReader& in) {
     // Letters all of one case are written as such.
     if (std::all_of(lower.begin(), lower.end(), [&](bool l) { return l == lower[0]; })) in.refuse(ShareRefusal::Malformed);
   }
-  std::array<bool, ballCount> seen{};
+  const Arrangements arrangements(letters);
+  const std::uint32_t number = in.take(arrangements.bits());
+  if (number >= arrangements.count()) in.refuse(ShareRefusal::NoSuchBall);
+  if (in.refused()) return weighing;
+  const std::vector<int> balls = arrangements.ballsOf(number);
   for (std::size_t i = 0; i < letters; ++i) {
-    const char letter = readBall(in, lower[i]);
-    const auto ball = static_cast<std::size_t>(*ballOf(letter));
-    if (seen[ball]) in.refuse(ShareRefusal::BallTwice);
-    seen[ball] = true;
+    const char letter = static_cast<char>((lower[i] ? 'a' : 'A') + balls[i]);
     auto& pan = i < count ? weighing.left : weighing.right;
     pan[i % count] = std::string(1, letter);
   }

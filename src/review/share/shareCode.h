@@ -12,7 +12,9 @@
 //   weight reply   0 and a weight 1 (a reply "H" or "L"), or 1 and a typed line
 //   each weighing  finished: 0, count 3 (1..6), mark 2 (0 left down, 1 right down, 2 level),
 //                  case 2 (0 all upper, 1 all lower, 2 each its own: then a bit a letter, 1 for
-//                  lower), and each letter's ball 4, the left pan's first;
+//                  lower), and the balls, the left pan's first, as the number of their
+//                  arrangement among all rows of as many different balls (8 bits for one a side,
+//                  29 for six);
 //                  not finished: 1, the logged count 16 (two's complement), and for each pan the
 //                  positions typed 3 (0..6, up to the last that holds an entry) and each position's
 //                  entry 7 (0 none, 1..95 the characters ' '..'~')

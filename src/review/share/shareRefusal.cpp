@@ -22,8 +22,6 @@ std::string_view refusalSentence(ShareRefusal refusal) {
       return "This game code holds more than 7 weighings.";
     case ShareRefusal::UnknownMark:
       return "This game code holds a weighing mark of no known kind.";
-    case ShareRefusal::BallTwice:
-      return "This game code puts the same ball twice into one weighing.";
     case ShareRefusal::UntypableText:
       return "This game code holds a typed line with a character that cannot be typed.";
     case ShareRefusal::Malformed:

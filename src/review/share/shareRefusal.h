@@ -14,7 +14,6 @@ enum class ShareRefusal {
   BadCount,          // a finished weighing with a count other than 1 to 6
   TooManyWeighings,  // more than 7 weighings
   UnknownMark,       // a weighing mark of no known kind
-  BallTwice,         // the same ball twice in one weighing
   UntypableText,     // a typed entry or reply with a character that cannot be typed
   Malformed,         // parts that do not fit together, or not in the one form this game writes
 };
