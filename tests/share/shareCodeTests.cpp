@@ -6,6 +6,7 @@
 #include <random>
 #include <set>
 
+#include "review/share/shareArrangements.h"
 #include "review/share/shareBits.h"
 #include "review/share/shareCode.h"
 #include "review/share/shareText.h"
@@ -292,6 +293,32 @@ TEST(ShareCode, ACodeOfThisVersionKeepsReadingAsItsGame) {
   ASSERT_TRUE(read.game.has_value()) << refusalSentence(read.refusal);
   EXPECT_EQ(*read.game, classicGame());
   EXPECT_EQ(makeShareCode(classicGame()), code);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ShareArrangements, EveryNumberBelowTheCountIsOneRowOfDifferentBalls) {
+  for (const std::size_t length : {1u, 2u, 3u}) {
+    const Arrangements arrangements(length);
+    std::set<std::vector<int>> rows;
+    for (std::uint32_t number = 0; number < arrangements.count(); ++number) {
+      const std::vector<int> balls = arrangements.ballsOf(number);
+      ASSERT_EQ(balls.size(), length);
+      ASSERT_EQ(std::set<int>(balls.begin(), balls.end()).size(), length) << number;
+      ASSERT_EQ(arrangements.numberOf(balls), number);
+      rows.insert(balls);
+    }
+    EXPECT_EQ(rows.size(), arrangements.count());
+    EXPECT_LT(arrangements.count() - 1, 1u << arrangements.bits());
+    EXPECT_GE(arrangements.count(), 1u << (arrangements.bits() - 1));
+  }
+  const Arrangements twelve(12);
+  EXPECT_EQ(twelve.count(), 479001600u);
+  EXPECT_EQ(twelve.bits(), 29);
+  EXPECT_EQ(twelve.ballsOf(0), (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}));
+  EXPECT_EQ(twelve.ballsOf(twelve.count() - 1), (std::vector<int>{11, 10, 9, 8, 7, 6, 5, 4, 3, 2, 1, 0}));
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "review/share/shareArrangements.h"
 #include "review/share/shareBits.h"
 #include "review/share/shareText.h"
 
@@ -29,56 +30,6 @@ std::optional<int> ballOf(char c) {
   return std::nullopt;
 }
 bool isLower(char c) { return c >= 'a' && c <= 'z'; }
-
-// The ways of putting `length` different balls of the twelve in a row, each numbered: the first
-// ball's place among the twelve, then the second's among the eleven left, and so on, as the digits
-// of one number.
-class Arrangements {
- public:
-  explicit Arrangements(std::size_t length) : length_(length) {
-    for (std::size_t i = 0; i < length; ++i) count_ *= static_cast<std::uint32_t>(ballCount - static_cast<int>(i));
-    while ((1ull << bits_) < count_) ++bits_;
-  }
-  std::uint32_t count() const { return count_; }
-  int bits() const { return bits_; }
-
-  // The number of a row of different balls 0..11.
-  std::uint32_t numberOf(const std::vector<int>& balls) const {
-    std::vector<int> left = allBalls();
-    std::uint32_t number = 0;
-    for (std::size_t i = 0; i < balls.size(); ++i) {
-      const auto place = std::find(left.begin(), left.end(), balls[i]);
-      number = number * static_cast<std::uint32_t>(left.size()) + static_cast<std::uint32_t>(place - left.begin());
-      left.erase(place);
-    }
-    return number;
-  }
-  // The row of balls of a number below count().
-  std::vector<int> ballsOf(std::uint32_t number) const {
-    std::vector<std::uint32_t> places(length_);
-    for (std::size_t i = length_; i-- > 0;) {
-      const auto choices = static_cast<std::uint32_t>(ballCount) - static_cast<std::uint32_t>(i);
-      places[i] = number % choices;
-      number /= choices;
-    }
-    std::vector<int> left = allBalls(), balls;
-    for (const std::uint32_t place : places) {
-      balls.push_back(left[place]);
-      left.erase(left.begin() + place);
-    }
-    return balls;
-  }
-
- private:
-  static std::vector<int> allBalls() {
-    std::vector<int> balls(ballCount);
-    for (int b = 0; b < ballCount; ++b) balls[static_cast<std::size_t>(b)] = b;
-    return balls;
-  }
-  std::size_t length_;
-  std::uint32_t count_ = 1;
-  int bits_ = 0;
-};
 
 // --- Writing --------------------------------------------------------------------------------
 
