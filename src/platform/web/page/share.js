@@ -53,8 +53,9 @@ var gameShare = (function () {
     // The code of the game on screen to share, or '' for none.
     showOffer(shared) {
       offer.hidden = !shared;
-      link.href = shared ? `${pageAddress()}#${shared}` : '';
-      link.textContent = link.href;
+      const address = shared ? `${pageAddress()}#${shared}` : '';
+      link.href = address;
+      link.textContent = address;
       code.textContent = shared;
     },
     // Why a code could not be opened, or '' once another has been.
