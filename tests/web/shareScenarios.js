@@ -44,6 +44,7 @@ async function screenChanged(game, before, [row, first, last, what]) {
     await new Promise((resolve) => setTimeout(resolve, 30));
   }
 }
+const reviewPrompt = [18, 28, 46, 'the review\'s prompt'];
 const answerLine = [23, 43, 52, '"Answer is" of a review'];
 const helpTitle = [3, 31, 49, 'the help page'];
 
@@ -122,8 +123,9 @@ module.exports = function shareScenarios(context) {
       await game.press('Space');
       await screenChanged(game, firstHelp, helpTitle);
       await game.press('F3');
+      const prompt = await screenChanged(game, verdict, reviewPrompt);
       await game.typeLine('1');
-      const firstReview = await screenChanged(game, verdict, answerLine);
+      const firstReview = await screenChanged(game, prompt, answerLine);
 
       const second = await openInNewPage(game, link);
       const secondReview = await screenChanged(second, null, answerLine);
