@@ -1,12 +1,14 @@
 // The game: one program on the SDL2 window backend, once the command line has asked to play.
 // Help, the version and refusals of unknown arguments are printed without opening a window.
-// With --narrate, what the screen shows is also written as sentences on standard output.
+// With --narrate, what the screen shows is also written as sentences on standard output; with
+// --open CODE, the game starts in the review of the shared game whose code is CODE.
 #include <cstdio>
 #include <vector>
 
 #include "commandLine/commandLine.h"
 #include "narration/narratingBackend.h"
 #include "platform/sdl/windowBackend.h"
+#include "review/opening/sharedGameOpening.h"
 #include "shell/program.h"
 
 namespace {
@@ -37,6 +39,12 @@ int main(int argc, char** argv) {
   if (!backend) return 1;
   static Program program;  // large: kept off the native stack
   program.boot();
+  if (const auto& code = commandLine.options.openCode) {
+    // A code refused says why, and the game starts as usual.
+    if (const auto refused = openSharedGameAtStart(program, *backend, *code)) {
+      std::fprintf(stderr, "twelveballs: %s\n", refused->c_str());
+    }
+  }
   if (commandLine.options.narrate) {
     runNarrated(program, *backend);
   } else {

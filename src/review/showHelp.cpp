@@ -1,5 +1,6 @@
 // The help screen (F5): the screen is saved, the inside of the border frame cleared and the page
 // of help written; after a key the screen is put back exactly and the interrupted activity goes on.
+#include "game/state/sharedGameState.h"
 #include "review/method/helpPage.h"
 #include "review/methodRecord.h"
 #include "review/savedScreen.h"
@@ -18,9 +19,13 @@ Routine showHelp(Program& program) {
   co_await ops.moveCursor(helpTitleRow, helpTitleColumn);
   co_await ops.setTextColour(helpTitleColour);
   co_await ops.writeLine(std::string(helpTitle));
-  // The page judges the method of the game on screen, from its tables as they are now.
-  const std::vector<HelpPiece> page =
-      co_await ops.step([&] { return helpPage(recordOfGame(state, gameOnScreen(state))); });
+  // The page judges the method of the game on screen, from its tables as they are now, and
+  // shows the share code of a solved game.
+  const std::vector<HelpPiece> page = co_await ops.step([&] {
+    const int game = gameOnScreen(state);
+    const std::string code = gameSolved(state, game) ? shareCodeOf(state, game).value_or("") : "";
+    return helpPage(recordOfGame(state, game), code);
+  });
   for (std::size_t i = 0; i < page.size(); ++i) {
     const HelpPiece piece = page[i];  // copied: no reference into the page across a step
     co_await ops.moveCursor(piece.row, piece.column);

@@ -672,6 +672,58 @@ case "$scenario" in
     ! grep -qxE '[0-9A-Z]' "$work/narration" || fail "a typed answer was said"
     sed 's/^/said: /' "$work/narration"
     ;;
+  OpenShowsTheSharedGamesReviewAndItsJudgement)
+    # The share code of a game with the odd ball K heavier: ABCD against EFGH (level), IJK against
+    # ABC (left down), I against J (level), solved as K heavier. --open starts in its review,
+    # whose record rows are those of the same game reviewed headless; F5 there shows the same
+    # judgement; the review's key starts the next game.
+    code=g1.2yG91xoHbaLzJYFH158j
+    classic_game=("$(random_for KH)" "run until pause")
+    for weighing in "4 A B C D E F G H" "3 I J K A B C" "1 I J"; do
+      classic_game+=("key F1" "run until pause" "key F2" "run until input")
+      for entry in $weighing; do classic_game+=("type $entry" "run until input"); done
+      classic_game+=("key space" "run until pause")
+    done
+    classic_game+=("key F8" "run until input" "type k" "run until input" "type h" "run until input"
+                   "key F3" "run until input" "type 1" "run until input")
+    headless review "${classic_game[@]}"
+    headless judgement "${classic_game[@]}" "key F5" "run until input"
+    headless startUp "run until pause"
+    start_game --open "$code"
+    expect_text 23 43 "Answer is KH"
+    shows 23 60 "Player said KH" || fail "row 23 does not show the replies: \"$(cells 23 60 14)\""
+    for half in "21 262 319 323" "322 262 615 323"; do
+      # shellcheck disable=SC2086
+      "$tool" expect "$work/review.png" "$work/shot.ppm" $half >"$work/compare" ||
+        { cat "$work/compare"; fail "the record panel ($half) is not the headless review's"; }
+    done
+    xdotool key F5
+    for _ in $(seq 60); do
+      shot "$work/shot.ppm"
+      "$tool" expect "$work/judgement.png" "$work/shot.ppm" 29 15 607 320 >"$work/compare" && break
+      sleep 0.1
+    done
+    "$tool" expect "$work/judgement.png" "$work/shot.ppm" 29 15 607 320 >/dev/null ||
+      { cat "$work/compare"; fail "F5 does not show the headless judgement of the game"; }
+    shows 21 6 "Code of this game: $code" || fail "the help page shows no code: \"$(cells 21 6 50)\""
+    xdotool key space
+    expect_text 23 43 "Answer is KH"
+    xdotool key space
+    expect_screen startUp
+    [ ! -s "$work/stderr" ] || fail "the game wrote to stderr"
+    ;;
+  OpenWithABadCodeSaysWhyAndStartsTheGame)
+    headless startUp "run until pause"
+    for case in "g1.2yG91xoHbaLzJYFH158k|This game code does not pass its check: a character is wrong, missing or extra." \
+                "g2.2yG91xoHbaLzJYFH158j|This game code is of another version: this game reads the codes that begin with g1." \
+                "hello|This is not a game code: a game code begins with g1."; do
+      start_game --open "${case%%|*}"
+      expect_screen startUp
+      [ "$(cat "$work/stderr")" = "twelveballs: ${case#*|}" ] || fail "--open ${case%%|*} said \"$(cat "$work/stderr")\""
+      xdotool key F10
+      wait_game || fail "F10 gave exit code $?"
+    done
+    ;;
   *) fail "unknown scenario $scenario" ;;
 esac
 echo "passed: $scenario"

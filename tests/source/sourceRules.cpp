@@ -50,11 +50,15 @@ bool isCoroutineCode(const std::vector<std::string>& lines) {
 const std::vector<Layer>& sourceLayers() {
   static const std::vector<Layer> layers{
       {"display", {"src/screen/display"}, {}},
+      // The share code of a stored game: the standard library only.
+      {"share code", {"src/review/share"}, {}},
       {"engine", {"src/engine"}, {"display"}},
-      {"state", {"src/game/state"}, {"display"}},
+      {"state", {"src/game/state"}, {"display", "share code"}},
       // The pure rules: they include nothing of the game, the engine or the display.
       {"logic", {"src/game/rules", "src/review/method"}, {}},
       {"routines", {"src/shell", "src/screen", "src/game", "src/review"}, {"display", "engine", "state", "logic"}},
+      // Opening a shared game: drives the program by keys from outside the routines.
+      {"opening", {"src/review/opening"}, {"display", "engine", "state", "logic", "routines", "share code"}},
       // What a screen reader is told, read from the screen's text and the record.
       {"narration", {"src/narration"}, {"display", "state"}},
       {"headless backend", {"src/platform/headless"}, {"display"}},
@@ -62,10 +66,12 @@ const std::vector<Layer>& sourceLayers() {
       {"frame", {"src/platform/frame"}, {"display"}},
       {"window backend", {"src/platform/sdl"}, {"display", "frame"}},
       // The browser's backend is also its entry, as main.cpp is the window's.
-      {"browser backend", {"src/platform/web"}, {"display", "engine", "state", "logic", "routines", "frame", "narration"}},
+      {"browser backend", {"src/platform/web"},
+       {"display", "engine", "state", "logic", "routines", "share code", "opening", "frame", "narration"}},
       // What the command line asks for, read before anything of the game starts.
       {"command line", {"src/commandLine"}, {}},
-      {"entry", {"src/main.cpp"}, {"display", "engine", "state", "logic", "routines", "window backend", "command line", "narration"}},
+      {"entry", {"src/main.cpp"},
+       {"display", "engine", "state", "logic", "routines", "opening", "window backend", "command line", "narration"}},
       {"png files", {"tools/png"}, {"display"}},
       {"golden images", {"tests/support/goldenImage.h", "tests/support/goldenImage.cpp"}, {"display", "png files"}},
       {"display tests", {"tests/display"}, {"display", "png files", "golden images"}},
@@ -73,6 +79,7 @@ const std::vector<Layer>& sourceLayers() {
       {"state tests", {"tests/state"}, {"display", "state"}},
       {"command line tests", {"tests/commandLine"}, {"command line"}},
       {"logic tests", {"tests/logic"}, {"logic"}},
+      {"share code tests", {"tests/share"}, {"share code"}},
   };
   return layers;
 }

@@ -98,6 +98,7 @@ TEST(Layering, IncludesPointDownOrWithinALayerOnly) {
       {"src/game/weighingOutcome.cpp", "src/game/rules/tiltRule.h", true},
       {"src/review/showHelp.cpp", "src/review/method/helpPage.h", true},
       {"tests/logic/methodVerdictTests.cpp", "tests/support/harness.h", false},
+      {"src/review/share/shareCode.cpp", "src/game/state/gameState.h", false},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(mayInclude(c.from, c.header), c.allowed) << c.from << " includes " << c.header;
@@ -118,6 +119,7 @@ TEST(Layering, AFileBelongsToTheLayerOfTheLongestFolderThatHoldsIt) {
       {"src/game/rules/tiltRule.h", "logic"},
       {"src/review/method/helpPage.cpp", "logic"},
       {"src/review/methodRecord.cpp", "routines"},
+      {"src/review/share/shareCode.cpp", "share code"},
       {"src/main.cpp", "entry"},
       {"src/mainly.cpp", nullptr},
       {"tests/support/goldenImage.h", "golden images"},

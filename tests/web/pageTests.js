@@ -216,6 +216,9 @@ const scenarios = {
   },
 };
 
+// Sharing a game (shareScenarios.js).
+Object.assign(scenarios, require('./shareScenarios')(context));
+
 context.run(scenarios, async (test) => {
   const game = await context.open();
   try {

@@ -1,5 +1,6 @@
 #include "review/method/helpPage.h"
 
+#include "review/method/helpShareLine.h"
 #include "review/method/methodSection.h"
 
 namespace {
@@ -39,7 +40,7 @@ constexpr int methodLastRow = 21;
 
 }  // namespace
 
-std::vector<HelpPiece> helpPage(const GameRecord& game) {
+std::vector<HelpPiece> helpPage(const GameRecord& game, std::string_view shareCode) {
   std::vector<HelpPiece> page = {
       {4, textColumn, body, "Twelve balls look alike, but one is "},
       {4, 42, highlight, "heavier"},
@@ -65,7 +66,12 @@ std::vector<HelpPiece> helpPage(const GameRecord& game) {
                   {11, 41, body, " a level scale."},
                   {12, textColumn, helpWarningColour, "On the title screen almost any key ends the game."},
               });
-  appendMethodSection(page, game, methodFirstRow, methodLastRow);
+  if (shareCode.empty()) {
+    appendMethodSection(page, game, methodFirstRow, methodLastRow);
+  } else {
+    appendMethodSection(page, game, methodFirstRow, methodLastRow - 1);
+    appendShareLine(page, shareCode, methodLastRow);
+  }
   page.push_back({helpLastRow, 29, highlight, "Press any key to return"});
   return page;
 }

@@ -41,4 +41,5 @@ inline constexpr int helpTextColumn = 6;
 
 // The pieces of the page in the order they are written, with the judgement of `game`'s method;
 // pieces that share a row follow one another without a gap unless their columns say otherwise.
-std::vector<HelpPiece> helpPage(const GameRecord& game);
+// A `shareCode` (that of a solved game) takes the judgement's last row (helpShareLine.h).
+std::vector<HelpPiece> helpPage(const GameRecord& game, std::string_view shareCode = {});

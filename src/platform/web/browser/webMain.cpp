@@ -10,7 +10,8 @@
 // The page's buttons and taps (touch.js) come in through the same door as the keyboard:
 // pageKeyDown takes a DOM key name as a keydown gives it, and the canvas's key callback calls
 // the same function. After each run of the engine the page is told what the answer keys should
-// offer, when that changed.
+// offer, when that changed. A share code in the page's fragment is opened into its review
+// (pageShare.h).
 #include <emscripten/emscripten.h>
 #include <emscripten/html5.h>
 
@@ -21,6 +22,7 @@
 #include "platform/web/browser/browserBackend.h"
 #include "platform/web/browser/pageCalls.h"
 #include "platform/web/browser/pageNarration.h"
+#include "platform/web/browser/pageShare.h"
 #include "platform/web/browser/touchCalls.h"
 #include "platform/web/browserKeys.h"
 #include "platform/web/frameSchedule.h"
@@ -43,6 +45,18 @@ class Page {
     pageShowStarted();
     shownMode_.reset();
     showInputMode();
+    share_.forget();
+    share_.codeArrived(*program_);
+    requestFrame();
+  }
+
+  void shareCodeArrived() {
+    if (!program_) return;  // the code waits for the next start
+    share_.codeArrived(*program_);
+    requestFrame();
+  }
+  void shareOpenAgreed() {
+    share_.openAgreed();
     requestFrame();
   }
 
@@ -83,10 +97,14 @@ class Page {
     frameRequested_ = false;
     if (!program_) return;
     cancelTimer();
-    const Engine::Blocked blocked = program_->engine.runUntilBlocked(backend_);
+    Engine::Blocked blocked = program_->engine.runUntilBlocked(backend_);
+    while (blocked.reason != Engine::Blocked::Reason::Quit && share_.advance(*program_)) {
+      blocked = program_->engine.runUntilBlocked(backend_);
+    }
     if (blocked.reason == Engine::Blocked::Reason::Quit) {
       program_.reset();
       showInputMode();
+      share_.forget();
       pageShowEnded();
       narration_.ended();
       return;
@@ -94,6 +112,7 @@ class Page {
     backend_.present(program_->display);
     narration_.afterRun(*program_);
     showInputMode();
+    share_.showOffer(*program_);
     if (const auto delayMs = timerDelayMs(blocked, backend_.nowUs())) {
       timer_ = emscripten_set_timeout(&Page::onTimer, *delayMs, this);
     }
@@ -142,6 +161,7 @@ class Page {
   std::unique_ptr<Program> program_;  // none once the program has ended
   BrowserBackend backend_;
   PageNarration narration_;  // what a screen reader is told
+  PageShare share_;           // a shared game to open, and what the page offers to share
   bool frameRequested_ = false;
   long timer_ = 0;
   std::optional<InputMode> shownMode_;  // what the page was last told
@@ -151,13 +171,16 @@ Page page;
 
 }  // namespace
 
-// For the page's script (touch.js).
+// For the page's scripts: touch.js sends keys and taps and asks what to offer; share.js says
+// that the page's fragment holds a code, and that the player agreed to open it.
 extern "C" {
 EMSCRIPTEN_KEEPALIVE int pageKeyDown(const char* key, int ctrl, int alt, int meta, int repeat) {
   return page.keyDown(key, {ctrl != 0, alt != 0, meta != 0}, repeat != 0 ? BrowserKeyRepeat::Yes : BrowserKeyRepeat::No);
 }
 EMSCRIPTEN_KEEPALIVE int pageTapScreen(int xPx, int yPx) { return page.tap(xPx, yPx); }
 EMSCRIPTEN_KEEPALIVE int pageInputMode() { return static_cast<int>(page.inputMode()); }
+EMSCRIPTEN_KEEPALIVE void gameShareCodeArrived() { page.shareCodeArrived(); }
+EMSCRIPTEN_KEEPALIVE void gameShareOpenAgreed() { page.shareOpenAgreed(); }
 }
 
 int main() {

@@ -1,0 +1,190 @@
+'use strict';
+// The browser scenarios of sharing a game, run by pageTests.js: a link copied from "Share this
+// game" opened in a new page, bad codes in the fragment, a code arriving during a game.
+const { GamePage, screenWidth } = require('./pageDriver');
+const { randomFor } = require('./headlessScreens');
+const play = require('./playSteps');
+
+function check(condition, message) {
+  if (!condition) throw new Error(message);
+}
+
+// The code of the game with the odd ball K heavier, ABCD against EFGH, IJK against ABC and I
+// against J, solved as K heavier; the screenplay lines that play it and review it.
+const classicCode = 'g1.2yG91xoHbaLzJYFH158j';
+function classicReviewLines() {
+  const lines = [randomFor('KH'), 'run until pause'];
+  for (const entries of ['4ABCDEFGH', '3IJKABC', '1IJ']) {
+    lines.push('key F1', 'run until pause', 'key F2', 'run until input');
+    for (const entry of entries) lines.push(`type ${entry}`, 'run until input');
+    lines.push('key space', 'run until pause');
+  }
+  return lines.concat('key F8', 'run until input', 'type K', 'run until input', 'type H', 'run until input',
+                      'key F3', 'run until input', 'type 1', 'run until input', 'shot review');
+}
+
+// Whether any pixel of the text cells of `row`, columns `first` to `last`, is not colour 0.
+function inkIn(screen, row, first, last) {
+  for (let y = (row - 1) * 14; y < row * 14; ++y) {
+    for (let x = (first - 1) * 8; x < last * 8; ++x) if (screen[y * screenWidth + x] !== 0) return true;
+  }
+  return false;
+}
+
+// Waits until the cells of `row`, columns `first` to `last`, carry ink (`before` null) or differ
+// from `before`, the screen taken before the key that changes them; gives the screen then. A
+// frame puts everything the program drew on the canvas at once, so the rest is there too.
+async function screenChanged(game, before, [row, first, last, what]) {
+  const box = [(first - 1) * 8, (row - 1) * 14, last * 8 - 1, row * 14 - 1];
+  const until = Date.now() + 15000;
+  for (;;) {
+    const screen = await game.screen();
+    if (before ? pixelsOf(screen, ...box) !== pixelsOf(before, ...box) : inkIn(screen, row, first, last)) return screen;
+    if (Date.now() > until) throw new Error(`the canvas never showed ${what}`);
+    await new Promise((resolve) => setTimeout(resolve, 30));
+  }
+}
+const reviewPrompt = [18, 28, 46, 'the review\'s prompt'];
+const answerLine = [23, 43, 52, '"Answer is" of a review'];
+const helpTitle = [3, 31, 49, 'the help page'];
+
+// The pixels of the rectangle, row by row, as text.
+function pixelsOf(screen, x1, y1, x2, y2) {
+  let text = '';
+  for (let y = y1; y <= y2; ++y) text += String.fromCharCode(...screen.subarray(y * screenWidth + x1, y * screenWidth + x2 + 1));
+  return text;
+}
+
+// The two halves of the record panel, which a review clears and replays into, the same cell by
+// cell (column 41 holds the panel's divider, which a review leaves standing).
+function checkSameReplay(a, b, what) {
+  for (let row = 20; row <= 23; ++row) {
+    for (let column = 3; column <= 77; ++column) {
+      if (column === 41) continue;
+      const x = (column - 1) * 8, y = (row - 1) * 14;
+      const box = [Math.max(x, 21), Math.max(y, 262), x + 7, Math.min(y + 13, 323)];
+      check(pixelsOf(a, ...box) === pixelsOf(b, ...box), `${what}: the cell of row ${row}, column ${column} differs`);
+    }
+  }
+}
+
+// The page at `url` in a new tab of the same browser, as a GamePage (closed with the first).
+async function openInNewPage(game, url) {
+  const page = await game.chromium.browser.newPage();
+  await page.setViewport({ width: 1000, height: 800 });
+  const opened = new GamePage(game.server, game.chromium, page, game.palette);
+  page.on('pageerror', (error) => opened.errors.push(String(error)));
+  await page.bringToFront();
+  await page.goto(url, { waitUntil: 'load' });
+  return opened;
+}
+
+const shareCodeShown = (game) => game.page.evaluate(() => !document.getElementById('share').hidden &&
+                                                     document.getElementById('shareCode').textContent);
+
+// The scenarios, with pageTests.js's context (golden, headless, failurePath).
+module.exports = function shareScenarios(context) {
+  return {
+    // A whole game on one page (three weighings that tell every answer apart, then the right
+    // answer); its link, copied from the page's "Share this game", opened in a new page: the review
+    // there replays the same record rows as a review on the first page, and F5 shows the judgement
+    // that the first page's help page showed.
+    async ALinkCopiedFromThePageOpensTheGamesReviewAndJudgement(game) {
+      const answers = [];
+      for (const ball of 'ABCDEFGHIJKL') answers.push(`${ball}H`, `${ball}L`);
+      const steps = [play.start()];
+      for (const [left, right] of [['ACIK', 'DFGH'], ['DIKL', 'CEFJ'], ['ADEG', 'BFJK']]) {
+        steps.push(...play.aWeighing(left, right).slice(1), play.key('space', 'pause', 'the screen after the weighing'));
+      }
+      steps.push(...play.solving((answer) => answer[0], (answer) => answer[1]));
+      const matched = await play.through(game, context, 'game', steps, answers);
+      check(matched.length === 1, `the weighings left ${matched.join(', ')}`);
+
+      await game.page.waitForSelector('#share:not([hidden])', { timeout: 5000 }).catch(() => {
+        throw new Error('after the verdict the page offers no "Share this game"');
+      });
+      const code = await shareCodeShown(game);
+      check(/^g1\.[1-9A-HJ-NP-Za-km-z]+$/.test(code), `the code shown is "${code}"`);
+      check(!code.includes(matched[0]), `the code ${code} spells the answer ${matched[0]}`);
+      await game.chromium.browser.defaultBrowserContext().overridePermissions(
+        game.server.url, ['clipboard-read', 'clipboard-write', 'clipboard-sanitized-write']);
+      await game.page.click('#copyLink');
+      await game.page.waitForFunction(() => document.getElementById('copyLink').textContent === 'Copied', { timeout: 5000 });
+      const link = await game.page.evaluate(() => navigator.clipboard.readText());
+      check(link === `${game.server.url}#${code}`, `the link copied is "${link}"`);
+      await game.page.click('#copyCode');
+      await game.page.waitForFunction(() => document.getElementById('copyCode').textContent === 'Copied', { timeout: 5000 });
+      check(await game.page.evaluate(() => navigator.clipboard.readText()) === code, 'the code copied is not the code shown');
+
+      await game.page.focus('#view');
+      const verdict = await game.screen();
+      await game.press('F5');
+      const firstHelp = await screenChanged(game, verdict, helpTitle);
+      await game.press('Space');
+      await screenChanged(game, firstHelp, helpTitle);
+      await game.press('F3');
+      const prompt = await screenChanged(game, verdict, reviewPrompt);
+      await game.typeLine('1');
+      const firstReview = await screenChanged(game, prompt, answerLine);
+
+      const second = await openInNewPage(game, link);
+      const secondReview = await screenChanged(second, null, answerLine);
+      checkSameReplay(secondReview, firstReview, 'the review of the opened link');
+      check(await shareCodeShown(second) === code, 'the opened page offers another code');
+      await second.press('F5');
+      const secondHelp = await screenChanged(second, secondReview, helpTitle);
+      check(pixelsOf(secondHelp, 29, 15, 607, 320) === pixelsOf(firstHelp, 29, 15, 607, 320),
+            'F5 on the opened page does not show the first page\'s help page');
+      check(second.errors.length === 0 && game.errors.length === 0, `the pages reported errors: ${second.errors.concat(game.errors)}`);
+      console.log(`the page's answer was ${matched[0]}; its code ${code} has ${code.length} characters`);
+    },
+
+    // A page opened with a bad code says why beside the canvas and starts as usual.
+    async ABadCodeShowsItsSentenceAndTheGameStartsAsUsual(game) {
+      const golden = context.golden.indices;
+      const cases = [
+        ['one character changed', 'g1.2yG91xoHbaLzJYFH158k', 'This game code does not pass its check: a character is wrong, missing or extra.'],
+        ['wrong version', 'g2.2yG91xoHbaLzJYFH158j', 'This game code is of another version: this game reads the codes that begin with g1.'],
+        ['truncated', classicCode.slice(0, -3), 'This game code does not pass its check: a character is wrong, missing or extra.'],
+        ['no code', 'hello', 'This is not a game code: a game code begins with g1.'],
+      ];
+      for (const [name, code, sentence] of cases) {
+        const opened = await openInNewPage(game, `${game.server.url}#${code}`);
+        await opened.page.waitForFunction(() => document.getElementById('shareNotice').textContent !== '', { timeout: 10000 })
+          .catch(() => { throw new Error(`${name}: no sentence beside the canvas`); });
+        const said = await opened.page.$eval('#shareNotice', (notice) => notice.textContent);
+        check(said === sentence, `${name}: the page says "${said}"`);
+        await opened.waitForScreen({ startUp: golden }, { what: `the start-up screen after ${name}`, failurePath: context.failurePath });
+        check(await opened.page.$eval('#share', (offer) => offer.hidden), `${name}: the page offers a game to share`);
+        await opened.page.close();
+      }
+    },
+
+    // A code that arrives in an open tab during a game asks first: kept, nothing changes; agreed,
+    // the game's review is the review that the headless program gives of the same game.
+    async ACodeArrivingDuringAGameAsksBeforeItReplacesIt(game) {
+      const { review } = context.headless('classic', classicReviewLines());
+      await game.firstFrame();
+      await game.press('F1');
+      await new Promise((resolve) => setTimeout(resolve, 300));
+      const questionShown = () => game.page.evaluate(() => !document.getElementById('shareQuestion').hidden);
+      await game.page.evaluate((code) => { location.hash = code; }, classicCode);
+      await game.page.waitForFunction(() => !document.getElementById('shareQuestion').hidden, { timeout: 5000 })
+        .catch(() => { throw new Error('a code during a game opened without a question'); });
+      await game.page.click('#shareKeep');
+      check(!await questionShown(), 'the question stays after "Keep playing"');
+      await new Promise((resolve) => setTimeout(resolve, 300));
+      check(pixelsOf(await game.screen(), 21, 262, 615, 323) !== pixelsOf(review, 21, 262, 615, 323),
+            'the game was replaced after "Keep playing"');
+
+      await game.page.evaluate(() => { location.hash = ''; });
+      await game.page.evaluate((code) => { location.hash = code; }, classicCode);
+      await game.page.waitForFunction(() => !document.getElementById('shareQuestion').hidden, { timeout: 5000 });
+      const playing = await game.screen();
+      await game.page.click('#shareOpen');
+      checkSameReplay(await screenChanged(game, playing, answerLine), review, 'the review of the code that came during the game');
+      check(await shareCodeShown(game) === classicCode, 'the page offers another code than the one opened');
+      check(await game.page.evaluate(() => document.activeElement.id) === 'view', 'the canvas has no focus after "Open it"');
+    },
+  };
+};
