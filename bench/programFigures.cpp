@@ -43,7 +43,7 @@ void programFigures() {
   HeadlessBackend backend;
   backend.scriptQuit(2000u * 1000u * 1000u);
   program->boot();
-  const double us = onceMicroseconds([&] { program->engine.run(backend); });
+  const double us = onceMicroseconds([&] { program->engine.run(backend, program->display); });
   const double perSecond = static_cast<double>(program->engine.boundaryCount()) / (us / 1e6);
   printFigure("engine boundaries per second (title loop)", perSecond / 1e6, "million", "> 20 million");
 }
@@ -61,7 +61,7 @@ void idleWindowFigure() {
     std::raise(SIGTERM);
   });
   const double cpuBefore = processCpuSeconds();
-  const double wallUs = onceMicroseconds([&] { program->engine.run(*backend); });
+  const double wallUs = onceMicroseconds([&] { program->engine.run(*backend, program->display); });
   const double cpuSpent = processCpuSeconds() - cpuBefore;
   stopper.join();
   printFigure("window CPU while the title loop runs (10 s)", 100.0 * cpuSpent / (wallUs / 1e6),

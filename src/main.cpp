@@ -36,6 +36,6 @@ int main(int argc, char** argv) {
   if (!backend) return 1;
   static Program program;  // large: kept off the native stack
   program.boot();
-  program.engine.run(*backend);
+  program.engine.run(*backend, program.display);
   return backend->failed() ? 1 : 0;
 }

@@ -16,6 +16,9 @@
 // routine and starts the next one from the loop, so chains never grow the native stack. The
 // stack of pending calls has room for `stackRoom` entries; a push beyond it drops the oldest.
 //
+// The engine holds the keyboard (its traps say which command key starts at a boundary, and the
+// engine marks when the program waits for a single key) and nothing of the screen.
+//
 // The engine knows no program. It is handed the context its routines take (the program, or a
 // test's own small one) and remembers only how to start a routine of that type; a routine of any
 // other type given to it later is refused when it would start (the run ends with a message).
@@ -26,6 +29,7 @@
 #include <optional>
 
 #include "engine/routine.h"
+#include "screen/display/keyboard/keyboard.h"
 
 class Backend;
 class Display;
@@ -37,10 +41,10 @@ class Engine {
  public:
   static constexpr std::size_t stackRoom = 1000;
 
-  // Runs routines that take `context`, which must outlive the engine.
+  // Runs routines that take `context`; both must outlive the engine.
   template <class Context>
-  Engine(Context& context, Display& display)
-      : context_(&context), makeRoutine_(&makeRoutineOf<Context>), display_(display) {}
+  Engine(Context& context, Keyboard& keyboard)
+      : context_(&context), makeRoutine_(&makeRoutineOf<Context>), keyboard_(keyboard), traps_(keyboard.traps()) {}
   ~Engine();
   Engine(const Engine&) = delete;
   Engine& operator=(const Engine&) = delete;
@@ -59,8 +63,8 @@ class Engine {
   };
   // Runs routines until the program has to wait for time or for a key, or has ended.
   Blocked runUntilBlocked(Backend& backend);
-  // The program's loop: run, present, block in the backend, until the program ends.
-  void run(Backend& backend);
+  // The program's loop: run, present `display`, block in the backend, until the program ends.
+  void run(Backend& backend, Display& display);
   // Ends the program: every routine is destroyed.
   void stop();
 
@@ -80,6 +84,7 @@ class Engine {
   void waitAt(std::coroutine_handle<> leaf, Wait& wait);
   // Counts of a pause that fell due while the engine slept: boundaries at which no key was pending.
   void countBoundaries(std::uint64_t counts);
+  Keyboard& keyboard() { return keyboard_; }
 
  private:
   enum class Kind { Subroutine, Interruption };
@@ -105,6 +110,7 @@ class Engine {
     return function ? function(*static_cast<Context*>(context)).release() : Routine::Handle{};
   }
 
+  Blocked blockedOn(Blocked blocked);
   void startAt(OpaqueFunction entry);
   // Makes `routine` the running one. Ends the run with a message when it cannot be started.
   void launch(OpaqueFunction routine);
@@ -118,7 +124,8 @@ class Engine {
 
   void* context_ = nullptr;
   Routine::Handle (*makeRoutine_)(void* context, OpaqueFunction routine) = nullptr;
-  Display& display_;
+  Keyboard& keyboard_;
+  KeyTraps& traps_;
   Suspended current_{};
   std::deque<PendingCall> stack_;
   OpaqueFunction idleRoutine_{};

@@ -10,7 +10,7 @@
 struct Program {
   Display display;
   GameState state;
-  Engine engine{*this, display};
+  Engine engine{*this, display.keyboard()};
   Steps ops{engine, display};
 
   // Makes start-up the running routine (nothing runs until the engine does).

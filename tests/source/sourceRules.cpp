@@ -63,6 +63,21 @@ const std::vector<Layer>& sourceLayers() {
   return layers;
 }
 
+const std::vector<LayerPart>& layerParts() {
+  static const std::vector<LayerPart> parts{
+      // Keys, lines and traps, apart from the screen they are shown on.
+      {"keyboard", "src/screen/display/keyboard", {"src/screen/display/opaqueFunction.h"}},
+  };
+  return parts;
+}
+
+const LayerPart* partOf(std::string_view path) {
+  for (const LayerPart& part : layerParts()) {
+    if (holds(part.folder, path)) return &part;
+  }
+  return nullptr;
+}
+
 const Layer* layerOf(std::string_view path) {
   const Layer* best = nullptr;
   std::size_t bestLength = 0;
@@ -82,6 +97,9 @@ bool mayInclude(std::string_view from, std::string_view header) {
   const Layer* included = layerOf(header);
   if (!includer) return true;
   if (!included) return false;
+  if (const LayerPart* part = partOf(from); part && includer == included && partOf(header) != part) {
+    return std::find(part->mayUse.begin(), part->mayUse.end(), header) != part->mayUse.end();
+  }
   if (includer == included) return true;
   return std::find(includer->uses.begin(), includer->uses.end(), included->name) != includer->uses.end();
 }

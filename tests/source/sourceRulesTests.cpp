@@ -48,7 +48,13 @@ TEST(Layering, IncludesPointDownOrWithinALayerOnly) {
     bool allowed;
   };
   const Case cases[] = {
-      {"src/screen/display/display.h", "src/screen/display/keyTraps.h", true},
+      {"src/screen/display/display.h", "src/screen/display/keyboard/keyTraps.h", true},
+      {"src/screen/display/lineInput.cpp", "src/screen/display/keyboard/lineEditor.h", true},
+      {"src/screen/display/keyboard/keyboard.h", "src/screen/display/keyboard/lineEditor.h", true},
+      {"src/screen/display/keyboard/keyTraps.h", "src/screen/display/opaqueFunction.h", true},
+      {"src/screen/display/keyboard/lineEditor.cpp", "src/screen/display/screen.h", false},
+      {"src/screen/display/keyboard/keyboard.cpp", "src/screen/display/display.h", false},
+      {"src/screen/display/keyboard/keyboard.h", "src/engine/engine.h", false},
       {"src/screen/display/display.h", "src/engine/routine.h", false},
       {"src/engine/engine.cpp", "src/screen/display/display.h", true},
       {"src/engine/engine.h", "src/shell/program.h", false},
