@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <string_view>
 
+#include "platform/loop/blockingLoop.h"
 #include "platform/sdl/windowBackend.h"
 #include "shell/program.h"
 
@@ -36,6 +37,6 @@ int main(int argc, char** argv) {
   if (!backend) return 1;
   static Program program;  // large: kept off the native stack
   program.boot();
-  program.engine.run(*backend, program.display);
+  runBlockingLoop(program.engine, program.display, *backend);
   return backend->failed() ? 1 : 0;
 }

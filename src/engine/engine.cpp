@@ -6,7 +6,6 @@
 
 #include "engine/waits.h"
 #include "screen/display/backend.h"
-#include "screen/display/display.h"
 
 Engine::~Engine() { stop(); }
 
@@ -141,10 +140,10 @@ void Engine::finish(Next next) {
   }
 }
 
-Engine::Blocked Engine::runUntilBlocked(Backend& backend) {
+Engine::Blocked Engine::runUntilBlocked(Clock& clock) {
   while (current_.root) {
     if (current_.wait) {
-      const Wait::Result result = current_.wait->advance(*this, backend.nowUs());
+      const Wait::Result result = current_.wait->advance(*this, clock.nowUs());
       switch (result.outcome) {
         case Wait::Outcome::Done:
           current_.wait = nullptr;
@@ -185,21 +184,4 @@ Engine::Blocked Engine::runUntilBlocked(Backend& backend) {
 Engine::Blocked Engine::blockedOn(Blocked blocked) {
   keyboard_.markKeyAwaited(waiting() == Waiting::Key);
   return blocked;
-}
-
-void Engine::run(Backend& backend, Display& display) {
-  while (true) {
-    const Blocked blocked = runUntilBlocked(backend);
-    if (blocked.reason == Blocked::Reason::Quit) return;
-    backend.present(display);
-    if (blocked.reason == Blocked::Reason::Time) {
-      backend.waitForEvents(display, blocked.deadlineUs);
-    } else {
-      backend.waitForEvents(display, std::nullopt);
-    }
-    if (backend.quitRequested()) {
-      stop();
-      return;
-    }
-  }
 }

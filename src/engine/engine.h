@@ -9,8 +9,10 @@
 // first takes a step boundary: if a command key is pending and not held, the routine is suspended
 // before the step, an interruption entry holding it is pushed and the key's handler starts. Only
 // then, when the routine runs on, is the step carried out. The three waits (a counted pause, a key
-// wait, a line of input) are kept by the engine itself, which blocks in the backend while they
-// have nothing to do, and which credits the counts of a pause that fell due while it slept.
+// wait, a line of input) are kept by the engine itself. It runs until every routine waits and
+// says what for (time, with the deadline of the next count, or a key); the platform then blocks or
+// sets its timer, and the engine credits the counts of a pause that fell due meanwhile. The loops
+// belong to the platforms (platform/loop/blockingLoop.h, the page's webMain.cpp).
 //
 // The engine runs everything from one loop (a trampoline): a continuation destroys the finished
 // routine and starts the next one from the loop, so chains never grow the native stack. The
@@ -31,8 +33,7 @@
 #include "engine/routine.h"
 #include "screen/display/keyboard/keyboard.h"
 
-class Backend;
-class Display;
+class Clock;
 
 // A wait that the engine keeps for a suspended routine (waits.h).
 class Wait;
@@ -61,10 +62,9 @@ class Engine {
     Reason reason = Reason::Quit;
     std::uint64_t deadlineUs = 0;  // for Time: when the pause's last count falls due
   };
-  // Runs routines until the program has to wait for time or for a key, or has ended.
-  Blocked runUntilBlocked(Backend& backend);
-  // The program's loop: run, present `display`, block in the backend, until the program ends.
-  void run(Backend& backend, Display& display);
+  // Runs routines until every one waits, for time (until deadlineUs) or for a key, or the program
+  // has ended. The pauses count by `clock`.
+  Blocked runUntilBlocked(Clock& clock);
   // Ends the program: every routine is destroyed.
   void stop();
 

@@ -8,6 +8,7 @@
 #include "engine/engine.h"
 #include "engine/steps.h"
 #include "platform/headless/headlessBackend.h"
+#include "platform/loop/blockingLoop.h"
 #include "screen/display/display.h"
 
 namespace {
@@ -483,7 +484,7 @@ TEST_F(EngineTest, AKeyFreedByDroppingTheOldestEntryNeverBuriesTheKeyBeingStarte
 TEST_F(EngineTest, WindowCloseEndsTheRunAndDestroysEveryRoutine) {
   program.engine.start(activity);
   backend.scriptQuit(1000);
-  program.engine.run(backend, program.display);
+  runBlockingLoop(program.engine, program.display, backend);
   EXPECT_TRUE(program.engine.finished());
   EXPECT_EQ(Counted::alive, 0);
 }

@@ -48,16 +48,18 @@ const std::vector<Layer>& sourceLayers() {
       {"state", {"src/game/state"}, {"display"}},
       {"routines", {"src/shell", "src/screen", "src/game", "src/review"}, {"display", "engine", "state"}},
       {"headless backend", {"src/platform/headless"}, {"display"}},
+      // The loop of the platforms that block: the window and the headless backend.
+      {"blocking loop", {"src/platform/loop"}, {"display", "engine"}},
       // What the window and the page both do with a frame, without SDL.
       {"frame", {"src/platform/frame"}, {"display"}},
       {"window backend", {"src/platform/sdl"}, {"display", "frame"}},
       // The browser's backend is also its entry, as main.cpp is the window's.
       {"browser backend", {"src/platform/web"}, {"display", "engine", "state", "routines", "frame"}},
-      {"entry", {"src/main.cpp"}, {"display", "engine", "state", "routines", "window backend"}},
+      {"entry", {"src/main.cpp"}, {"display", "engine", "state", "routines", "window backend", "blocking loop"}},
       {"png files", {"tools/png"}, {"display"}},
       {"golden images", {"tests/support/goldenImage.h", "tests/support/goldenImage.cpp"}, {"display", "png files"}},
       {"display tests", {"tests/display"}, {"display", "png files", "golden images"}},
-      {"engine tests", {"tests/engine"}, {"display", "engine", "headless backend"}},
+      {"engine tests", {"tests/engine"}, {"display", "engine", "headless backend", "blocking loop"}},
       {"state tests", {"tests/state"}, {"display", "state"}},
   };
   return layers;

@@ -18,7 +18,7 @@ enum class RendererChoice { Software, Accelerated };
 // The renderer the game uses (see bench/ for the figures that chose it).
 inline constexpr RendererChoice chosenRenderer = RendererChoice::Software;
 
-class WindowBackend : public Backend {
+class WindowBackend : public BlockingBackend {
  public:
   // Opens the window at its default size; with no display (or no window) it says so in one line
   // on stderr and gives nullptr. One window backend at a time.

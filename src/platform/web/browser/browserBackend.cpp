@@ -11,5 +11,3 @@ void BrowserBackend::present(Display& display) {
   const PixelRect changed = image_.update(display.framebuffer());
   if (changed.widthPx > 0) pageShowRect(image_.rgba().data(), changed);
 }
-
-void BrowserBackend::waitForEvents(Display&, std::optional<std::uint64_t>) {}
