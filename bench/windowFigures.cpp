@@ -31,8 +31,8 @@ const Framebuffer& startUpScreen() {
   return screen;
 }
 
-// Our own work for a whole changed screen at 933x700: finding the changed area, then the palette
-// and sharp scaling into memory laid out like the window's surface. No window needed.
+// Our own work for a whole changed screen at 933x700: the palette and sharp scaling into memory
+// laid out like the window's surface (the display says what changed). No window needed.
 void scalingFigures() {
   SharpScaler scaler;
   scaler.configure(fitViewport(windowWidthPx, windowHeightPx, 1 << 14));
@@ -41,10 +41,8 @@ void scalingFigures() {
   const Framebuffer* frames[] = {&startUpScreen(), &blank};
   int shown = 0;
   const double us = medianMicroseconds(15, 200, [&] {
-    const Framebuffer& before = *frames[shown];
     shown = 1 - shown;
-    const Framebuffer& after = *frames[shown];
-    scaler.render(after, changedRect(before, after), surface.data(), windowWidthPx);
+    scaler.render(*frames[shown], wholeScreen, surface.data(), windowWidthPx);
   });
   printFigure("our work: whole screen changed, scaled to 933x700", us, "us", "< 500 us");
 }
@@ -81,7 +79,7 @@ void presentFigure(RendererChoice choice, const char* label) {
   int colour = 0;
   const double cellUs = medianMicroseconds(15, 50, [&] {
     display.fillBox(0, 0, 7, 13, static_cast<float>(colour = (colour + 1) % 16));
-    backend->presentNow(display);
+    backend->presentNow(display, display.takeChangedRect());
   });
   static Display startUp;
   static Display blank;
@@ -89,7 +87,7 @@ void presentFigure(RendererChoice choice, const char* label) {
   bool showStartUp = false;
   const double screenUs = medianMicroseconds(11, 20, [&] {
     showStartUp = !showStartUp;
-    backend->presentNow(showStartUp ? startUp : blank);
+    backend->presentNow(showStartUp ? startUp : blank, wholeScreen);
   });
   char name[96];
   std::snprintf(name, sizeof name, "present one text cell, %s (%s)", label, backend->rendererName());

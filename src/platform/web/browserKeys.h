@@ -16,8 +16,6 @@ struct BrowserKeyModifiers {
   bool meta = false;
 };
 
-enum class BrowserKeyRepeat { No, Yes };  // the event is the auto-repeat of a held key
-
 struct BrowserKeyAction {
   enum class Kind {
     LeaveToBrowser,    // no key of the game (Ctrl+R, Alt+letter, a key with no character...)
@@ -38,5 +36,4 @@ struct BrowserKeyAction {
 // A key down. An auto-repeat gives nothing to the game, except for typed characters, Backspace
 // and Tab, which repeat as on a text console. Ctrl or Meta with a character key leaves it to the
 // browser (its shortcuts), unless Ctrl comes with Alt, as AltGr reports itself on some systems.
-BrowserKeyAction translateBrowserKey(std::string_view key, BrowserKeyModifiers modifiers,
-                                     BrowserKeyRepeat repeat);
+BrowserKeyAction translateBrowserKey(std::string_view key, BrowserKeyModifiers modifiers, KeyRepeat repeat);

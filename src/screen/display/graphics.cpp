@@ -25,13 +25,13 @@ void Screen::fillRectangle(int x1, int y1, int x2, int y2, std::uint8_t colour) 
   const int top = std::max(std::min(y1, y2), 0);
   const int bottom = std::min(std::max(y1, y2), screenHeightPx - 1);
   if (left > right || top > bottom) return;
-  // Already clipped, so each row is written whole; the screen counts as changed only when a pixel
-  // differs, as through plot.
+  // Already clipped, so each row is written whole; a row counts as changed only when a pixel of
+  // it differs, as through plot.
   const std::uint8_t value = colour & 15;
   const std::size_t width = static_cast<std::size_t>(right - left + 1);
   for (int y = top; y <= bottom; ++y) {
     std::uint8_t* row = pixels_.data() + static_cast<std::size_t>(y) * screenWidthPx + static_cast<std::size_t>(left);
-    if (!changed_ && std::any_of(row, row + width, [&](std::uint8_t p) { return p != value; })) changed_ = true;
+    if (std::any_of(row, row + width, [&](std::uint8_t p) { return p != value; })) markChanged(left, y, right, y);
     std::memset(row, value, width);
   }
 }

@@ -10,7 +10,7 @@ void Screen::plot(int x, int y, std::uint8_t colour, PutMode mode) {
   const std::uint8_t value = mode == PutMode::Xor ? static_cast<std::uint8_t>((target ^ colour) & 15) : static_cast<std::uint8_t>(colour & 15);
   if (value != target) {
     target = value;
-    changed_ = true;
+    markChanged(x, y, x, y);
   }
 }
 
@@ -22,7 +22,7 @@ void Screen::clearScreen() {
   const std::uint8_t penColour = draw_.colour;
   draw_ = DrawState{};
   draw_.colour = penColour;
-  changed_ = true;
+  markAllChanged();
 }
 
 std::uint8_t Screen::pixel(int x, int y) const {
@@ -41,10 +41,14 @@ std::string Screen::rowText(int row) const {
   return text;
 }
 
-bool Screen::takeChanged() {
-  const bool was = changed_;
-  changed_ = false;
-  return was;
+PixelRect Screen::takeChangedRect() {
+  const PixelRect changed = changedRight_ < changedLeft_ ? PixelRect{} :
+      PixelRect{changedLeft_, changedTop_, changedRight_ - changedLeft_ + 1, changedBottom_ - changedTop_ + 1};
+  changedLeft_ = screenWidthPx;
+  changedTop_ = screenHeightPx;
+  changedRight_ = -1;
+  changedBottom_ = -1;
+  return changed;
 }
 
 ScreenSnapshot Screen::snapshot() const {
@@ -58,6 +62,6 @@ void Screen::restore(const ScreenSnapshot& saved) {
   cursorColumn_ = std::clamp(saved.cursorColumn, 1, textColumns + 1);
   textColour_ = saved.textColour & 15;
   draw_ = saved.draw;
-  changed_ = true;
+  markAllChanged();
 }
 

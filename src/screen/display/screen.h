@@ -8,6 +8,7 @@
 // text cells and filled boxes, which write whole rows of their (clipped) area.
 // The screen never waits and knows nothing of the game.
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <string>
@@ -15,6 +16,7 @@
 
 #include "screen/display/drawState.h"
 #include "screen/display/image.h"
+#include "screen/display/pixelRect.h"
 #include "screen/display/rounding.h"
 
 inline constexpr int screenWidthPx = 640;
@@ -23,6 +25,7 @@ inline constexpr int textRows = 25;
 inline constexpr int textColumns = 80;
 inline constexpr int cellWidthPx = 8;
 inline constexpr int cellHeightPx = 14;
+inline constexpr PixelRect wholeScreen{0, 0, 640, 350};
 
 enum class PutMode { Copy, Xor };
 
@@ -95,14 +98,24 @@ class Screen {
   int cursorColumn() const { return cursorColumn_; }
   int textColour() const { return textColour_; }
   const DrawState& drawState() const { return draw_; }
-  // True once since the framebuffer last changed; the window backend presents only then.
-  bool takeChanged();
+  // The smallest rectangle that holds every pixel changed since the last take (empty when none),
+  // then forgets it: what a present has to show. Drawing that leaves a pixel as it was does not
+  // count; a new screen, clearScreen and restore count as the whole screen.
+  PixelRect takeChangedRect();
   ScreenSnapshot snapshot() const;
   void restore(const ScreenSnapshot& saved);
 
  private:
-  // The one pixel-write path: clips, then copies or XORs. Marks the screen changed.
+  // The one pixel-write path: clips, then copies or XORs. Marks the pixel changed if it is.
   void plot(int x, int y, std::uint8_t colour, PutMode mode = PutMode::Copy);
+  // Adds the rectangle from (left, top) to (right, bottom), both included, to what changed.
+  void markChanged(int left, int top, int right, int bottom) {
+    changedLeft_ = std::min(changedLeft_, left);
+    changedTop_ = std::min(changedTop_, top);
+    changedRight_ = std::max(changedRight_, right);
+    changedBottom_ = std::max(changedBottom_, bottom);
+  }
+  void markAllChanged() { markChanged(0, 0, screenWidthPx - 1, screenHeightPx - 1); }
 
   Framebuffer pixels_{};
   std::array<TextCell, textRows * textColumns> cells_{};
@@ -110,7 +123,11 @@ class Screen {
   int cursorColumn_ = 1;
   int textColour_ = 15;
   DrawState draw_{};
-  bool changed_ = true;
+  // What changed since the last take, corners included; nothing while right < left.
+  int changedLeft_ = 0;
+  int changedTop_ = 0;
+  int changedRight_ = screenWidthPx - 1;
+  int changedBottom_ = screenHeightPx - 1;
 
   // Text helpers (text.cpp).
   void writeCharacter(unsigned char c);

@@ -34,7 +34,11 @@ void Screen::drawCell(int row, int column, unsigned char c, std::uint8_t colour)
     differs |= before != pixels;
     std::memcpy(target, &pixels, sizeof pixels);
   }
-  changed_ = changed_ || differs;
+  if (differs) {
+    const int left = (column - 1) * cellWidthPx;
+    const int top = (row - 1) * cellHeightPx;
+    markChanged(left, top, left + cellWidthPx - 1, top + cellHeightPx - 1);
+  }
 }
 
 // The cursor may stand at column 81 after the last cell of a row was written; the next
@@ -72,7 +76,7 @@ void Screen::scrollTextArea() {
   std::fill(pixels_.begin() + static_cast<std::ptrdiff_t>(areaBytes - rowBytes), pixels_.begin() + static_cast<std::ptrdiff_t>(areaBytes), 0);
   std::copy(cells_.begin() + textColumns, cells_.begin() + textColumns * textAreaRows, cells_.begin());
   std::fill(cells_.begin() + textColumns * (textAreaRows - 1), cells_.begin() + textColumns * textAreaRows, TextCell{});
-  changed_ = true;
+  markChanged(0, 0, screenWidthPx - 1, textAreaRows * cellHeightPx - 1);
 }
 
 void Screen::writeNumber(float value) {

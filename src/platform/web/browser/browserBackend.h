@@ -12,9 +12,6 @@ class BrowserBackend final : public Backend {
   std::uint64_t nowUs() override;
   void present(Display& display) override;
 
-  // The canvas was cleared to black: the next present shows the whole screen.
-  void forgetShown() { image_.reset(); }
-
  private:
   ScreenImage image_;
 };

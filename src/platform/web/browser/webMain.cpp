@@ -27,7 +27,6 @@ class Page {
   void start() {
     program_ = std::make_unique<Program>();
     program_->boot();
-    backend_.forgetShown();
     pageShowStarted();
     requestFrame();
   }
@@ -36,7 +35,7 @@ class Page {
     if (!program_) return false;
     const BrowserKeyAction action =
         translateBrowserKey(event.key, {event.ctrlKey != 0, event.altKey != 0, event.metaKey != 0},
-                            event.repeat ? BrowserKeyRepeat::Yes : BrowserKeyRepeat::No);
+                            event.repeat ? KeyRepeat::Yes : KeyRepeat::No);
     switch (action.kind) {
       case BrowserKeyAction::Kind::Game:
         program_->display.pressKey(action.key);
