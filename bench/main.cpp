@@ -11,7 +11,6 @@ int main(int argc, char** argv) {
   if (argc > 1 && std::string_view(argv[1]) == "window-storm") return windowStormFigure(argc - 2, argv + 2);
   if (argc > 1 && std::string_view(argv[1]) == "window") {
     windowFigures();
-    idleWindowFigure();
     return 0;
   }
   if (argc > 1 && std::string_view(argv[1]) == "long") {

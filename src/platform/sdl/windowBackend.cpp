@@ -94,7 +94,8 @@ class SdlWindowBackend final : public WindowBackend {
     return static_cast<int>(std::min<std::uint64_t>((us + 999) / 1000, 1u << 30));
   }
 
-  std::uint64_t nextPresentUs() const { return lastPresentUs_ + refreshPeriodUs_; }
+  // The first frame goes out at once; later ones at most once per refresh.
+  std::uint64_t nextPresentUs() const { return shown_ ? lastPresentUs_ + refreshPeriodUs_ : 0; }
   bool framePending() const { return !pending_.empty(); }
 
   void showFrame(const Display& display) {
