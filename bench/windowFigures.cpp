@@ -62,6 +62,24 @@ void handOverFigures() {
         medianMicroseconds(15, 100, [&] { SDL_UpdateWindowSurfaceRects(window, &cell, 1); });
     printFigure("hand-over to the window system: whole 933x700", wholeUs, "us", "(not ours)");
     printFigure("hand-over to the window system: one cell", cellUs, "us", "(not ours)");
+    // Our work again, into the window's own surface, which the X server reads at each hand-over.
+    SharpScaler scaler;
+    scaler.configure(fitViewport(surface->w, surface->h, 1 << 14));
+    static const Framebuffer blank{};
+    const Framebuffer* frames[] = {&startUpScreen(), &blank};
+    int shown = 0;
+    auto* pixels = static_cast<std::uint32_t*>(surface->pixels);
+    const double intoSurfaceUs = medianMicroseconds(15, 40, [&] {
+      shown = 1 - shown;
+      scaler.render(*frames[shown], wholeScreen, pixels, surface->pitch / 4);
+    });
+    const double bothUs = medianMicroseconds(15, 40, [&] {
+      shown = 1 - shown;
+      scaler.render(*frames[shown], wholeScreen, pixels, surface->pitch / 4);
+      SDL_UpdateWindowSurface(window);
+    });
+    printFigure("our work into the window's surface, no hand-over", intoSurfaceUs, "us", "(ours)");
+    printFigure("our work into the window's surface, then the hand-over", bothUs, "us", "(ours + hand-over)");
   }
   if (window) SDL_DestroyWindow(window);
   SDL_Quit();

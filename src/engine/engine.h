@@ -10,7 +10,7 @@
 // before the step, an interruption entry holding it is pushed and the key's handler starts. Only
 // then, when the routine runs on, is the step carried out. The three waits (a counted pause, a key
 // wait, a line of input) are kept by the engine itself. It runs until every routine waits and
-// says what for (time, with the deadline of the next count, or a key); the platform then blocks or
+// says what for (time, until the deadline it gives, or a key); the platform then blocks or
 // sets its timer, and the engine credits the counts of a pause that fell due meanwhile. The loops
 // belong to the platforms (platform/loop/blockingLoop.h, the page's webMain.cpp).
 //
@@ -84,6 +84,7 @@ class Engine {
   void waitAt(std::coroutine_handle<> leaf, Wait& wait);
   // Counts of a pause that fell due while the engine slept: boundaries at which no key was pending.
   void countBoundaries(std::uint64_t counts);
+  // The keyboard the key wait polls.
   Keyboard& keyboard() { return keyboard_; }
 
  private:
@@ -110,6 +111,7 @@ class Engine {
     return function ? function(*static_cast<Context*>(context)).release() : Routine::Handle{};
   }
 
+  // Marks on the keyboard whether a single key is awaited now, and gives `blocked`.
   Blocked blockedOn(Blocked blocked);
   void startAt(OpaqueFunction entry);
   // Makes `routine` the running one. Ends the run with a message when it cannot be started.
