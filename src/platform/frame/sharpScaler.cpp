@@ -126,6 +126,13 @@ void SharpScaler::scaleRow(const std::uint8_t* sourceRow, int begin, int end, st
       ++u;
       continue;
     }
+    // A run that ends at this pixel (text has many) is one column: no run to look for.
+    const int next = columnSecond_[column] + 1;
+    if (next >= screenWidthPx || sourceRow[next] != a) {
+      out[u] = palette_[a];
+      ++u;
+      continue;
+    }
     const int runEnd = sameRunEnd(sourceRow, columnSecond_[column]);
     const int fillEnd = std::min(end, lastColumnWithin_[static_cast<std::size_t>(runEnd)] + 1);
     fillColour(out + u, fillEnd - u, palette_[a]);
