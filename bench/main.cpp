@@ -1,6 +1,6 @@
 // The benchmark program: prints figures for the display, the window and the program. It is a
 // measuring tool, not a test: nothing here passes or fails. `bench window-storm [SECONDS [GAME]]`
-// gives the window's memory under a storm of keys instead.
+// gives the window's memory under a storm of keys instead; `bench window` only the window's figures.
 #include <cstdio>
 #include <string_view>
 
@@ -9,6 +9,10 @@
 // With the argument "long", only the long runs (monkey, soak, key storm).
 int main(int argc, char** argv) {
   if (argc > 1 && std::string_view(argv[1]) == "window-storm") return windowStormFigure(argc - 2, argv + 2);
+  if (argc > 1 && std::string_view(argv[1]) == "window") {
+    windowFigures();
+    return 0;
+  }
   if (argc > 1 && std::string_view(argv[1]) == "long") {
     longRunFigures();
     return 0;

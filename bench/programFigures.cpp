@@ -10,6 +10,7 @@
 
 #include "figures.h"
 #include "platform/headless/headlessBackend.h"
+#include "platform/loop/blockingLoop.h"
 #include "platform/sdl/windowBackend.h"
 #include "shell/program.h"
 
@@ -43,7 +44,7 @@ void programFigures() {
   HeadlessBackend backend;
   backend.scriptQuit(2000u * 1000u * 1000u);
   program->boot();
-  const double us = onceMicroseconds([&] { program->engine.run(backend); });
+  const double us = onceMicroseconds([&] { runBlockingLoop(program->engine, program->display, backend); });
   const double perSecond = static_cast<double>(program->engine.boundaryCount()) / (us / 1e6);
   printFigure("engine boundaries per second (title loop)", perSecond / 1e6, "million", "> 20 million");
 }
@@ -61,7 +62,7 @@ void idleWindowFigure() {
     std::raise(SIGTERM);
   });
   const double cpuBefore = processCpuSeconds();
-  const double wallUs = onceMicroseconds([&] { program->engine.run(*backend); });
+  const double wallUs = onceMicroseconds([&] { runBlockingLoop(program->engine, program->display, *backend); });
   const double cpuSpent = processCpuSeconds() - cpuBefore;
   stopper.join();
   printFigure("window CPU while the title loop runs (10 s)", 100.0 * cpuSpent / (wallUs / 1e6),

@@ -31,8 +31,8 @@ const Framebuffer& startUpScreen() {
   return screen;
 }
 
-// Our own work for a whole changed screen at 933x700: finding the changed area, then the palette
-// and sharp scaling into memory laid out like the window's surface. No window needed.
+// Our own work for a whole changed screen at 933x700: the palette and sharp scaling into memory
+// laid out like the window's surface (the display says what changed). No window needed.
 void scalingFigures() {
   SharpScaler scaler;
   scaler.configure(fitViewport(windowWidthPx, windowHeightPx, 1 << 14));
@@ -41,10 +41,8 @@ void scalingFigures() {
   const Framebuffer* frames[] = {&startUpScreen(), &blank};
   int shown = 0;
   const double us = medianMicroseconds(15, 200, [&] {
-    const Framebuffer& before = *frames[shown];
     shown = 1 - shown;
-    const Framebuffer& after = *frames[shown];
-    scaler.render(after, changedRect(before, after), surface.data(), windowWidthPx);
+    scaler.render(*frames[shown], wholeScreen, surface.data(), windowWidthPx);
   });
   printFigure("our work: whole screen changed, scaled to 933x700", us, "us", "< 500 us");
 }
@@ -64,6 +62,24 @@ void handOverFigures() {
         medianMicroseconds(15, 100, [&] { SDL_UpdateWindowSurfaceRects(window, &cell, 1); });
     printFigure("hand-over to the window system: whole 933x700", wholeUs, "us", "(not ours)");
     printFigure("hand-over to the window system: one cell", cellUs, "us", "(not ours)");
+    // Our work again, into the window's own surface, which the X server reads at each hand-over.
+    SharpScaler scaler;
+    scaler.configure(fitViewport(surface->w, surface->h, 1 << 14));
+    static const Framebuffer blank{};
+    const Framebuffer* frames[] = {&startUpScreen(), &blank};
+    int shown = 0;
+    auto* pixels = static_cast<std::uint32_t*>(surface->pixels);
+    const double intoSurfaceUs = medianMicroseconds(15, 40, [&] {
+      shown = 1 - shown;
+      scaler.render(*frames[shown], wholeScreen, pixels, surface->pitch / 4);
+    });
+    const double bothUs = medianMicroseconds(15, 40, [&] {
+      shown = 1 - shown;
+      scaler.render(*frames[shown], wholeScreen, pixels, surface->pitch / 4);
+      SDL_UpdateWindowSurface(window);
+    });
+    printFigure("our work into the window's surface, no hand-over", intoSurfaceUs, "us", "(ours)");
+    printFigure("our work into the window's surface, then the hand-over", bothUs, "us", "(ours + hand-over)");
   }
   if (window) SDL_DestroyWindow(window);
   SDL_Quit();
@@ -81,7 +97,7 @@ void presentFigure(RendererChoice choice, const char* label) {
   int colour = 0;
   const double cellUs = medianMicroseconds(15, 50, [&] {
     display.fillBox(0, 0, 7, 13, static_cast<float>(colour = (colour + 1) % 16));
-    backend->presentNow(display);
+    backend->presentNow(display, display.takeChangedRect());
   });
   static Display startUp;
   static Display blank;
@@ -89,7 +105,7 @@ void presentFigure(RendererChoice choice, const char* label) {
   bool showStartUp = false;
   const double screenUs = medianMicroseconds(11, 20, [&] {
     showStartUp = !showStartUp;
-    backend->presentNow(showStartUp ? startUp : blank);
+    backend->presentNow(showStartUp ? startUp : blank, wholeScreen);
   });
   char name[96];
   std::snprintf(name, sizeof name, "present one text cell, %s (%s)", label, backend->rendererName());

@@ -7,6 +7,7 @@
 
 #include "commandLine/commandLine.h"
 #include "narration/narratingBackend.h"
+#include "platform/loop/blockingLoop.h"
 #include "platform/sdl/windowBackend.h"
 #include "review/opening/sharedGameOpening.h"
 #include "shell/program.h"
@@ -14,12 +15,12 @@
 namespace {
 
 // Runs the program on `shown`, writing the narrator's sentences on standard output.
-void runNarrated(Program& program, Backend& shown) {
+void runNarrated(Program& program, BlockingBackend& shown) {
   const auto progress = [&program] {
     return Progress{program.engine.boundaryCount(), program.engine.waiting() == Engine::Waiting::Key};
   };
   NarratingBackend narrating(shown, program.state, progress, stdout);
-  program.engine.run(narrating);
+  runBlockingLoop(program.engine, program.display, narrating);
   narrating.ended();
 }
 
@@ -48,7 +49,7 @@ int main(int argc, char** argv) {
   if (commandLine.options.narrate) {
     runNarrated(program, *backend);
   } else {
-    program.engine.run(*backend);
+    runBlockingLoop(program.engine, program.display, *backend);
   }
   return backend->failed() ? 1 : 0;
 }

@@ -6,7 +6,6 @@
 
 #include "engine/waits.h"
 #include "screen/display/backend.h"
-#include "screen/display/display.h"
 
 Engine::~Engine() { stop(); }
 
@@ -31,6 +30,7 @@ void Engine::destroy(Suspended& routine) {
 }
 
 void Engine::stop() {
+  keyboard_.markKeyAwaited(false);
   destroy(current_);
   while (!stack_.empty()) {
     destroy(stack_.back().routine);
@@ -44,14 +44,13 @@ Engine::Waiting Engine::waiting() const {
 
 bool Engine::boundary() {
   ++boundaries_;
-  KeyTraps& traps = display_.traps();
-  traps.passBoundaries();
-  return traps.startable().has_value();
+  traps_.passBoundaries();
+  return traps_.startable().has_value();
 }
 
 void Engine::countBoundaries(std::uint64_t counts) {
   boundaries_ += counts;
-  display_.traps().passBoundaries(counts);
+  traps_.passBoundaries(counts);
 }
 
 void Engine::interruptAt(std::coroutine_handle<> leaf) {
@@ -75,7 +74,7 @@ void Engine::makeRoom() {
   if (stack_.size() < stackRoom) return;
   // The oldest entry is dropped so that memory stays flat over any run.
   PendingCall& oldest = stack_.front();
-  if (oldest.kind == Kind::Interruption) display_.traps().liftHold(oldest.key);
+  if (oldest.kind == Kind::Interruption) traps_.liftHold(oldest.key);
   destroy(oldest.routine);
   stack_.pop_front();
 }
@@ -88,7 +87,7 @@ void Engine::push(PendingCall call) {
 void Engine::dropTop() {
   PendingCall top = stack_.back();
   stack_.pop_back();
-  if (top.kind == Kind::Interruption) display_.traps().liftHold(top.key);
+  if (top.kind == Kind::Interruption) traps_.liftHold(top.key);
   destroy(top.routine);
 }
 
@@ -99,14 +98,13 @@ void Engine::startPendingKey() {
   // the first step of the key being started and buried that handler before its first step, where
   // it re-arms its key: the key stayed dead for as long as the entry stayed beneath it.
   makeRoom();
-  KeyTraps& traps = display_.traps();
-  const auto key = traps.startable();
+  const auto key = traps_.startable();
   if (!key) return;
-  traps.start(*key);
-  const OpaqueFunction handler = traps.trap(*key).handler;
+  traps_.start(*key);
+  const OpaqueFunction handler = traps_.trap(*key).handler;
   if (!handler) {
     // A key armed but not bound has nothing to run: it stays armed and changes nothing.
-    traps.liftHold(*key);
+    traps_.liftHold(*key);
     return;
   }
   push(PendingCall{current_, Kind::Interruption, *key});
@@ -124,7 +122,7 @@ void Engine::finish(Next next) {
       {
         PendingCall top = stack_.back();
         stack_.pop_back();
-        if (top.kind == Kind::Interruption) display_.traps().liftHold(top.key);
+        if (top.kind == Kind::Interruption) traps_.liftHold(top.key);
         current_ = top.routine;
         if (current_.wait) current_.wait->resumed();
       }
@@ -142,10 +140,10 @@ void Engine::finish(Next next) {
   }
 }
 
-Engine::Blocked Engine::runUntilBlocked(Backend& backend) {
+Engine::Blocked Engine::runUntilBlocked(Clock& clock) {
   while (current_.root) {
     if (current_.wait) {
-      const Wait::Result result = current_.wait->advance(*this, display_, backend.nowUs());
+      const Wait::Result result = current_.wait->advance(*this, clock.nowUs());
       switch (result.outcome) {
         case Wait::Outcome::Done:
           current_.wait = nullptr;
@@ -154,9 +152,9 @@ Engine::Blocked Engine::runUntilBlocked(Backend& backend) {
           startPendingKey();
           continue;
         case Wait::Outcome::BlockTime:
-          return {Blocked::Reason::Time, result.deadlineUs};
+          return blockedOn({Blocked::Reason::Time, result.deadlineUs});
         case Wait::Outcome::BlockInput:
-          return {Blocked::Reason::Input, 0};
+          return blockedOn({Blocked::Reason::Input, 0});
       }
     }
     event_ = Event::None;
@@ -180,22 +178,10 @@ Engine::Blocked Engine::runUntilBlocked(Backend& backend) {
         std::terminate();
     }
   }
-  return {Blocked::Reason::Quit, 0};
+  return blockedOn({Blocked::Reason::Quit, 0});
 }
 
-void Engine::run(Backend& backend) {
-  while (true) {
-    const Blocked blocked = runUntilBlocked(backend);
-    if (blocked.reason == Blocked::Reason::Quit) return;
-    backend.present(display_);
-    if (blocked.reason == Blocked::Reason::Time) {
-      backend.waitForEvents(display_, blocked.deadlineUs);
-    } else {
-      backend.waitForEvents(display_, std::nullopt);
-    }
-    if (backend.quitRequested()) {
-      stop();
-      return;
-    }
-  }
+Engine::Blocked Engine::blockedOn(Blocked blocked) {
+  keyboard_.markKeyAwaited(waiting() == Waiting::Key);
+  return blocked;
 }

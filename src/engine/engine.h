@@ -9,12 +9,17 @@
 // first takes a step boundary: if a command key is pending and not held, the routine is suspended
 // before the step, an interruption entry holding it is pushed and the key's handler starts. Only
 // then, when the routine runs on, is the step carried out. The three waits (a counted pause, a key
-// wait, a line of input) are kept by the engine itself, which blocks in the backend while they
-// have nothing to do, and which credits the counts of a pause that fell due while it slept.
+// wait, a line of input) are kept by the engine itself. It runs until every routine waits and
+// says what for (time, until the deadline it gives, or a key); the platform then blocks or
+// sets its timer, and the engine credits the counts of a pause that fell due meanwhile. The loops
+// belong to the platforms (platform/loop/blockingLoop.h, the page's webMain.cpp).
 //
 // The engine runs everything from one loop (a trampoline): a continuation destroys the finished
 // routine and starts the next one from the loop, so chains never grow the native stack. The
 // stack of pending calls has room for `stackRoom` entries; a push beyond it drops the oldest.
+//
+// The engine holds the keyboard (its traps say which command key starts at a boundary, and the
+// engine marks when the program waits for a single key) and nothing of the screen.
 //
 // The engine knows no program. It is handed the context its routines take (the program, or a
 // test's own small one) and remembers only how to start a routine of that type; a routine of any
@@ -26,9 +31,9 @@
 #include <optional>
 
 #include "engine/routine.h"
+#include "screen/display/keyboard/keyboard.h"
 
-class Backend;
-class Display;
+class Clock;
 
 // A wait that the engine keeps for a suspended routine (waits.h).
 class Wait;
@@ -37,10 +42,10 @@ class Engine {
  public:
   static constexpr std::size_t stackRoom = 1000;
 
-  // Runs routines that take `context`, which must outlive the engine.
+  // Runs routines that take `context`; both must outlive the engine.
   template <class Context>
-  Engine(Context& context, Display& display)
-      : context_(&context), makeRoutine_(&makeRoutineOf<Context>), display_(display) {}
+  Engine(Context& context, Keyboard& keyboard)
+      : context_(&context), makeRoutine_(&makeRoutineOf<Context>), keyboard_(keyboard), traps_(keyboard.traps()) {}
   ~Engine();
   Engine(const Engine&) = delete;
   Engine& operator=(const Engine&) = delete;
@@ -57,10 +62,9 @@ class Engine {
     Reason reason = Reason::Quit;
     std::uint64_t deadlineUs = 0;  // for Time: when the pause's last count falls due
   };
-  // Runs routines until the program has to wait for time or for a key, or has ended.
-  Blocked runUntilBlocked(Backend& backend);
-  // The program's loop: run, present, block in the backend, until the program ends.
-  void run(Backend& backend);
+  // Runs routines until every one waits, for time (until deadlineUs) or for a key, or the program
+  // has ended. The pauses count by `clock`.
+  Blocked runUntilBlocked(Clock& clock);
   // Ends the program: every routine is destroyed.
   void stop();
 
@@ -80,6 +84,8 @@ class Engine {
   void waitAt(std::coroutine_handle<> leaf, Wait& wait);
   // Counts of a pause that fell due while the engine slept: boundaries at which no key was pending.
   void countBoundaries(std::uint64_t counts);
+  // The keyboard the key wait polls.
+  Keyboard& keyboard() { return keyboard_; }
 
  private:
   enum class Kind { Subroutine, Interruption };
@@ -105,6 +111,8 @@ class Engine {
     return function ? function(*static_cast<Context*>(context)).release() : Routine::Handle{};
   }
 
+  // Marks on the keyboard whether a single key is awaited now, and gives `blocked`.
+  Blocked blockedOn(Blocked blocked);
   void startAt(OpaqueFunction entry);
   // Makes `routine` the running one. Ends the run with a message when it cannot be started.
   void launch(OpaqueFunction routine);
@@ -118,7 +126,8 @@ class Engine {
 
   void* context_ = nullptr;
   Routine::Handle (*makeRoutine_)(void* context, OpaqueFunction routine) = nullptr;
-  Display& display_;
+  Keyboard& keyboard_;
+  KeyTraps& traps_;
   Suspended current_{};
   std::deque<PendingCall> stack_;
   OpaqueFunction idleRoutine_{};

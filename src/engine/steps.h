@@ -110,7 +110,7 @@ class StepsOf {
   PauseWait pause(int counts) { return PauseWait{engine_, counts}; }
   KeyWait keyWait() { return KeyWait{engine_}; }
   LineWait readLine(std::string prompt, Question question, LineEnd lineEnd) {
-    return LineWait{engine_, std::move(prompt), question, lineEnd};
+    return LineWait{engine_, display_, std::move(prompt), question, lineEnd};
   }
   CallAwaiter call(RoutineFn<Context> subroutine) { return {engine_, subroutine}; }
   template <class Other>

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-Wait::Result PauseWait::advance(Engine& engine, Display&, std::uint64_t nowUs) {
+Wait::Result PauseWait::advance(Engine& engine, std::uint64_t nowUs) {
   if (!started_) {
     started_ = true;
     countStartUs_ = nowUs;
@@ -18,21 +18,23 @@ Wait::Result PauseWait::advance(Engine& engine, Display&, std::uint64_t nowUs) {
   return {Outcome::BlockTime, countStartUs_ + static_cast<std::uint64_t>(remaining_) * countPeriodUs};
 }
 
-Wait::Result KeyWait::advance(Engine& engine, Display& display, std::uint64_t) {
+Wait::Result KeyWait::advance(Engine& engine, std::uint64_t) {
   if (engine.boundary()) return {Outcome::Interrupt};
-  key_ = display.pollKey();
+  key_ = engine.keyboard().pollKey();
   if (!key_.empty()) return {Outcome::Done};
   return {Outcome::BlockInput};
 }
 
-Wait::Result LineWait::advance(Engine& engine, Display& display, std::uint64_t) {
+Wait::Result LineWait::advance(Engine& engine, std::uint64_t) {
   if (!started_) {
     if (engine.boundary()) return {Outcome::Interrupt};
-    display.beginLine(prompt_, question_, lineEnd_);
+    display_.beginLine(prompt_, question_, lineEnd_);
     started_ = true;
+    reading_ = true;
   }
-  if (auto line = display.continueLine()) {
+  if (auto line = display_.continueLine()) {
     line_ = std::move(*line);
+    reading_ = false;
     return {Outcome::Done};
   }
   return {Outcome::BlockInput};

@@ -21,7 +21,7 @@ class Wait {
   virtual ~Wait() = default;
   // Goes on with the wait: Done (the routine runs on), Interrupt (a key starts at this boundary),
   // or Block until a deadline or a key.
-  virtual Result advance(Engine& engine, Display& display, std::uint64_t nowUs) = 0;
+  virtual Result advance(Engine& engine, std::uint64_t nowUs) = 0;
   // The routine's interruption entry was resumed: the wait goes on from where it stopped.
   virtual void resumed() {}
   virtual Engine::Waiting kind() const = 0;
@@ -40,7 +40,7 @@ class PauseWait final : public Wait {
   void await_suspend(std::coroutine_handle<> leaf) { engine_.waitAt(leaf, *this); }
   void await_resume() const noexcept {}
 
-  Result advance(Engine& engine, Display& display, std::uint64_t nowUs) override;
+  Result advance(Engine& engine, std::uint64_t nowUs) override;
   void resumed() override { started_ = false; }
   Engine::Waiting kind() const override { return Engine::Waiting::Pause; }
   int remaining() const { return remaining_; }
@@ -60,7 +60,7 @@ class KeyWait final : public Wait {
   void await_suspend(std::coroutine_handle<> leaf) { engine_.waitAt(leaf, *this); }
   std::string await_resume() { return std::move(key_); }
 
-  Result advance(Engine& engine, Display& display, std::uint64_t nowUs) override;
+  Result advance(Engine& engine, std::uint64_t nowUs) override;
   Engine::Waiting kind() const override { return Engine::Waiting::Key; }
 
  private:
@@ -68,23 +68,32 @@ class KeyWait final : public Wait {
   std::string key_;
 };
 
-// readLine as one step: one boundary before it, none while the line is typed.
+// readLine as one step: one boundary before it, none while the line is typed. The line is read
+// from the display, which shows its prompt and echo.
 class LineWait final : public Wait {
  public:
-  LineWait(Engine& engine, std::string prompt, Question question, LineEnd lineEnd)
-      : engine_(engine), prompt_(std::move(prompt)), question_(question), lineEnd_(lineEnd) {}
+  LineWait(Engine& engine, Display& display, std::string prompt, Question question, LineEnd lineEnd)
+      : engine_(engine), display_(display), prompt_(std::move(prompt)), question_(question), lineEnd_(lineEnd) {}
+  // A routine destroyed while its line is typed (the program ended) leaves no line being read.
+  ~LineWait() override {
+    if (reading_) display_.keyboard().line().abandon();
+  }
+  LineWait(const LineWait&) = delete;
+  LineWait& operator=(const LineWait&) = delete;
   bool await_ready() const noexcept { return false; }
   void await_suspend(std::coroutine_handle<> leaf) { engine_.waitAt(leaf, *this); }
   std::string await_resume() { return std::move(line_); }
 
-  Result advance(Engine& engine, Display& display, std::uint64_t nowUs) override;
+  Result advance(Engine& engine, std::uint64_t nowUs) override;
   Engine::Waiting kind() const override { return Engine::Waiting::Line; }
 
  private:
   Engine& engine_;
+  Display& display_;
   std::string prompt_;
   Question question_;
   LineEnd lineEnd_;
   bool started_ = false;
+  bool reading_ = false;  // begun and not yet accepted
   std::string line_;
 };

@@ -11,10 +11,10 @@
 #include "narration/narrator.h"
 #include "screen/display/backend.h"
 
-class NarratingBackend : public Backend {
+class NarratingBackend : public BlockingBackend {
  public:
   // `progress` tells how far the program has come; `out` stays open.
-  NarratingBackend(Backend& shown, const GameState& state, std::function<Progress()> progress, std::FILE* out)
+  NarratingBackend(BlockingBackend& shown, const GameState& state, std::function<Progress()> progress, std::FILE* out)
       : shown_(shown), state_(state), progress_(std::move(progress)), out_(out) {}
 
   std::uint64_t nowUs() override { return shown_.nowUs(); }
@@ -30,7 +30,7 @@ class NarratingBackend : public Backend {
  private:
   void writeLine(std::string_view sentence);
 
-  Backend& shown_;
+  BlockingBackend& shown_;
   const GameState& state_;
   std::function<Progress()> progress_;
   std::FILE* out_;

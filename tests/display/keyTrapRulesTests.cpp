@@ -5,7 +5,7 @@
 #include <string>
 
 #include "screen/display/display.h"
-#include "screen/display/keyTraps.h"
+#include "screen/display/keyboard/keyTraps.h"
 
 namespace {
 

@@ -5,7 +5,8 @@
 #include <ostream>
 
 #include "screen/display/display.h"
-#include "screen/display/lineReply.h"
+#include "screen/display/keyboard/keyboard.h"
+#include "screen/display/keyboard/lineReply.h"
 
 namespace {
 
@@ -142,6 +143,25 @@ TEST(LineInput, AnArmedFunctionKeyTypedMidLineIsNotEnteredAndIsPendingAfterEnter
   EXPECT_EQ(display->continueLine(), "abc");
   EXPECT_TRUE(display->traps().trap(8).pending);
   EXPECT_EQ(display->pollKey(), "");
+}
+
+// The line editor alone, with no screen: it says what each key does, given where the cursor stands.
+TEST(LineEditor, DecidesEachKeyFromTheCursorColumnWithoutAScreen) {
+  Keyboard keyboard;
+  LineEditor& line = keyboard.line();
+  line.begin("N", Question::Yes, LineEnd::No);
+  EXPECT_TRUE(keyboard.lineActive());
+  EXPECT_EQ(line.promptText(), "N? ");
+  EXPECT_EQ(line.take(KeyPress::typed('\b'), 4).echo, LineStep::Echo::None) << "nothing typed to erase";
+  EXPECT_EQ(line.take(KeyPress::typed('a'), 80).echo, LineStep::Echo::Type);
+  EXPECT_EQ(line.take(KeyPress::typed('b'), 81).echo, LineStep::Echo::None) << "the row is full";
+  EXPECT_EQ(line.take(KeyPress::typed('\b'), 81).echo, LineStep::Echo::Erase);
+  EXPECT_EQ(line.take(KeyPress::typed('x'), 80).echo, LineStep::Echo::Type);
+  EXPECT_EQ(line.take(KeyPress::typed(','), 81).echo, LineStep::Echo::None);
+  const LineStep accepted = line.take(KeyPress::typed('\r'), 81);
+  EXPECT_EQ(accepted.echo, LineStep::Echo::Accept);
+  EXPECT_EQ(accepted.item, "x");
+  EXPECT_FALSE(keyboard.lineActive());
 }
 
 TEST(LineReply, ReadsOneItemPerLine) {

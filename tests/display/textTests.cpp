@@ -152,10 +152,10 @@ TEST_F(Text, SnapshotAndRestoreBringBackTheWholeScreen) {
   display->clearScreen();
   display->setTextColour(9);
   display->writeText("other");
-  display->takeChanged();
+  display->takeChangedRect();
   display->restore(saved);
-  EXPECT_TRUE(display->takeChanged());
-  EXPECT_FALSE(display->takeChanged());
+  EXPECT_EQ(display->takeChangedRect(), wholeScreen);
+  EXPECT_TRUE(display->takeChangedRect().empty());
   EXPECT_EQ(rowStart(1, 5), "saved");
   EXPECT_EQ(display->textColour(), 3);
   EXPECT_EQ(display->cursorColumn(), 6);

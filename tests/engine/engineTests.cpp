@@ -8,6 +8,7 @@
 #include "engine/engine.h"
 #include "engine/steps.h"
 #include "platform/headless/headlessBackend.h"
+#include "platform/loop/blockingLoop.h"
 #include "screen/display/display.h"
 
 namespace {
@@ -15,7 +16,7 @@ namespace {
 // What the routines below run in: a display, an engine, their steps and a few fields.
 struct TinyProgram {
   Display display;
-  Engine engine{*this, display};
+  Engine engine{*this, display.keyboard()};
   StepsOf<TinyProgram> ops{engine, display};
   std::string key;   // the key a key wait gave
   std::string line;  // the line a line wait gave
@@ -378,6 +379,47 @@ TEST_F(EngineTest, CommandKeyPressedWhileTypingRunsAfterEnterOnceTheLineIsStored
   EXPECT_EQ(events, (Strings{"h sees 42", "after line"}));
 }
 
+// What the keyboard tells the page's touch keypad and spoken channel: whether the program waits
+// for a single key or reads a line, as it blocks.
+TEST_F(EngineTest, TheKeyboardSaysWhetherTheProgramWaitsForAKeyOrALine) {
+  struct Case {
+    const char* what;
+    RoutineFn<TinyProgram> routine;
+    bool keyAwaited;
+    bool lineActive;
+  };
+  const Case cases[] = {
+      {"a key wait", keyWaiter, true, false},
+      {"a line", lineReader, false, true},
+      {"a pause", activity, false, false},
+  };
+  for (const Case c : cases) {
+    program.engine.start(c.routine);
+    settle();
+    EXPECT_EQ(program.display.keyboard().keyAwaited(), c.keyAwaited) << c.what;
+    EXPECT_EQ(program.display.keyboard().lineActive(), c.lineActive) << c.what;
+    program.engine.stop();
+    EXPECT_FALSE(program.display.keyboard().keyAwaited()) << c.what << ", once stopped";
+  }
+}
+
+TEST_F(EngineTest, AKeyIsNoLongerAwaitedOnceItCameOrWhileAHandlerPauses) {
+  bind(1, holdingHandler);
+  program.engine.start(keyWaiter);
+  settle();
+  ASSERT_TRUE(program.display.keyboard().keyAwaited());
+  pressF(1);
+  const Engine::Blocked paused = settle();
+  ASSERT_EQ(paused.reason, Engine::Blocked::Reason::Time);
+  EXPECT_FALSE(program.display.keyboard().keyAwaited()) << "the handler pauses";
+  EXPECT_EQ(finishPause(paused).reason, Engine::Blocked::Reason::Input);
+  EXPECT_TRUE(program.display.keyboard().keyAwaited()) << "back in the key wait";
+  program.display.pressKey(KeyPress::typed('x'));
+  settle();
+  EXPECT_TRUE(program.engine.finished());
+  EXPECT_FALSE(program.display.keyboard().keyAwaited());
+}
+
 // Keys that became pending between the same two step boundaries start in the order F1..F10, even
 // when the engine woke up for each of them: no boundary falls inside the typing of a line. F1
 // starts first; F3 interrupts F1's handler before its first step, so its note comes first.
@@ -442,7 +484,7 @@ TEST_F(EngineTest, AKeyFreedByDroppingTheOldestEntryNeverBuriesTheKeyBeingStarte
 TEST_F(EngineTest, WindowCloseEndsTheRunAndDestroysEveryRoutine) {
   program.engine.start(activity);
   backend.scriptQuit(1000);
-  program.engine.run(backend);
+  runBlockingLoop(program.engine, program.display, backend);
   EXPECT_TRUE(program.engine.finished());
   EXPECT_EQ(Counted::alive, 0);
 }

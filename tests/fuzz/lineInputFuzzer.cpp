@@ -17,7 +17,7 @@
 
 #include "fuzzSupport.h"
 #include "screen/display/display.h"
-#include "screen/display/lineReply.h"
+#include "screen/display/keyboard/lineReply.h"
 
 namespace {
 

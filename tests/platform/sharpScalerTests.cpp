@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <random>
 #include <set>
 #include <vector>
@@ -13,7 +14,7 @@
 
 namespace {
 
-std::uint32_t argb(int index) { return 0xFF000000u | egaPalette[static_cast<std::size_t>(index)]; }
+std::uint32_t argb(int index) { return opaqueColours(PixelLayout::Argb)[static_cast<std::size_t>(index)]; }
 
 struct Output {
   int widthPx;
@@ -22,8 +23,6 @@ struct Output {
   explicit Output(int w, int h) : widthPx(w), heightPx(h), pixels(static_cast<std::size_t>(w * h), 0) {}
   std::uint32_t at(int x, int y) const { return pixels[static_cast<std::size_t>(y * widthPx + x)]; }
 };
-
-const PixelRect wholeScreen{0, 0, screenWidthPx, screenHeightPx};
 
 // A screen with every colour index somewhere: stripes of 3-pixel columns and 5-pixel rows.
 Framebuffer stripes() {
@@ -108,17 +107,28 @@ TEST(SharpScaler, EveryOutputPixelIsTheLinearSampleOfTheWholeNumberEnlargement) 
   }
 }
 
-TEST(SharpScaler, PaletteMapsEachIndexToItsEgaColourOpaque) {
+TEST(Palette, MapsEachIndexToItsEgaColourOpaqueInEveryLayout) {
   const std::uint8_t indices[] = {0, 1, 6, 8, 14, 15, 0x1F};
-  std::uint32_t out[7] = {};
-  indicesToArgb(indices, 7, out);
-  EXPECT_EQ(out[0], 0xFF000000u);
-  EXPECT_EQ(out[1], 0xFF0000AAu);
-  EXPECT_EQ(out[2], 0xFFAA5500u);  // brown, not dark yellow
-  EXPECT_EQ(out[3], 0xFF555555u);
-  EXPECT_EQ(out[4], 0xFFFFFF55u);
-  EXPECT_EQ(out[5], 0xFFFFFFFFu);
-  EXPECT_EQ(out[6], 0xFFFFFFFFu);  // only the low four bits count
+  std::uint32_t argb[7] = {};
+  indicesToPixels(indices, 7, argb, PixelLayout::Argb);
+  EXPECT_EQ(argb[0], 0xFF000000u);
+  EXPECT_EQ(argb[1], 0xFF0000AAu);
+  EXPECT_EQ(argb[2], 0xFFAA5500u);  // brown, not dark yellow
+  EXPECT_EQ(argb[3], 0xFF555555u);
+  EXPECT_EQ(argb[4], 0xFFFFFF55u);
+  EXPECT_EQ(argb[5], 0xFFFFFFFFu);
+  EXPECT_EQ(argb[6], 0xFFFFFFFFu);  // only the low four bits count
+  std::uint32_t canvas[7] = {};
+  indicesToPixels(indices, 7, canvas, PixelLayout::CanvasRgba);
+  const auto bytes = [&](int i) {
+    std::uint8_t b[4];
+    std::memcpy(b, &canvas[i], 4);
+    return std::vector<int>{b[0], b[1], b[2], b[3]};
+  };
+  EXPECT_EQ(bytes(1), (std::vector<int>{0x00, 0x00, 0xAA, 0xFF}));  // R, G, B, A in memory
+  EXPECT_EQ(bytes(2), (std::vector<int>{0xAA, 0x55, 0x00, 0xFF}));
+  EXPECT_EQ(bytes(4), (std::vector<int>{0xFF, 0xFF, 0x55, 0xFF}));
+  EXPECT_EQ(bytes(6), bytes(5));
 }
 
 TEST(SharpScaler, AtWholeMultiplesEveryOutputPixelIsItsScreenPixelsColour) {
@@ -186,22 +196,13 @@ TEST(SharpScaler, RedrawingAChangedRectangleGivesWhatAWholeRedrawGives) {
   scaler.configure(fitViewport(933, 700, 16384));
   Output partial(933, 700);
   scaler.render(before, wholeScreen, partial.pixels.data(), partial.widthPx);
-  const PixelRect changed = changedRect(before, after);
-  EXPECT_EQ(changed, (PixelRect{112, 40, 528, 310}));
+  const PixelRect changed{112, 40, 528, 310};  // what the display reports for these changes
   const PixelRect drawn = scaler.render(after, changed, partial.pixels.data(), partial.widthPx);
   EXPECT_GT(drawn.widthPx, 0);
 
   Output whole(933, 700);
   scaler.render(after, wholeScreen, whole.pixels.data(), whole.widthPx);
   EXPECT_EQ(partial.pixels, whole.pixels);
-}
-
-TEST(SharpScaler, ChangedRectIsEmptyForEqualScreensAndTightOtherwise) {
-  const Framebuffer screen = stripes();
-  EXPECT_EQ(changedRect(screen, screen).widthPx, 0);
-  Framebuffer one = screen;
-  one[static_cast<std::size_t>(200 * 640 + 300)] ^= 1;
-  EXPECT_EQ(changedRect(screen, one), (PixelRect{300, 200, 1, 1}));
 }
 
 }  // namespace

@@ -62,6 +62,8 @@ const std::vector<Layer>& sourceLayers() {
       // What a screen reader is told, read from the screen's text and the record.
       {"narration", {"src/narration"}, {"display", "state"}},
       {"headless backend", {"src/platform/headless"}, {"display"}},
+      // The loop of the platforms that block: the window and the headless backend.
+      {"blocking loop", {"src/platform/loop"}, {"display", "engine"}},
       // What the window and the page both do with a frame, without SDL.
       {"frame", {"src/platform/frame"}, {"display"}},
       {"window backend", {"src/platform/sdl"}, {"display", "frame"}},
@@ -71,17 +73,33 @@ const std::vector<Layer>& sourceLayers() {
       // What the command line asks for, read before anything of the game starts.
       {"command line", {"src/commandLine"}, {}},
       {"entry", {"src/main.cpp"},
-       {"display", "engine", "state", "logic", "routines", "opening", "window backend", "command line", "narration"}},
+       {"display", "engine", "state", "logic", "routines", "opening", "window backend", "command line", "narration",
+        "blocking loop"}},
       {"png files", {"tools/png"}, {"display"}},
       {"golden images", {"tests/support/goldenImage.h", "tests/support/goldenImage.cpp"}, {"display", "png files"}},
       {"display tests", {"tests/display"}, {"display", "png files", "golden images"}},
-      {"engine tests", {"tests/engine"}, {"display", "engine", "headless backend"}},
+      {"engine tests", {"tests/engine"}, {"display", "engine", "headless backend", "blocking loop"}},
       {"state tests", {"tests/state"}, {"display", "state"}},
       {"command line tests", {"tests/commandLine"}, {"command line"}},
       {"logic tests", {"tests/logic"}, {"logic"}},
       {"share code tests", {"tests/share"}, {"share code"}},
   };
   return layers;
+}
+
+const std::vector<LayerPart>& layerParts() {
+  static const std::vector<LayerPart> parts{
+      // Keys, lines and traps, apart from the screen they are shown on.
+      {"keyboard", "src/screen/display/keyboard", {"src/screen/display/opaqueFunction.h"}},
+  };
+  return parts;
+}
+
+const LayerPart* partOf(std::string_view path) {
+  for (const LayerPart& part : layerParts()) {
+    if (holds(part.folder, path)) return &part;
+  }
+  return nullptr;
 }
 
 const Layer* layerOf(std::string_view path) {
@@ -103,6 +121,9 @@ bool mayInclude(std::string_view from, std::string_view header) {
   const Layer* included = layerOf(header);
   if (!includer) return true;
   if (!included) return false;
+  if (const LayerPart* part = partOf(from); part && includer == included && partOf(header) != part) {
+    return std::find(part->mayUse.begin(), part->mayUse.end(), header) != part->mayUse.end();
+  }
   if (includer == included) return true;
   return std::find(includer->uses.begin(), includer->uses.end(), included->name) != includer->uses.end();
 }

@@ -22,9 +22,21 @@ const std::vector<Layer>& sourceLayers();
 // The layer that holds `path`, or null.
 const Layer* layerOf(std::string_view path);
 // Whether the file at `from` may include the file at `header`: both in one layer, or the header's
-// layer one that `from`'s layer uses. A file in no layer may include anything; a header in no
+// layer one that `from`'s layer uses; and, from a part of a layer, the header is in the same part,
+// is one the part may use, or lies outside the part's layer. A file in no layer may include anything; a header in no
 // layer may be included only from files in no layer.
 bool mayInclude(std::string_view from, std::string_view header);
+
+// A part of a layer that stands on its own: its files may include, of the rest of their layer, only
+// the headers listed (the keyboard part of the display includes nothing of the screen part).
+struct LayerPart {
+  std::string_view name;
+  std::string_view folder;
+  std::vector<std::string_view> mayUse;
+};
+const std::vector<LayerPart>& layerParts();
+// The part that holds `path`, or null.
+const LayerPart* partOf(std::string_view path);
 
 // The quoted includes of a source text (`#include "x/y.h"` gives "x/y.h"), in order.
 std::vector<std::string> quotedIncludes(std::string_view text);

@@ -70,7 +70,13 @@ TEST(Layering, IncludesPointDownOrWithinALayerOnly) {
     bool allowed;
   };
   const Case cases[] = {
-      {"src/screen/display/display.h", "src/screen/display/keyTraps.h", true},
+      {"src/screen/display/display.h", "src/screen/display/keyboard/keyTraps.h", true},
+      {"src/screen/display/lineInput.cpp", "src/screen/display/keyboard/lineEditor.h", true},
+      {"src/screen/display/keyboard/keyboard.h", "src/screen/display/keyboard/lineEditor.h", true},
+      {"src/screen/display/keyboard/keyTraps.h", "src/screen/display/opaqueFunction.h", true},
+      {"src/screen/display/keyboard/lineEditor.cpp", "src/screen/display/screen.h", false},
+      {"src/screen/display/keyboard/keyboard.cpp", "src/screen/display/display.h", false},
+      {"src/screen/display/keyboard/keyboard.h", "src/engine/engine.h", false},
       {"src/screen/display/display.h", "src/engine/routine.h", false},
       {"src/engine/engine.cpp", "src/screen/display/display.h", true},
       {"src/engine/engine.h", "src/shell/program.h", false},
@@ -83,6 +89,10 @@ TEST(Layering, IncludesPointDownOrWithinALayerOnly) {
       {"src/platform/sdl/windowBackend.cpp", "src/shell/program.h", false},
       {"src/platform/headless/headlessBackend.h", "src/screen/display/backend.h", true},
       {"src/main.cpp", "src/platform/sdl/windowBackend.h", true},
+      {"src/main.cpp", "src/platform/loop/blockingLoop.h", true},
+      {"src/platform/loop/blockingLoop.cpp", "src/engine/engine.h", true},
+      {"src/platform/headless/headlessBackend.h", "src/engine/engine.h", false},
+      {"src/platform/sdl/windowBackend.cpp", "src/platform/loop/blockingLoop.h", false},
       {"src/main.cpp", "src/platform/headless/headlessBackend.h", false},
       {"src/main.cpp", "src/commandLine/commandLine.h", true},
       {"src/commandLine/commandLine.cpp", "src/shell/program.h", false},
@@ -112,6 +122,8 @@ TEST(Layering, AFileBelongsToTheLayerOfTheLongestFolderThatHoldsIt) {
   };
   const Case cases[] = {
       {"src/screen/display/text.cpp", "display"},
+      {"src/screen/display/keyboard/keyboard.cpp", "display"},
+      {"src/platform/loop/blockingLoop.cpp", "blocking loop"},
       {"src/screen/displayNotes.cpp", "routines"},
       {"src/screen/furnitureFrames.cpp", "routines"},
       {"src/game/state/gameState.cpp", "state"},
@@ -141,12 +153,15 @@ TEST(Layering, NoFileIncludesAHeaderOfALayerAboveIt) {
         faults.push_back(file + " includes \"" + include + "\", which is nowhere");
       } else if (!mayInclude(file, header)) {
         const Layer* above = layerOf(header);
-        faults.push_back(file + " (" + std::string(layerOf(file)->name) + ") includes " + header + " (" +
+        const LayerPart* part = partOf(file);
+        const std::string from = part ? std::string(part->name) + " part of " + std::string(layerOf(file)->name)
+                                      : std::string(layerOf(file)->name);
+        faults.push_back(file + " (" + from + ") includes " + header + " (" +
                          (above ? std::string(above->name) : std::string("no layer")) + ")");
       }
     }
   }
-  EXPECT_TRUE(faults.empty()) << "includes that point up:" << joined(faults);
+  EXPECT_TRUE(faults.empty()) << "includes that point up or out of their part:" << joined(faults);
 }
 
 TEST(Layering, EveryFileOfTheGameBelongsToALayer) {

@@ -24,7 +24,7 @@ constexpr BrowserKeyModifiers altGr{true, true, false};
 struct Case {
   const char* key;
   BrowserKeyModifiers modifiers;
-  BrowserKeyRepeat repeat;
+  KeyRepeat repeat;
   BrowserKeyAction expected;
 };
 
@@ -32,15 +32,15 @@ void expectAll(std::initializer_list<Case> cases) {
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string("key \"") + c.key + "\" ctrl " + std::to_string(c.modifiers.ctrl) + " alt " +
                  std::to_string(c.modifiers.alt) + " meta " + std::to_string(c.modifiers.meta) + " repeat " +
-                 std::to_string(c.repeat == BrowserKeyRepeat::Yes));
+                 std::to_string(c.repeat == KeyRepeat::Yes));
     const BrowserKeyAction action = translateBrowserKey(c.key, c.modifiers, c.repeat);
     EXPECT_EQ(action, c.expected);
     EXPECT_EQ(action.prevented(), c.expected.kind != BrowserKeyAction::Kind::LeaveToBrowser);
   }
 }
 
-constexpr auto once = BrowserKeyRepeat::No;
-constexpr auto held = BrowserKeyRepeat::Yes;
+constexpr auto once = KeyRepeat::No;
+constexpr auto held = KeyRepeat::Yes;
 
 TEST(BrowserKeys, GivesEachKeyItsScanCodeOrCharacter) {
   expectAll({

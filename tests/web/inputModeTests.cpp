@@ -6,7 +6,7 @@
 
 namespace {
 
-InputMode modeOf(const Harness& h) { return inputModeOf(h.program.display, h.program.engine); }
+InputMode modeOf(const Harness& h) { return inputModeOf(h.program.display.keyboard()); }
 
 TEST(InputMode, FollowsTheProgramThroughAWeighingSolvingHelpAndAReview) {
   Harness h;

@@ -5,26 +5,19 @@
 #include <cstdio>
 #include <memory>
 
+#include "screen/display/screenColours.h"
+
 namespace png {
 
-const std::array<Rgb, 16> screenPalette = {{
-    {0x00, 0x00, 0x00},  // 0 black
-    {0x00, 0x00, 0xAA},  // 1 blue
-    {0x00, 0xAA, 0x00},  // 2 green
-    {0x00, 0xAA, 0xAA},  // 3 cyan
-    {0xAA, 0x00, 0x00},  // 4 red
-    {0xAA, 0x00, 0xAA},  // 5 magenta
-    {0xAA, 0x55, 0x00},  // 6 brown
-    {0xAA, 0xAA, 0xAA},  // 7 light grey
-    {0x55, 0x55, 0x55},  // 8 dark grey
-    {0x55, 0x55, 0xFF},  // 9 light blue
-    {0x55, 0xFF, 0x55},  // 10 light green
-    {0x55, 0xFF, 0xFF},  // 11 light cyan
-    {0xFF, 0x55, 0x55},  // 12 light red
-    {0xFF, 0x55, 0xFF},  // 13 light magenta
-    {0xFF, 0xFF, 0x55},  // 14 yellow
-    {0xFF, 0xFF, 0xFF},  // 15 white
-}};
+// The screen's colours (screenColours.h) as the PNG palette's bytes.
+const std::array<Rgb, 16> screenPalette = [] {
+  std::array<Rgb, 16> palette{};
+  for (std::size_t i = 0; i < palette.size(); ++i) {
+    const std::uint32_t rgb = screenColours[i];
+    palette[i] = Rgb{static_cast<std::uint8_t>(rgb >> 16), static_cast<std::uint8_t>(rgb >> 8), static_cast<std::uint8_t>(rgb)};
+  }
+  return palette;
+}();
 
 namespace {
 struct FileCloser {

@@ -16,7 +16,7 @@ struct Rgb {
   std::uint8_t blue = 0;
 };
 
-// The 16 colours of the screen, index 0 to 15 (the usual EGA values).
+// The 16 colours of the screen, index 0 to 15, from the display's screenColours.
 extern const std::array<Rgb, 16> screenPalette;
 
 // An image of colour indices 0..15, row by row.

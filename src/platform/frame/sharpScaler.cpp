@@ -8,8 +8,6 @@
 
 namespace {
 
-std::uint32_t opaque(std::size_t index) { return 0xFF000000u | egaPalette[index & 0x0Fu]; }
-
 // Two pixels a store: the runs fill most of the output.
 void fillColour(std::uint32_t* out, int count, std::uint32_t colour) {
   const std::uint64_t two = (std::uint64_t{colour} << 32) | colour;
@@ -79,7 +77,8 @@ std::vector<SharpScaler::Tap> SharpScaler::taps(int outputPx, int sourcePx, int 
 
 void SharpScaler::configure(const Viewport& viewport) {
   viewport_ = viewport;
-  for (std::size_t i = 0; i < palette_.size(); ++i) palette_[i] = opaque(i);
+  const std::array<std::uint32_t, 16>& colours = opaqueColours(PixelLayout::Argb);
+  for (std::size_t i = 0; i < palette_.size(); ++i) palette_[i] = colours[i & 0x0Fu];
   columns_ = taps(viewport.area.widthPx, screenWidthPx, viewport.scaleX);
   rows_ = taps(viewport.area.heightPx, screenHeightPx, viewport.scaleY);
   columnFirst_.clear();
@@ -124,6 +123,13 @@ void SharpScaler::scaleRow(const std::uint8_t* sourceRow, int begin, int end, st
     const std::uint8_t b = sourceRow[columnSecond_[column]];
     if (a != b) {
       out[u] = blend(palette_[a], palette_[b], columnWeight_[column]);
+      ++u;
+      continue;
+    }
+    // A run that ends at this pixel (text has many) is one column: no run to look for.
+    const int next = columnSecond_[column] + 1;
+    if (next >= screenWidthPx || sourceRow[next] != a) {
+      out[u] = palette_[a];
       ++u;
       continue;
     }
@@ -188,29 +194,4 @@ PixelRect SharpScaler::render(const Framebuffer& pixels, PixelRect changed, std:
   }
   return PixelRect{area.xPx + columnBegin, area.yPx + rowBegin, columnEnd - columnBegin,
                    rowEnd - rowBegin};
-}
-
-PixelRect changedRect(const Framebuffer& before, const Framebuffer& after) {
-  int top = -1;
-  int bottom = -1;
-  for (int y = 0; y < screenHeightPx; ++y) {
-    const std::size_t offset = static_cast<std::size_t>(y) * screenWidthPx;
-    if (std::memcmp(before.data() + offset, after.data() + offset, screenWidthPx) != 0) {
-      if (top < 0) top = y;
-      bottom = y;
-    }
-  }
-  if (top < 0) return {};
-  int left = screenWidthPx;
-  int right = -1;
-  for (int y = top; y <= bottom; ++y) {
-    const std::size_t offset = static_cast<std::size_t>(y) * screenWidthPx;
-    for (int x = 0; x < left; ++x) {
-      if (before[offset + x] != after[offset + x]) left = x;
-    }
-    for (int x = screenWidthPx - 1; x > right; --x) {
-      if (before[offset + x] != after[offset + x]) right = x;
-    }
-  }
-  return PixelRect{left, top, right - left + 1, bottom - top + 1};
 }

@@ -57,7 +57,3 @@ class SharpScaler {
   std::array<int, 2> scaledY_{-1, -1};
   int scaledNewest_ = 0;
 };
-
-// The smallest rectangle holding every pixel that differs between the two screens; empty
-// (zero width) when they are equal.
-PixelRect changedRect(const Framebuffer& before, const Framebuffer& after);

@@ -3,13 +3,8 @@
 // and the whole-number enlargement (per axis) that the sharp scaling applies before the final
 // linear step. Pure arithmetic on pixel sizes, no SDL.
 
-struct PixelRect {
-  int xPx = 0;
-  int yPx = 0;
-  int widthPx = 0;
-  int heightPx = 0;
-  bool operator==(const PixelRect&) const = default;
-};
+#include "screen/display/pixelRect.h"
+
 
 struct Viewport {
   PixelRect area;   // the 4:3 area inside the output, the rest is black

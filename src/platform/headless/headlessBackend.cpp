@@ -3,7 +3,7 @@
 #include <algorithm>
 
 void HeadlessBackend::present(Display& display) {
-  if (display.takeChanged()) ++presents_;
+  if (!display.takeChangedRect().empty()) ++presents_;
 }
 
 void HeadlessBackend::waitForEvents(Display& display, std::optional<std::uint64_t> deadlineUs) {

@@ -10,9 +10,10 @@ enum class Redraw { Changes, All };  // All: the window was resized or exposed
 class FramePresenter {
  public:
   virtual ~FramePresenter() = default;
-  // Shows the framebuffer in the window at its current size: at least what changed since the
-  // last show, or everything with Redraw::All.
-  virtual void show(const Framebuffer& pixels, Redraw redraw) = 0;
+  // Shows the framebuffer in the window at its current size: at least the screen rectangle
+  // `changed` (what the display says changed since the last show), or everything with
+  // Redraw::All.
+  virtual void show(const Framebuffer& pixels, PixelRect changed, Redraw redraw) = 0;
   // A short name of the way frames are drawn, for the benchmark.
   virtual const char* name() const = 0;
 };

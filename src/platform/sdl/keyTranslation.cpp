@@ -5,31 +5,20 @@
 
 namespace {
 
-struct ScanKey {
+// SDL's key codes of the keys in the table of named keys (keyPress.h).
+struct SdlNamedKey {
   SDL_Keycode keycode;
-  std::uint8_t scanCode;
+  std::string_view name;
 };
 
-// The PC scan codes of the keys that type no character.
-constexpr ScanKey scanKeys[] = {
-    {SDLK_F1, 59},      {SDLK_F2, 60},       {SDLK_F3, 61},     {SDLK_F4, 62},
-    {SDLK_F5, 63},      {SDLK_F6, 64},       {SDLK_F7, 65},     {SDLK_F8, 66},
-    {SDLK_F9, 67},      {SDLK_F10, 68},      {SDLK_F11, 133},   {SDLK_F12, 134},
-    {SDLK_UP, 72},      {SDLK_DOWN, 80},     {SDLK_LEFT, 75},   {SDLK_RIGHT, 77},
-    {SDLK_HOME, 71},    {SDLK_END, 79},      {SDLK_PAGEUP, 73}, {SDLK_PAGEDOWN, 81},
-    {SDLK_INSERT, 82},  {SDLK_DELETE, 83},
-};
-
-struct CharacterKey {
-  SDL_Keycode keycode;
-  char character;
-  KeyRepeat repeats;
-};
-
-constexpr CharacterKey characterKeys[] = {
-    {SDLK_RETURN, '\r', KeyRepeat::No},    {SDLK_KP_ENTER, '\r', KeyRepeat::No},
-    {SDLK_ESCAPE, 27, KeyRepeat::No},      {SDLK_BACKSPACE, '\b', KeyRepeat::Yes},
-    {SDLK_TAB, '\t', KeyRepeat::Yes},
+constexpr SdlNamedKey sdlNamedKeys[] = {
+    {SDLK_F1, "F1"},          {SDLK_F2, "F2"},          {SDLK_F3, "F3"},            {SDLK_F4, "F4"},
+    {SDLK_F5, "F5"},          {SDLK_F6, "F6"},          {SDLK_F7, "F7"},            {SDLK_F8, "F8"},
+    {SDLK_F9, "F9"},          {SDLK_F10, "F10"},        {SDLK_F11, "F11"},          {SDLK_F12, "F12"},
+    {SDLK_UP, "ArrowUp"},     {SDLK_DOWN, "ArrowDown"}, {SDLK_LEFT, "ArrowLeft"},   {SDLK_RIGHT, "ArrowRight"},
+    {SDLK_HOME, "Home"},      {SDLK_END, "End"},        {SDLK_PAGEUP, "PageUp"},    {SDLK_PAGEDOWN, "PageDown"},
+    {SDLK_INSERT, "Insert"},  {SDLK_DELETE, "Delete"},  {SDLK_RETURN, "Enter"},     {SDLK_KP_ENTER, "Enter"},
+    {SDLK_ESCAPE, "Escape"},  {SDLK_BACKSPACE, "Backspace"}, {SDLK_TAB, "Tab"},
 };
 
 KeyAction game(KeyPress key) { return KeyAction{KeyAction::Kind::Game, key}; }
@@ -43,15 +32,11 @@ KeyAction translateKeyDown(std::int32_t sdlKeycode, std::uint16_t sdlModifiers, 
     if (repeat == KeyRepeat::Yes) return {};
     return KeyAction{KeyAction::Kind::ToggleFullScreen, {}};
   }
-  for (const ScanKey& key : scanKeys) {
-    if (key.keycode != sdlKeycode) continue;
-    if (repeat == KeyRepeat::Yes) return {};
-    return game(KeyPress::scan(key.scanCode));
-  }
-  for (const CharacterKey& key : characterKeys) {
-    if (key.keycode != sdlKeycode) continue;
-    if (repeat == KeyRepeat::Yes && key.repeats == KeyRepeat::No) return {};
-    return game(KeyPress::typed(key.character));
+  for (const SdlNamedKey& sdlKey : sdlNamedKeys) {
+    if (sdlKey.keycode != sdlKeycode) continue;
+    const NamedKey* key = namedKey(sdlKey.name);
+    if (!key || (repeat == KeyRepeat::Yes && key->repeats == KeyRepeat::No)) return {};
+    return game(key->press);
   }
   return {};
 }

@@ -10,8 +10,6 @@
 
 #include "screen/display/display.h"
 
-enum class KeyRepeat { No, Yes };  // the event is the keyboard's auto-repeat of a held key
-
 struct KeyAction {
   enum class Kind { Ignore, Game, ToggleFullScreen };
   Kind kind = Kind::Ignore;

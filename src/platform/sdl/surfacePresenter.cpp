@@ -17,7 +17,7 @@ SDL_Surface* SurfacePresenter::target(SDL_Surface* window) {
   return staging_;
 }
 
-void SurfacePresenter::show(const Framebuffer& pixels, Redraw redraw) {
+void SurfacePresenter::show(const Framebuffer& pixels, PixelRect changed, Redraw redraw) {
   SDL_Surface* window = SDL_GetWindowSurface(window_);
   if (!window) return;
   if (window->w != surfaceWidthPx_ || window->h != surfaceHeightPx_) {
@@ -29,12 +29,8 @@ void SurfacePresenter::show(const Framebuffer& pixels, Redraw redraw) {
   SDL_Surface* surface = target(window);
   if (!surface) return;
 
-  PixelRect changed{0, 0, screenWidthPx, screenHeightPx};
-  if (redraw == Redraw::Changes) {
-    changed = changedRect(shown_, pixels);
-    if (changed.widthPx == 0) return;
-  }
-  shown_ = pixels;
+  if (redraw == Redraw::All) changed = wholeScreen;
+  if (changed.empty()) return;
 
   if (redraw == Redraw::All) SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 0, 0, 0));
   if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return;

@@ -16,7 +16,7 @@ class SurfacePresenter final : public FramePresenter {
   SurfacePresenter(const SurfacePresenter&) = delete;
   SurfacePresenter& operator=(const SurfacePresenter&) = delete;
 
-  void show(const Framebuffer& pixels, Redraw redraw) override;
+  void show(const Framebuffer& pixels, PixelRect changed, Redraw redraw) override;
   const char* name() const override { return "window surface"; }
 
  private:
@@ -26,7 +26,6 @@ class SurfacePresenter final : public FramePresenter {
 
   SDL_Window* window_ = nullptr;
   SharpScaler scaler_;
-  Framebuffer shown_{};
   int surfaceWidthPx_ = -1;
   int surfaceHeightPx_ = -1;
   SDL_Surface* staging_ = nullptr;

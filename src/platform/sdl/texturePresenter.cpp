@@ -22,14 +22,17 @@ TexturePresenter::~TexturePresenter() {
 
 const char* TexturePresenter::name() const { return info_.name ? info_.name : "renderer"; }
 
-void TexturePresenter::upload(const Framebuffer& pixels) {
+void TexturePresenter::upload(const Framebuffer& pixels, PixelRect area) {
+  if (area.empty()) return;
+  const SDL_Rect rect{area.xPx, area.yPx, area.widthPx, area.heightPx};
   void* texels = nullptr;
   int pitchBytes = 0;
-  if (SDL_LockTexture(frame_, nullptr, &texels, &pitchBytes) != 0) return;
-  for (int y = 0; y < screenHeightPx; ++y) {
+  if (SDL_LockTexture(frame_, &rect, &texels, &pitchBytes) != 0) return;
+  for (int y = 0; y < area.heightPx; ++y) {
     auto* row = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(texels) +
                                                  static_cast<std::ptrdiff_t>(y) * pitchBytes);
-    indicesToArgb(pixels.data() + static_cast<std::size_t>(y) * screenWidthPx, screenWidthPx, row);
+    indicesToPixels(pixels.data() + static_cast<std::size_t>(area.yPx + y) * screenWidthPx + static_cast<std::size_t>(area.xPx),
+                    static_cast<std::size_t>(area.widthPx), row, PixelLayout::Argb);
   }
   SDL_UnlockTexture(frame_);
 }
@@ -50,8 +53,8 @@ void TexturePresenter::fitToOutput() {
   enlargedScaleY_ = viewport_.scaleY;
 }
 
-void TexturePresenter::show(const Framebuffer& pixels, Redraw) {
-  upload(pixels);
+void TexturePresenter::show(const Framebuffer& pixels, PixelRect changed, Redraw redraw) {
+  upload(pixels, redraw == Redraw::All ? wholeScreen : changed);
   fitToOutput();
   const PixelRect& area = viewport_.area;
   const SDL_Rect target{area.xPx, area.yPx, area.widthPx, area.heightPx};

@@ -18,12 +18,13 @@ class TexturePresenter final : public FramePresenter {
 
   // False when the textures could not be made (SDL_GetError tells why).
   bool ready() const { return frame_ != nullptr; }
-  // Always draws the whole frame: the renderer keeps no frame between presents.
-  void show(const Framebuffer& pixels, Redraw redraw) override;
+  // Uploads what changed, then draws the whole frame: the renderer keeps no frame between presents.
+  void show(const Framebuffer& pixels, PixelRect changed, Redraw redraw) override;
   const char* name() const override;
 
  private:
-  void upload(const Framebuffer& pixels);
+  // Puts the screen rectangle `area` of the framebuffer into the frame texture.
+  void upload(const Framebuffer& pixels, PixelRect area);
   // Recomputes the viewport from the output size and remakes the enlargement target when its
   // scale changed.
   void fitToOutput();

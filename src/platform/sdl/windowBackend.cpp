@@ -55,21 +55,21 @@ class SdlWindowBackend final : public WindowBackend {
   }
 
   void present(Display& display) override {
-    if (display.takeChanged()) framePending_ = true;
-    if (framePending_ && nowUs() >= nextPresentUs()) showFrame(display);
+    pending_ = pending_.united(display.takeChangedRect());
+    if (framePending() && nowUs() >= nextPresentUs()) showFrame(display);
   }
 
   void waitForEvents(Display& display, std::optional<std::uint64_t> deadlineUs) override {
     keyDelivered_ = false;
     while (!quit_ && !keyDelivered_) {
       std::uint64_t now = nowUs();
-      if (framePending_ && now >= nextPresentUs()) {
+      if (framePending() && now >= nextPresentUs()) {
         showFrame(display);
         now = nowUs();
       }
       if (deadlineUs && now >= *deadlineUs) return;
       std::optional<std::uint64_t> wakeUs = deadlineUs;
-      if (framePending_) wakeUs = std::min(wakeUs.value_or(UINT64_MAX), nextPresentUs());
+      if (framePending()) wakeUs = std::min(wakeUs.value_or(UINT64_MAX), nextPresentUs());
       SDL_Event event;
       const int timeout = wakeUs ? timeoutMs(*wakeUs - now) : -1;
       if (SDL_WaitEventTimeout(&event, timeout) == 0) {
@@ -85,7 +85,10 @@ class SdlWindowBackend final : public WindowBackend {
 
   bool failed() const override { return failed_; }
 
-  void presentNow(const Display& display) override { showFrame(display); }
+  void presentNow(const Display& display, PixelRect area) override {
+    pending_ = pending_.united(area);
+    showFrame(display);
+  }
 
   const char* rendererName() const override { return frames_->name(); }
 
@@ -95,12 +98,14 @@ class SdlWindowBackend final : public WindowBackend {
     return static_cast<int>(std::min<std::uint64_t>((us + 999) / 1000, 1u << 30));
   }
 
-  std::uint64_t nextPresentUs() const { return lastPresentUs_ + refreshPeriodUs_; }
+  // The first frame goes out at once; later ones at most once per refresh.
+  std::uint64_t nextPresentUs() const { return shown_ ? lastPresentUs_ + refreshPeriodUs_ : 0; }
+  bool framePending() const { return !pending_.empty(); }
 
   void showFrame(const Display& display) {
     shown_ = &display;
-    frames_->show(display.framebuffer(), Redraw::Changes);
-    framePending_ = false;
+    frames_->show(display.framebuffer(), pending_, Redraw::Changes);
+    pending_ = {};
     lastPresentUs_ = nowUs();
   }
 
@@ -153,7 +158,7 @@ class SdlWindowBackend final : public WindowBackend {
 
   // The last frame again, fitted to the window's size now.
   void showAgain() {
-    if (shown_) frames_->show(shown_->framebuffer(), Redraw::All);
+    if (shown_) frames_->show(shown_->framebuffer(), wholeScreen, Redraw::All);
   }
 
   void handleKeyDown(const SDL_KeyboardEvent& key, Display& display) {
@@ -193,7 +198,7 @@ class SdlWindowBackend final : public WindowBackend {
   std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
   std::uint64_t refreshPeriodUs_ = 1000000 / fallbackRefreshHz;
   std::uint64_t lastPresentUs_ = 0;
-  bool framePending_ = false;
+  PixelRect pending_{};  // changed on the screen and not shown yet
   bool keyDelivered_ = false;
   bool quit_ = false;
   bool failed_ = false;

@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "screen/display/backend.h"
+#include "screen/display/pixelRect.h"
 
 // Which SDL renderer draws the frames. Software draws on the CPU into the window (X11 shared
 // memory on Linux); Accelerated takes SDL's default renderer (OpenGL where there is one, which
@@ -18,15 +19,15 @@ enum class RendererChoice { Software, Accelerated };
 // The renderer the game uses (see bench/ for the figures that chose it).
 inline constexpr RendererChoice chosenRenderer = RendererChoice::Software;
 
-class WindowBackend : public Backend {
+class WindowBackend : public BlockingBackend {
  public:
   // Opens the window at its default size; with no display (or no window) it says so in one line
   // on stderr and gives nullptr. One window backend at a time.
   static std::unique_ptr<WindowBackend> open(RendererChoice renderer = chosenRenderer);
 
-  // Turns the framebuffer into a presented frame at once, changed or not and whatever the refresh
-  // limit (the benchmark measures this).
-  virtual void presentNow(const Display& display) = 0;
+  // Presents the screen rectangle `area` at once, whatever changed and whatever the refresh limit
+  // (the benchmark measures this).
+  virtual void presentNow(const Display& display, PixelRect area) = 0;
   // The name of the SDL renderer in use, for the benchmark's figures.
   virtual const char* rendererName() const = 0;
   // True once the window could not go on (waiting for events failed; the line on stderr says

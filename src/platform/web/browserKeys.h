@@ -17,8 +17,6 @@ struct BrowserKeyModifiers {
   bool meta = false;
 };
 
-enum class BrowserKeyRepeat { No, Yes };  // the event is the auto-repeat of a held key
-
 struct BrowserKeyAction {
   enum class Kind {
     LeaveToBrowser,    // no key of the game (Tab, F11, F12, Ctrl+R, Alt+F4, a key with no character...)
@@ -37,8 +35,8 @@ struct BrowserKeyAction {
 };
 
 // A key down. An auto-repeat gives nothing to the game, except for typed characters and
-// Backspace, which repeat as on a text console. A key with Ctrl, Alt or Meta is left to the
-// browser (its shortcuts, the system's), but for Alt+Enter and for a character typed with Ctrl
-// and Alt together, as AltGr reports itself on some systems.
-BrowserKeyAction translateBrowserKey(std::string_view key, BrowserKeyModifiers modifiers,
-                                     BrowserKeyRepeat repeat);
+// Backspace, which repeat as on a text console. Tab, F11 and F12, and a key with Ctrl, Alt or Meta,
+// are left to the browser (moving the focus, its full screen and tools, its shortcuts, the
+// system's), but for Alt+Enter and for a character typed with Ctrl and Alt together, as AltGr
+// reports itself on some systems.
+BrowserKeyAction translateBrowserKey(std::string_view key, BrowserKeyModifiers modifiers, KeyRepeat repeat);

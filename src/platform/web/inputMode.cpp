@@ -1,7 +1,7 @@
 #include "platform/web/inputMode.h"
 
-InputMode inputModeOf(const Display& display, const Engine& engine) {
-  if (display.lineActive()) return InputMode::Line;
-  if (engine.waiting() == Engine::Waiting::Key) return InputMode::Key;
+InputMode inputModeOf(const Keyboard& keyboard) {
+  if (keyboard.lineActive()) return InputMode::Line;
+  if (keyboard.keyAwaited()) return InputMode::Key;
   return InputMode::None;
 }

@@ -1,26 +1,22 @@
 #pragma once
-// The picture of the screen that the page shows, kept on the C++ side: the framebuffer last
-// shown, and the RGBA pixels (the canvas's byte order) of the rectangle that changed since, so
-// that each present puts only that rectangle on the canvas. Pure: no browser.
+// The picture of the screen that the page puts on its canvas: the pixels of the rectangle that
+// changed, in the canvas's byte order, converted through the one palette (platform/frame). The
+// display says what changed; nothing here keeps a copy of the screen. Pure: no browser.
 
 #include <cstdint>
 #include <vector>
 
-#include "platform/frame/viewport.h"
-#include "screen/display/display.h"
+#include "screen/display/pixelRect.h"
+#include "screen/display/screen.h"
 
 class ScreenImage {
  public:
-  // The smallest rectangle of `pixels` that differs from the framebuffer last shown (all black
-  // before the first), now taken as shown; its RGBA pixels are then in rgba(), row by row, four
-  // bytes a pixel, opaque. Empty (zero width) when nothing changed.
-  PixelRect update(const Framebuffer& pixels);
-  const std::vector<std::uint8_t>& rgba() const { return rgba_; }
-
-  // Forgets what was shown: the next update takes the whole picture from black.
-  void reset();
+  // Converts the part of `changed` that lies on the screen and gives that part; its pixels are
+  // then in rgba(), row by row, four bytes a pixel (R, G, B, A), opaque. Empty when none of it
+  // lies on the screen.
+  PixelRect update(const Framebuffer& pixels, PixelRect changed);
+  const std::uint8_t* rgba() const { return reinterpret_cast<const std::uint8_t*>(pixels_.data()); }
 
  private:
-  Framebuffer shown_{};
-  std::vector<std::uint8_t> rgba_;
+  std::vector<std::uint32_t> pixels_;
 };

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "game/state/sharedGameState.h"
+#include "screen/display/backend.h"
 
 namespace {
 

@@ -1,20 +1,30 @@
 #pragma once
-// The seam between the program and a backend (the SDL2 window, or the headless one of the tests
-// and benchmarks): a clock, presenting the screen, and waiting for key events until a deadline.
-// The engine never spins: whenever it has nothing to do it calls waitForEvents.
+// The seams between the program and the platforms it runs on. Every platform has a clock and shows
+// the screen (Backend). The window and the headless backend also block until a key or a deadline
+// (BlockingBackend), and run the program from one loop written for them both
+// (platform/loop/blockingLoop.h); the page never blocks and runs the engine from animation frames.
+// The engine never spins: whenever it has nothing to do, the platform waits.
 
 #include <cstdint>
 #include <optional>
 
 class Display;
 
-class Backend {
+// Monotonic time in microseconds (virtual in the headless backend).
+class Clock {
  public:
-  virtual ~Backend() = default;
-  // Monotonic time in microseconds (virtual in the headless backend).
+  virtual ~Clock() = default;
   virtual std::uint64_t nowUs() = 0;
-  // Shows the framebuffer if it changed since the last present (display.takeChanged()).
+};
+
+class Backend : public Clock {
+ public:
+  // Shows what changed on the screen since the last present.
   virtual void present(Display& display) = 0;
+};
+
+class BlockingBackend : public Backend {
+ public:
   // Blocks until at least one key event has been delivered to display.pressKey, a quit is
   // requested, or the deadline passes (no deadline: wait for an event). Delivers every event
   // that is waiting, not just one.

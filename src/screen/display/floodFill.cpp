@@ -2,7 +2,7 @@
 #include <vector>
 
 #include "screen/display/colourIndex.h"
-#include "screen/display/display.h"
+#include "screen/display/screen.h"
 
 namespace {
 struct Seed {
@@ -15,7 +15,7 @@ struct Seed {
 // in which at least one pixel changed seeds the rows above and below (one seed per stretch of
 // non-border pixels under the run), so a run already all in the fill colour stops the spread.
 // Every pixel changes at most once, which bounds the work.
-void Display::floodFill(float x, float y, float colour, float border) {
+void Screen::floodFill(float x, float y, float colour, float border) {
   const std::uint8_t fill = colourIndex(colour);
   const std::uint8_t edge = colourIndex(border);
   draw_.colour = fill;

@@ -4,7 +4,7 @@
 #include <cstring>
 
 #include "screen/display/colourIndex.h"
-#include "screen/display/display.h"
+#include "screen/display/screen.h"
 #include "screen/display/drawString.h"
 #include "screen/display/ellipse.h"
 #include "screen/display/lineRaster.h"
@@ -15,38 +15,38 @@ namespace {
 constexpr int maxRadiusPx = 16383;
 }  // namespace
 
-void Display::rasterLine(int x1, int y1, int x2, int y2, std::uint8_t colour) {
+void Screen::rasterLine(int x1, int y1, int x2, int y2, std::uint8_t colour) {
   raster::forEachLinePixel(x1, y1, x2, y2, screenWidthPx, screenHeightPx, [&](int x, int y) { plot(x, y, colour); });
 }
 
-void Display::fillRectangle(int x1, int y1, int x2, int y2, std::uint8_t colour) {
+void Screen::fillRectangle(int x1, int y1, int x2, int y2, std::uint8_t colour) {
   const int left = std::max(std::min(x1, x2), 0);
   const int right = std::min(std::max(x1, x2), screenWidthPx - 1);
   const int top = std::max(std::min(y1, y2), 0);
   const int bottom = std::min(std::max(y1, y2), screenHeightPx - 1);
   if (left > right || top > bottom) return;
-  // Already clipped, so each row is written whole; the screen counts as changed only when a pixel
-  // differs, as through plot.
+  // Already clipped, so each row is written whole; a row counts as changed only when a pixel of
+  // it differs, as through plot.
   const std::uint8_t value = colour & 15;
   const std::size_t width = static_cast<std::size_t>(right - left + 1);
   for (int y = top; y <= bottom; ++y) {
     std::uint8_t* row = pixels_.data() + static_cast<std::size_t>(y) * screenWidthPx + static_cast<std::size_t>(left);
-    if (!changed_ && std::any_of(row, row + width, [&](std::uint8_t p) { return p != value; })) changed_ = true;
+    if (std::any_of(row, row + width, [&](std::uint8_t p) { return p != value; })) markChanged(left, y, right, y);
     std::memset(row, value, width);
   }
 }
 
-void Display::setPixel(float x, float y, float colour) {
+void Screen::setPixel(float x, float y, float colour) {
   draw_.colour = colourIndex(colour);
   plot(roundHalfEven(x), roundHalfEven(y), draw_.colour);
 }
 
-void Display::drawLine(float x1, float y1, float x2, float y2, float colour) {
+void Screen::drawLine(float x1, float y1, float x2, float y2, float colour) {
   draw_.colour = colourIndex(colour);
   rasterLine(roundHalfEven(x1), roundHalfEven(y1), roundHalfEven(x2), roundHalfEven(y2), draw_.colour);
 }
 
-void Display::drawBox(float x1, float y1, float x2, float y2, float colour) {
+void Screen::drawBox(float x1, float y1, float x2, float y2, float colour) {
   draw_.colour = colourIndex(colour);
   const int left = roundHalfEven(x1), top = roundHalfEven(y1), right = roundHalfEven(x2), bottom = roundHalfEven(y2);
   rasterLine(left, top, right, top, draw_.colour);
@@ -55,12 +55,12 @@ void Display::drawBox(float x1, float y1, float x2, float y2, float colour) {
   rasterLine(right, top, right, bottom, draw_.colour);
 }
 
-void Display::fillBox(float x1, float y1, float x2, float y2, float colour) {
+void Screen::fillBox(float x1, float y1, float x2, float y2, float colour) {
   draw_.colour = colourIndex(colour);
   fillRectangle(roundHalfEven(x1), roundHalfEven(y1), roundHalfEven(x2), roundHalfEven(y2), draw_.colour);
 }
 
-void Display::drawCircle(float x, float y, float radius, float colour) {
+void Screen::drawCircle(float x, float y, float radius, float colour) {
   draw_.colour = colourIndex(colour);
   const int a = roundHalfEven(radius);
   if (a < 0 || a > maxRadiusPx) return;
@@ -75,12 +75,12 @@ void Display::drawCircle(float x, float y, float radius, float colour) {
   }
 }
 
-void Display::runDrawString(std::string_view commands) {
+void Screen::runDrawString(std::string_view commands) {
   runDrawCommands(commands, draw_, [this](const PenLine& line) { rasterLine(line.x1, line.y1, line.x2, line.y2, line.colour); });
 }
 
 // The rectangle is cut to the screen first: the image holds only pixels that exist.
-Image Display::captureImage(float x1, float y1, float x2, float y2) const {
+Image Screen::captureImage(float x1, float y1, float x2, float y2) const {
   const int left = std::max(std::min(roundHalfEven(x1), roundHalfEven(x2)), 0);
   const int right = std::min(std::max(roundHalfEven(x1), roundHalfEven(x2)), screenWidthPx - 1);
   const int top = std::max(std::min(roundHalfEven(y1), roundHalfEven(y2)), 0);
@@ -96,7 +96,7 @@ Image Display::captureImage(float x1, float y1, float x2, float y2) const {
   return image;
 }
 
-void Display::putImage(float x, float y, const Image& image) {
+void Screen::putImage(float x, float y, const Image& image) {
   if (image.widthPx <= 0 || image.heightPx <= 0) return;
   if (image.pixels.size() < static_cast<std::size_t>(image.widthPx) * static_cast<std::size_t>(image.heightPx)) return;
   const long long left = roundHalfEven(x);

@@ -2,12 +2,12 @@
 #include <cstdio>
 #include <string>
 
-#include "screen/display/display.h"
+#include "screen/display/screen.h"
 
 // Single-precision numbers as the program prints them: a sign place ("-" or a blank), then at
 // most seven significant digits; whole numbers have no point, fractions no leading zero
 // (0.5 gives " .5"), and very large or small magnitudes an exponent ("1E+07").
-std::string Display::numberText(float value) {
+std::string Screen::numberText(float value) {
   if (std::isnan(value)) return " NaN";
   if (std::isinf(value)) return value < 0 ? "-Inf" : " Inf";
   const std::string sign = std::signbit(value) && value != 0.0f ? "-" : " ";

@@ -3,13 +3,11 @@
 #include <emscripten/emscripten.h>
 
 #include "platform/web/browser/pageCalls.h"
+#include "screen/display/display.h"
 
 std::uint64_t BrowserBackend::nowUs() { return static_cast<std::uint64_t>(emscripten_get_now() * 1000.0); }
 
 void BrowserBackend::present(Display& display) {
-  if (!display.takeChanged()) return;
-  const PixelRect changed = image_.update(display.framebuffer());
-  if (changed.widthPx > 0) pageShowRect(image_.rgba().data(), changed);
+  const PixelRect changed = image_.update(display.framebuffer(), display.takeChangedRect());
+  if (!changed.empty()) pageShowRect(image_.rgba(), changed);
 }
-
-void BrowserBackend::waitForEvents(Display&, std::optional<std::uint64_t>) {}

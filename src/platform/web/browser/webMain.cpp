@@ -41,7 +41,6 @@ class Page {
     program_ = std::make_unique<Program>();
     program_->boot();
     narration_ = PageNarration{};
-    backend_.forgetShown();
     pageShowStarted();
     shownMode_.reset();
     showInputMode();
@@ -62,7 +61,7 @@ class Page {
 
   // A key going down, by its DOM name: from the canvas's keydown, the page's buttons and its
   // text field alike. Whether the browser's own action is to be prevented.
-  bool keyDown(std::string_view key, BrowserKeyModifiers modifiers, BrowserKeyRepeat repeat) {
+  bool keyDown(std::string_view key, BrowserKeyModifiers modifiers, KeyRepeat repeat) {
     if (!program_) return false;
     const BrowserKeyAction action = translateBrowserKey(key, modifiers, repeat);
     switch (action.kind) {
@@ -85,12 +84,12 @@ class Page {
   int tap(int xPx, int yPx) {
     if (!program_) return 0;
     const int key = keyBarKeyAt(program_->display.framebuffer(), xPx, yPx);
-    if (key != 0) keyDown("F" + std::to_string(key), {}, BrowserKeyRepeat::No);
+    if (key != 0) keyDown("F" + std::to_string(key), {}, KeyRepeat::No);
     return key;
   }
 
   InputMode inputMode() const {
-    return program_ ? inputModeOf(program_->display, program_->engine) : InputMode::None;
+    return program_ ? inputModeOf(program_->display.keyboard()) : InputMode::None;
   }
 
   void frame() {
@@ -136,7 +135,7 @@ class Page {
   static EM_BOOL onKeyDown(int, const EmscriptenKeyboardEvent* event, void* page) {
     const bool prevented = static_cast<Page*>(page)->keyDown(
         event->key, {event->ctrlKey != 0, event->altKey != 0, event->metaKey != 0},
-        event->repeat ? BrowserKeyRepeat::Yes : BrowserKeyRepeat::No);
+        event->repeat ? KeyRepeat::Yes : KeyRepeat::No);
     return prevented ? EM_TRUE : EM_FALSE;
   }
   static EM_BOOL onStartAgain(int, const EmscriptenMouseEvent*, void* page) {
@@ -175,7 +174,7 @@ Page page;
 // that the page's fragment holds a code, and that the player agreed to open it.
 extern "C" {
 EMSCRIPTEN_KEEPALIVE int pageKeyDown(const char* key, int ctrl, int alt, int meta, int repeat) {
-  return page.keyDown(key, {ctrl != 0, alt != 0, meta != 0}, repeat != 0 ? BrowserKeyRepeat::Yes : BrowserKeyRepeat::No);
+  return page.keyDown(key, {ctrl != 0, alt != 0, meta != 0}, repeat != 0 ? KeyRepeat::Yes : KeyRepeat::No);
 }
 EMSCRIPTEN_KEEPALIVE int pageTapScreen(int xPx, int yPx) { return page.tap(xPx, yPx); }
 EMSCRIPTEN_KEEPALIVE int pageInputMode() { return static_cast<int>(page.inputMode()); }

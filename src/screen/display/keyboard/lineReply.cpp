@@ -1,4 +1,4 @@
-#include "screen/display/lineReply.h"
+#include "screen/display/keyboard/lineReply.h"
 
 namespace {
 bool onlyBlanks(std::string_view text) { return text.find_first_not_of(' ') == std::string_view::npos; }

@@ -1,20 +1,20 @@
-#include "screen/display/display.h"
+#include "screen/display/screen.h"
 
 #include <algorithm>
 
-Display::Display() { clearScreen(); }
+Screen::Screen() { clearScreen(); }
 
-void Display::plot(int x, int y, std::uint8_t colour, PutMode mode) {
+void Screen::plot(int x, int y, std::uint8_t colour, PutMode mode) {
   if (x < 0 || y < 0 || x >= screenWidthPx || y >= screenHeightPx) return;
   std::uint8_t& target = pixels_[static_cast<std::size_t>(y) * screenWidthPx + static_cast<std::size_t>(x)];
   const std::uint8_t value = mode == PutMode::Xor ? static_cast<std::uint8_t>((target ^ colour) & 15) : static_cast<std::uint8_t>(colour & 15);
   if (value != target) {
     target = value;
-    changed_ = true;
+    markChanged(x, y, x, y);
   }
 }
 
-void Display::clearScreen() {
+void Screen::clearScreen() {
   pixels_.fill(0);
   cells_.fill(TextCell{});
   cursorRow_ = 1;
@@ -22,45 +22,46 @@ void Display::clearScreen() {
   const std::uint8_t penColour = draw_.colour;
   draw_ = DrawState{};
   draw_.colour = penColour;
-  changed_ = true;
+  markAllChanged();
 }
 
-std::uint8_t Display::pixel(int x, int y) const {
+std::uint8_t Screen::pixel(int x, int y) const {
   if (x < 0 || y < 0 || x >= screenWidthPx || y >= screenHeightPx) return 0;
   return pixels_[static_cast<std::size_t>(y) * screenWidthPx + static_cast<std::size_t>(x)];
 }
 
-TextCell Display::cell(int row, int column) const {
+TextCell Screen::cell(int row, int column) const {
   if (row < 1 || row > textRows || column < 1 || column > textColumns) return TextCell{};
   return cells_[static_cast<std::size_t>((row - 1) * textColumns + (column - 1))];
 }
 
-std::string Display::rowText(int row) const {
+std::string Screen::rowText(int row) const {
   std::string text;
   for (int column = 1; column <= textColumns; ++column) text += static_cast<char>(cell(row, column).character);
   return text;
 }
 
-bool Display::takeChanged() {
-  const bool was = changed_;
-  changed_ = false;
-  return was;
+PixelRect Screen::takeChangedRect() {
+  const PixelRect changed = changedRight_ < changedLeft_ ? PixelRect{} :
+      PixelRect{changedLeft_, changedTop_, changedRight_ - changedLeft_ + 1, changedBottom_ - changedTop_ + 1};
+  changedLeft_ = screenWidthPx;
+  changedTop_ = screenHeightPx;
+  changedRight_ = -1;
+  changedBottom_ = -1;
+  return changed;
 }
 
-ScreenSnapshot Display::snapshot() const {
+ScreenSnapshot Screen::snapshot() const {
   return ScreenSnapshot{pixels_, cells_, cursorRow_, cursorColumn_, textColour_, draw_};
 }
 
-void Display::restore(const ScreenSnapshot& saved) {
+void Screen::restore(const ScreenSnapshot& saved) {
   pixels_ = saved.pixels;
   cells_ = saved.cells;
   cursorRow_ = std::clamp(saved.cursorRow, 1, textRows);
   cursorColumn_ = std::clamp(saved.cursorColumn, 1, textColumns + 1);
   textColour_ = saved.textColour & 15;
   draw_ = saved.draw;
-  changed_ = true;
+  markAllChanged();
 }
 
-void Display::armKey(float n) { traps_.arm(roundHalfEven(n)); }
-void Display::disarmKey(float n) { traps_.disarm(roundHalfEven(n)); }
-void Display::bindKey(float n, OpaqueFunction handler) { traps_.bind(roundHalfEven(n), handler); }

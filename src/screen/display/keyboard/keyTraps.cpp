@@ -1,4 +1,4 @@
-#include "screen/display/keyTraps.h"
+#include "screen/display/keyboard/keyTraps.h"
 
 TrapState nextTrapState(TrapState state, TrapEvent event) {
   switch (event) {

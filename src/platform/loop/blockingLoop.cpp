@@ -1,0 +1,21 @@
+#include "platform/loop/blockingLoop.h"
+
+#include "engine/engine.h"
+#include "screen/display/backend.h"
+
+void runBlockingLoop(Engine& engine, Display& display, BlockingBackend& backend) {
+  while (true) {
+    const Engine::Blocked blocked = engine.runUntilBlocked(backend);
+    if (blocked.reason == Engine::Blocked::Reason::Quit) return;
+    backend.present(display);
+    if (blocked.reason == Engine::Blocked::Reason::Time) {
+      backend.waitForEvents(display, blocked.deadlineUs);
+    } else {
+      backend.waitForEvents(display, std::nullopt);
+    }
+    if (backend.quitRequested()) {
+      engine.stop();
+      return;
+    }
+  }
+}
