@@ -14,12 +14,23 @@
 
 namespace {
 
+// Opens the shared game of --open, if any, on `backend`: a code refused says why on standard
+// error (and on standard output when narrating, among the sentences), and the game starts as usual.
+void openSharedGame(Program& program, Backend& backend, const PlayOptions& options) {
+  if (!options.openCode) return;
+  if (const auto refused = openSharedGameAtStart(program, backend, *options.openCode)) {
+    std::fprintf(stderr, "twelveballs: %s\n", refused->c_str());
+    if (options.narrate) std::printf("%s\n", refused->c_str());
+  }
+}
+
 // Runs the program on `shown`, writing the narrator's sentences on standard output.
-void runNarrated(Program& program, BlockingBackend& shown) {
+void runNarrated(Program& program, BlockingBackend& shown, const PlayOptions& options) {
   const auto progress = [&program] {
     return Progress{program.engine.boundaryCount(), program.engine.waiting() == Engine::Waiting::Key};
   };
   NarratingBackend narrating(shown, program.state, progress, stdout);
+  openSharedGame(program, narrating, options);
   runBlockingLoop(program.engine, program.display, narrating);
   narrating.ended();
 }
@@ -40,15 +51,10 @@ int main(int argc, char** argv) {
   if (!backend) return 1;
   static Program program;  // large: kept off the native stack
   program.boot();
-  if (const auto& code = commandLine.options.openCode) {
-    // A code refused says why, and the game starts as usual.
-    if (const auto refused = openSharedGameAtStart(program, *backend, *code)) {
-      std::fprintf(stderr, "twelveballs: %s\n", refused->c_str());
-    }
-  }
   if (commandLine.options.narrate) {
-    runNarrated(program, *backend);
+    runNarrated(program, *backend, commandLine.options);
   } else {
+    openSharedGame(program, *backend, commandLine.options);
     runBlockingLoop(program.engine, program.display, *backend);
   }
   return backend->failed() ? 1 : 0;

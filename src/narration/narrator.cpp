@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "narration/recordSentences.h"
+#include "review/share/shareText.h"
 #include "screen/display/rounding.h"
 
 namespace {
@@ -56,6 +57,16 @@ std::string rowText(const ScreenText& screen, int row) { return collapsed(screen
 
 // The help screen's title, "H     E     L     P", stands on row 3 while it is shown.
 bool helpOnScreen(const ScreenText& screen) { return rowText(screen, 3) == "H E L P"; }
+
+// The share code that the help page of a solved game shows on a row of its own, or "".
+std::string shareCodeOnHelpPage(const ScreenText& screen) {
+  for (int row = 4; row <= 22; ++row) {
+    const std::string line = rowText(screen, row);
+    const std::size_t start = line.find(shareCodePrefix);
+    if (start != std::string::npos) return line.substr(start, line.find(' ', start) - start);
+  }
+  return "";
+}
 
 // The prompt whose line is open: the place on the cursor's row nearest before the cursor whose
 // text ends in "? ".
@@ -121,6 +132,8 @@ Narration Narrator::observe(const ScreenText& screen, const GameState& state, Pr
   if (helpShown_ && !help) said.push_back("Help closed.");
   if (help && !helpShown_) {
     std::string opened = "HELP.";
+    const std::string code = shareCodeOnHelpPage(screen);
+    if (!code.empty()) opened.append(" The code of this game is ").append(code).append(".");
     const std::string last = rowText(screen, 22);
     if (!last.empty()) opened.append(" ").append(last).append(".");
     said.push_back(opened);

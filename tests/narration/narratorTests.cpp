@@ -2,13 +2,16 @@
 // of the engine, as the page and the window show it, and must say what a sighted player reads.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "harness.h"
+#include "narration/narratingBackend.h"
 #include "narration/narrator.h"
 #include "narration/recordSentences.h"
+#include "review/opening/sharedGameOpening.h"
 
 namespace {
 
@@ -137,7 +140,8 @@ const Case cases[] = {
      {"Which ball?", "L or H?", "Wrong.", "Which ball?", "L or H?", "Right."}},
     {"the verdict after a help page that F5, typed with the reply, showed first", "CH",
      [](Listener& l) { l.key(1); l.key(8); l.line("C"); l.h.pressF(5); l.line("H"); l.anyKey(); },
-     {"Which ball?", "L or H?", "HELP. Press any key to return.", "Help closed.", "Right."}},
+     {"Which ball?", "L or H?", "HELP. The code of this game is g1.kqVsdh. Press any key to return.", "Help closed.",
+      "Right."}},
     {"a second solving that F1, typed with the last reply, breaks off before its verdict", "CH",
      [](Listener& l) { l.key(1); l.key(8); l.line("C"); l.line("H"); l.anyKey(); l.key(8); l.line("C");
                        l.h.pressF(1); l.line("L"); l.run(50); },
@@ -218,6 +222,49 @@ TEST(Narrator, TextWhosePixelsWereClearedIsNotRead) {
   listener.key(1);  // F1 clears the play area
   EXPECT_NE(listener.h.row(7).find("There are 12"), std::string::npos) << "the text grid still holds it";
   EXPECT_EQ(collapsed(readScreen(listener.h.program.display).rows[6]), "");
+}
+
+// A shared game opened at start is told as it comes on the screen: the new game that makes room
+// for it, the review's prompt, each replayed weighing and the answer line; F5 then says the code
+// of the game, which the help page shows on a row of its own.
+TEST(Narrator, OpeningASharedGameTellsItsReviewAndTheHelpPageItsCode) {
+  // K heavier: ABCD against EFGH, IJK against ABC and I against J, solved as K heavier.
+  const std::string code = "g1.2yG91xoHbaLzJYFH158j";
+  Listener listener("AH");
+  listener.news();
+  SharedGameOpening opening(*readShareCode(code).game);
+  for (int round = 0; round < 8 && !opening.done(); ++round) {
+    ASSERT_NE(opening.advance(listener.h.program), SharedGameOpening::Step::Waiting);
+    listener.run();
+  }
+  ASSERT_TRUE(opening.done());
+  const Sentences review{"New game: game #2.",
+                         "Review which game?",
+                         "Weighing 1: A, B, C, D against E, F, G, H. The scale is level.",
+                         "Weighing 2: I, J, K against A, B, C. The left side went down.",
+                         "Weighing 3: I against J. The scale is level.",
+                         "Answer is KH. Player said KH."};
+  EXPECT_EQ(listener.news(), review) << joined(listener.heard);
+  listener.key(5);
+  EXPECT_EQ(listener.news(), Sentences{"HELP. The code of this game is " + code + ". Press any key to return."})
+      << joined(listener.heard);
+}
+
+// The window's --narrate --open: opening through the narrating backend presents each screen on the
+// way, so that the lines written tell the new game and the review, not only the screen it ends on.
+TEST(NarratingBackend, OpeningASharedGameWritesItsReview) {
+  Harness h;
+  std::FILE* out = std::tmpfile();
+  ASSERT_NE(out, nullptr);
+  const auto progress = [&h] { return Progress{h.program.engine.boundaryCount(), h.waiting() == Engine::Waiting::Key}; };
+  NarratingBackend narrating(h.backend, h.program.state, progress, out);
+  ASSERT_EQ(openSharedGameAtStart(h.program, narrating, "g1.2yG91xoHbaLzJYFH158j"), std::nullopt);
+  std::rewind(out);
+  std::string written;
+  for (int c = std::fgetc(out); c != EOF; c = std::fgetc(out)) written += static_cast<char>(c);
+  std::fclose(out);
+  EXPECT_NE(written.find("\nNew game: game #2.\nReview which game?\n"), std::string::npos) << written;
+  EXPECT_TRUE(written.ends_with("Weighing 3: I against J. The scale is level.\nAnswer is KH. Player said KH.\n")) << written;
 }
 
 }  // namespace

@@ -105,6 +105,8 @@ module.exports = function shareScenarios(context) {
       });
       const code = await shareCodeShown(game);
       check(/^g1\.[1-9A-HJ-NP-Za-km-z]+$/.test(code), `the code shown is "${code}"`);
+      check((await game.page.$eval('#shareSpoken', (spoken) => spoken.textContent)).startsWith('Share this game'),
+            'a screen reader is not told that the game can be shared');
       check(!code.includes(matched[0]), `the code ${code} spells the answer ${matched[0]}`);
       await game.chromium.browser.defaultBrowserContext().overridePermissions(
         game.server.url, ['clipboard-read', 'clipboard-write', 'clipboard-sanitized-write']);
@@ -131,8 +133,12 @@ module.exports = function shareScenarios(context) {
       const secondReview = await screenChanged(second, null, answerLine);
       checkSameReplay(secondReview, firstReview, 'the review of the opened link');
       check(await shareCodeShown(second) === code, 'the opened page offers another code');
+      const heard = (text) => second.page.waitForFunction((t) => document.getElementById('speech').textContent.includes(t),
+                                                          { timeout: 10000 }, text);
+      await heard('Player said').catch(() => { throw new Error('a screen reader does not hear the review of the opened link'); });
       await second.press('F5');
       const secondHelp = await screenChanged(second, secondReview, helpTitle);
+      await heard(`The code of this game is ${code}.`).catch(() => { throw new Error('a screen reader does not hear the code on the help page'); });
       check(pixelsOf(secondHelp, 29, 15, 607, 320) === pixelsOf(firstHelp, 29, 15, 607, 320),
             'F5 on the opened page does not show the first page\'s help page');
       check(second.errors.length === 0 && game.errors.length === 0, `the pages reported errors: ${second.errors.concat(game.errors)}`);

@@ -61,11 +61,15 @@ std::optional<std::string> openSharedGameAtStart(Program& program, Backend& back
   SharedGameOpening opening(*read.game);
   // Each round runs the engine until it blocks; the opening needs five (F9, F3, the number, and
   // the review up to its key wait), and a program just booted never makes it wait.
+  // Each screen on the way is presented, as the blocking loop presents it, so that a narrating
+  // backend tells the new game and the review as they come.
   for (int round = 0; round < 8 && !opening.done(); ++round) {
     if (program.engine.runUntilBlocked(backend).reason == Engine::Blocked::Reason::Quit) break;
+    backend.present(program.display);
     if (opening.advance(program) == SharedGameOpening::Step::Waiting) break;
   }
   if (!opening.done()) return std::string("The shared game could not be opened.");
   program.engine.runUntilBlocked(backend);
+  backend.present(program.display);
   return std::nullopt;
 }

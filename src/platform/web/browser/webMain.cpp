@@ -98,6 +98,7 @@ class Page {
     cancelTimer();
     Engine::Blocked blocked = program_->engine.runUntilBlocked(backend_);
     while (blocked.reason != Engine::Blocked::Reason::Quit && share_.advance(*program_)) {
+      narration_.look(*program_);  // each screen on the way to a shared game's review
       blocked = program_->engine.runUntilBlocked(backend_);
     }
     if (blocked.reason == Engine::Blocked::Reason::Quit) {
