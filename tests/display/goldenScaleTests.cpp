@@ -84,6 +84,7 @@ TEST(PngFile, WritesAndReadsBackEveryIndex) {
 }
 
 TEST(GoldenImage, AScreenThatDiffersFailsWithTheCountAndTheFirstPixel) {
+  if (regeneratingGoldenImages()) GTEST_SKIP() << "compares a wrong screen; regenerating would write it";
   const auto golden = png::readIndexedPng(std::string(TEST_DATA_DIR) + "/display/scale-level.png");
   ASSERT_TRUE(golden.has_value());
   int drawn = 0;
@@ -103,6 +104,7 @@ TEST(GoldenImage, AScreenThatDiffersFailsWithTheCountAndTheFirstPixel) {
 }
 
 TEST(GoldenImage, AMissingGoldenFailsAndSaysHowToWriteIt) {
+  if (regeneratingGoldenImages()) GTEST_SKIP() << "compares a wrong screen; regenerating would write it";
   const auto blank = std::make_unique<Display>();
   const ::testing::AssertionResult result = matchesGoldenImage(blank->framebuffer(), "display/no-such-golden");
   EXPECT_FALSE(result);

@@ -5,19 +5,15 @@
 
 #include "png/pngFile.h"
 
-namespace {
-
-bool regenerating() {
+bool regeneratingGoldenImages() {
   const char* flag = std::getenv("TWELVEBALLS_REGENERATE");
   return flag && std::string_view(flag) == "1";
 }
 
-}  // namespace
-
 ::testing::AssertionResult matchesGoldenImage(const Framebuffer& screen, const std::string& name) {
   const png::IndexedImage actual = png::fromPixels(screen.data(), screenWidthPx, screenHeightPx);
   const std::string path = std::string(TEST_DATA_DIR) + "/" + name + ".png";
-  if (regenerating()) {
+  if (regeneratingGoldenImages()) {
     if (!png::writeIndexedPng(path, actual)) return ::testing::AssertionFailure() << "cannot write " << path;
     return ::testing::AssertionSuccess() << "wrote " << path;
   }

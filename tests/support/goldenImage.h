@@ -13,3 +13,7 @@
 // screen is written to <build>/<last part of name>.actual.png and the failure says how many pixels
 // differ and where the first one is. Regenerating, it writes the file and succeeds.
 ::testing::AssertionResult matchesGoldenImage(const Framebuffer& screen, const std::string& name);
+
+// Whether TWELVEBALLS_REGENERATE=1 is set: the tests of the comparison itself then skip, since
+// regenerating would write their deliberately wrong screens over real golden images.
+bool regeneratingGoldenImages();
