@@ -2,17 +2,11 @@
 
 #include <algorithm>
 
-#include "screen/display/rounding.h"
-
 namespace {
 
 using PanLogReader = const std::string& (*)(const GameState&, float game, float slot, float weighing);
 
 float real(int value) { return static_cast<float>(value); }
-
-bool reviewOnPanel(const GameState& state) {
-  return state.gameNo > 0 && state.reviewShownInGame == state.gameNo && state.recordFrameDrawn == 0;
-}
 
 // The last two characters of a mark cell, as the review reads it (" \/" is "\/").
 std::string markOf(const std::string& cell) { return cell.size() > 2 ? cell.substr(cell.size() - 2) : cell; }
@@ -68,13 +62,9 @@ std::string answerSentence(const GameState& state, int game) {
   return sentence.append(ball).append(playerHeavyLightOf(state, real(game))).append(".");
 }
 
-int gameOnRecordPanel(const GameState& state) {
-  return roundHalfEven(reviewOnPanel(state) ? state.reviewGame : state.gameNo);
-}
-
 std::vector<std::string> recordPanelSentences(const GameState& state) {
-  const int game = gameOnRecordPanel(state);
-  const bool replayed = reviewOnPanel(state);
+  const int game = gameOnScreen(state);
+  const bool replayed = reviewOnScreen(state);
   std::vector<std::string> sentences;
   for (int weighing = 1; weighing <= weighingsOf(state, game); ++weighing) {
     if (replayed || weighingRecorded(state, game, weighing)) sentences.push_back(weighingSentence(state, game, weighing));

@@ -1,6 +1,6 @@
 #pragma once
 // Sentences read from the record that GameState keeps of every game: one weighing, the answer
-// line of a review, and which game's record the panel shows.
+// line of a review, and the record panel's weighings.
 
 #include <string>
 #include <vector>
@@ -17,10 +17,6 @@ bool weighingRecorded(const GameState& state, int game, int weighing);
 
 // "Answer is CH. Player said CH." (or "Player said ZIP." when the player never solved `game`).
 std::string answerSentence(const GameState& state, int game);
-
-// The game whose weighings the record panel shows: the reviewed game from a review's replay
-// until NEW or the next weighing's outcome clears the panel, else the current game.
-int gameOnRecordPanel(const GameState& state);
 
 // The panel's weighings, one sentence each: the finished weighings of the current game, or
 // every weighing a review replayed.

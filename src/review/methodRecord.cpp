@@ -39,12 +39,6 @@ bool allDifferent(std::string letters) {
 
 }  // namespace
 
-int gameOnScreen(const GameState& state) {
-  const bool reviewOnScreen =
-      state.gameNo > 0 && state.reviewShownInGame == state.gameNo && state.recordFrameDrawn == 0;
-  return roundHalfEven(reviewOnScreen ? state.reviewGame : state.gameNo);
-}
-
 GameRecord recordOfGame(const GameState& state, int game) {
   GameRecord record;
   record.game = game;

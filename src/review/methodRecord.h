@@ -5,10 +5,6 @@
 #include "game/state/gameState.h"
 #include "review/method/methodJudgement.h"
 
-// The game whose record is on screen: the reviewed game from the review's replay until NEW or
-// the next weighing's outcome clears the panel, else the current game.
-int gameOnScreen(const GameState& state);
-
 // The weighings 1 to 7 of `game` that were finished (a count of 1 to 6, as many different
 // letters on each pan, one tilt mark), letters in upper case; the numbers of the others that
 // were started, but not the eighth start that goes to solving, in `unfinished`.

@@ -149,3 +149,9 @@ std::int16_t toInt16(float value) {
   return static_cast<std::int16_t>(std::clamp<int>(rounded, std::numeric_limits<std::int16_t>::min(),
                                                    std::numeric_limits<std::int16_t>::max()));
 }
+
+bool reviewOnScreen(const GameState& s) {
+  return s.gameNo > 0 && s.reviewShownInGame == s.gameNo && s.recordFrameDrawn == 0;
+}
+
+int gameOnScreen(const GameState& s) { return roundHalfEven(reviewOnScreen(s) ? s.reviewGame : s.gameNo); }

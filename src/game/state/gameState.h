@@ -123,3 +123,10 @@ using PanWriter = void (*)(GameState& s, float game, float slot, std::string val
 
 // A real stored into an int16 cell: rounded halves to even, clamped to the int16 range.
 std::int16_t toInt16(float value);
+
+// Whether the record panel shows a review's replay of `reviewGame`: from the replay until NEW or
+// the next weighing's outcome clears the panel.
+bool reviewOnScreen(const GameState& s);
+// The game whose record is on screen: the reviewed game while its replay is shown, else the
+// current game.
+int gameOnScreen(const GameState& s);
