@@ -201,6 +201,16 @@ function watchPixelsAfter(type, results) {
   });
 }
 
+// The figure of `what` (a key, a tap) to changed canvas pixels, from what watchPixelsAfter kept
+// in window[resultsName]: frames against the target of one, then milliseconds.
+async function pixelFigure(page, resultsName, what, over, counted) {
+  const results = await page.evaluate((name) => window[name], resultsName);
+  const frames = results.map((r) => r.frames), ms = results.map((r) => r.ms);
+  figure(`${what} to changed canvas pixels, median`, String(median(frames)), 'frames',
+         { text: '1 animation frame', met: median(frames) <= 1 });
+  console.log(`  most ${Math.max(...frames)} frames; ${median(ms).toFixed(1)} ms median, ${Math.max(...ms).toFixed(1)} ms most, ${over} ${results.length} ${counted}`);
+}
+
 async function keyFigures(browser, url) {
   const page = await browser.newPage();
   await page.bringToFront();
@@ -212,11 +222,7 @@ async function keyFigures(browser, url) {
     await page.waitForFunction((n) => window.keyResults.length === n, { timeout: 10000 }, i + 1);
     await sleep(200);
   }
-  const results = await page.evaluate(() => window.keyResults);
-  const frames = results.map((r) => r.frames), ms = results.map((r) => r.ms);
-  figure('key to changed canvas pixels, median', String(median(frames)), 'frames',
-         { text: '1 animation frame', met: median(frames) <= 1 });
-  console.log(`  most ${Math.max(...frames)} frames; ${median(ms).toFixed(1)} ms median, ${Math.max(...ms).toFixed(1)} ms most, over ${results.length} keys (F5 and back)`);
+  await pixelFigure(page, 'keyResults', 'key', 'over', 'keys (F5 and back)');
   await page.close();
 }
 
@@ -236,11 +242,7 @@ async function tapFigures(browser, url) {
     await page.waitForFunction((n) => window.tapResults.length === n, { timeout: 10000 }, i + 1);
     await sleep(200);
   }
-  const results = await page.evaluate(() => window.tapResults);
-  const frames = results.map((r) => r.frames), ms = results.map((r) => r.ms);
-  figure('tap to changed canvas pixels, median', String(median(frames)), 'frames',
-         { text: '1 animation frame', met: median(frames) <= 1 });
-  console.log(`  most ${Math.max(...frames)} frames; ${median(ms).toFixed(1)} ms median, ${Math.max(...ms).toFixed(1)} ms most, from the finger's lifting, over ${results.length} taps (F5 and Continue)`);
+  await pixelFigure(page, 'tapResults', 'tap', "from the finger's lifting, over", 'taps (F5 and Continue)');
   await context.close();
 }
 
