@@ -1,15 +1,10 @@
 #include "platform/web/browser/pageNarration.h"
 
-#include <emscripten/emscripten.h>
+#include "platform/web/browser/pageBridge.h"
 
 namespace {
 
-// gameSpeech is defined by speech.js, which is put ahead of the generated script. Lists go as
-// one text, a line each: no sentence holds a line end.
-EM_JS(void, sayOnPage, (const char* text), { gameSpeech.say(UTF8ToString(text)); });
-EM_JS(void, showRecordOnPage, (const char* lines), { gameSpeech.showRecord(UTF8ToString(lines)); });
-EM_JS(void, showHelpOnPage, (const char* lines), { gameSpeech.showHelp(UTF8ToString(lines)); });
-
+// Lists go to the page as one text, a line each: no sentence holds a line end.
 std::string joined(const std::vector<std::string>& parts, const char* between) {
   std::string text;
   for (const std::string& part : parts) text += (text.empty() ? "" : between) + part;
@@ -28,18 +23,18 @@ void PageNarration::afterRun(const Program& program) {
   const Progress progress{program.engine.boundaryCount(), program.engine.waiting() == Engine::Waiting::Key};
   Narration narration = narrator_.observe(readScreen(program.display), program.state, progress);
   unsaid_.insert(unsaid_.end(), narration.sentences.begin(), narration.sentences.end());
-  if (!unsaid_.empty()) sayOnPage(joined(unsaid_, " ").c_str());
+  if (!unsaid_.empty()) pageSay(joined(unsaid_, " "));
   unsaid_.clear();
   // The first run of a program replaces what an earlier program left on the page.
   if (!shownOnce_ || narration.record != record_) {
     record_ = std::move(narration.record);
-    showRecordOnPage(joined(record_, "\n").c_str());
+    pageShowRecord(joined(record_, "\n"));
   }
   if (!shownOnce_ || narration.help != help_) {
     help_ = std::move(narration.help);
-    showHelpOnPage(joined(help_, "\n").c_str());
+    pageShowHelp(joined(help_, "\n"));
   }
   shownOnce_ = true;
 }
 
-void PageNarration::ended() { sayOnPage(std::string(Narrator::endSentence).c_str()); }
+void PageNarration::ended() { pageSay(std::string(Narrator::endSentence)); }

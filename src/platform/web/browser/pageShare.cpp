@@ -1,39 +1,21 @@
 #include "platform/web/browser/pageShare.h"
 
-#include <emscripten/emscripten.h>
-
+#include "platform/web/browser/pageBridge.h"
 #include "review/opening/shareOffer.h"
 #include "review/share/shareText.h"
 
-namespace {
-
-// gameShare is defined by share.js, which is put ahead of the generated script. A code longer
-// than the buffer is cut, and still refused as too long.
-EM_JS(void, takeCodeFromPage, (char* buffer, int size), { stringToUTF8(gameShare.takeCode(), buffer, size); });
-EM_JS(void, showOfferOnPage, (const char* code), { gameShare.showOffer(UTF8ToString(code)); });
-EM_JS(void, showNoticeOnPage, (const char* sentence), { gameShare.showNotice(UTF8ToString(sentence)); });
-EM_JS(void, askOnPage, (), { gameShare.askToOpen(); });
-
-std::string codeFromPage() {
-  char buffer[longestShareCode + 2] = {};
-  takeCodeFromPage(buffer, static_cast<int>(sizeof buffer));
-  return buffer;
-}
-
-}  // namespace
-
 void PageShare::codeArrived(Program& program) {
-  const std::string code = codeFromPage();
+  const std::string code = pageTakeCode(longestShareCode);
   if (code.empty()) return;
   ShareReading read = readShareCode(code);
   if (!read.game) {
-    showNoticeOnPage(std::string(refusalSentence(read.refusal)).c_str());
+    pageShowNotice(refusalSentence(read.refusal));
     return;
   }
-  showNoticeOnPage("");
+  pageShowNotice("");
   if (gameInProgress(program)) {
     asked_ = std::move(read.game);
-    askOnPage();
+    pageAskToOpen();
     return;
   }
   opening_.emplace(std::move(*read.game));
@@ -56,12 +38,12 @@ void PageShare::showOffer(const Program& program) {
   std::string offer = shareOffer(program);
   if (offer == offered_) return;
   offered_ = std::move(offer);
-  showOfferOnPage(offered_.c_str());
+  pageShowOffer(offered_);
 }
 
 void PageShare::forget() {
   asked_.reset();
   opening_.reset();
   offered_.clear();
-  showOfferOnPage("");
+  pageShowOffer("");
 }

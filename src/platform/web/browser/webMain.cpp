@@ -8,8 +8,8 @@
 // the page says so and offers to start it again: a new program, without loading the page again.
 //
 // The page's buttons and taps (touch.js) come in through the same door as the keyboard:
-// pageKeyDown takes a DOM key name as a keydown gives it, and the canvas's key callback calls
-// the same function. After each run of the engine the page is told what the answer keys should
+// keyDown takes a DOM key name as a keydown gives it, from the canvas's key callback and from the
+// page's scripts alike (pageBridge.h). After each run of the engine the page is told what the answer keys should
 // offer, when that changed. A share code in the page's fragment is opened into its review
 // (pageShare.h).
 #include <emscripten/emscripten.h>
@@ -20,10 +20,9 @@
 #include <string>
 
 #include "platform/web/browser/browserBackend.h"
-#include "platform/web/browser/pageCalls.h"
+#include "platform/web/browser/pageBridge.h"
 #include "platform/web/browser/pageNarration.h"
 #include "platform/web/browser/pageShare.h"
-#include "platform/web/browser/touchCalls.h"
 #include "platform/web/browserKeys.h"
 #include "platform/web/frameSchedule.h"
 #include "platform/web/inputMode.h"
@@ -35,7 +34,7 @@ namespace {
 constexpr const char* canvasSelector = "#view";
 constexpr const char* startAgainSelector = "#again";
 
-class Page {
+class Page final : public PageRequests {
  public:
   void start() {
     program_ = std::make_unique<Program>();
@@ -49,19 +48,19 @@ class Page {
     requestFrame();
   }
 
-  void shareCodeArrived() {
+  void shareCodeArrived() override {
     if (!program_) return;  // the code waits for the next start
     share_.codeArrived(*program_);
     requestFrame();
   }
-  void shareOpenAgreed() {
+  void shareOpenAgreed() override {
     share_.openAgreed();
     requestFrame();
   }
 
   // A key going down, by its DOM name: from the canvas's keydown, the page's buttons and its
   // text field alike. Whether the browser's own action is to be prevented.
-  bool keyDown(std::string_view key, BrowserKeyModifiers modifiers, KeyRepeat repeat) {
+  bool keyDown(std::string_view key, BrowserKeyModifiers modifiers, KeyRepeat repeat) override {
     if (!program_) return false;
     const BrowserKeyAction action = translateBrowserKey(key, modifiers, repeat);
     switch (action.kind) {
@@ -81,14 +80,14 @@ class Page {
 
   // A tap on the screen at (x, y) in screen pixels: on a legend of the key bar as it is drawn
   // now, that command key goes down. Gives the key's number, 0 when the tap hit no legend.
-  int tap(int xPx, int yPx) {
+  int tap(int xPx, int yPx) override {
     if (!program_) return 0;
     const int key = keyBarKeyAt(program_->display.framebuffer(), xPx, yPx);
     if (key != 0) keyDown("F" + std::to_string(key), {}, KeyRepeat::No);
     return key;
   }
 
-  InputMode inputMode() const {
+  InputMode inputMode() const override {
     return program_ ? inputModeOf(program_->display.keyboard()) : InputMode::None;
   }
 
@@ -171,19 +170,8 @@ Page page;
 
 }  // namespace
 
-// For the page's scripts: touch.js sends keys and taps and asks what to offer; share.js says
-// that the page's fragment holds a code, and that the player agreed to open it.
-extern "C" {
-EMSCRIPTEN_KEEPALIVE int pageKeyDown(const char* key, int ctrl, int alt, int meta, int repeat) {
-  return page.keyDown(key, {ctrl != 0, alt != 0, meta != 0}, repeat != 0 ? KeyRepeat::Yes : KeyRepeat::No);
-}
-EMSCRIPTEN_KEEPALIVE int pageTapScreen(int xPx, int yPx) { return page.tap(xPx, yPx); }
-EMSCRIPTEN_KEEPALIVE int pageInputMode() { return static_cast<int>(page.inputMode()); }
-EMSCRIPTEN_KEEPALIVE void gameShareCodeArrived() { page.shareCodeArrived(); }
-EMSCRIPTEN_KEEPALIVE void gameShareOpenAgreed() { page.shareOpenAgreed(); }
-}
-
 int main() {
+  pageConnect(page);
   emscripten_set_keydown_callback(canvasSelector, &page, EM_FALSE, &Page::onKeyDown);
   emscripten_set_click_callback(startAgainSelector, &page, EM_FALSE, &Page::onStartAgain);
   page.start();

@@ -1,9 +1,10 @@
-// The page around the game (put ahead of the generated script): the screen canvas, which holds
-// the 640x350 picture at one canvas pixel per screen pixel, and the visible canvas, which shows
+// The page around the game (put ahead of the generated script, after bridge.js): the screen
+// canvas, which holds the game's picture at one canvas pixel per screen pixel (its size comes
+// from the game at start-up), and the visible canvas, which shows
 // it at 4:3 with sharp scaling; the focus hint, full screen and the page shown once the game has
 // ended. The game calls gamePage.showRect, toggleFullScreen, showEnded and showStarted.
 var gamePage = (function () {
-  const screenWidth = 640, screenHeight = 350;
+  let screenWidth = 0, screenHeight = 0;  // the game's, once it has started
   const stage = document.getElementById('stage');
   const view = document.getElementById('view');
   const screen = document.getElementById('screen');
@@ -47,15 +48,20 @@ var gamePage = (function () {
   view.addEventListener('blur', () => { hint.hidden = !ended.hidden; });  // no hint once ended
   hint.addEventListener('click', () => view.focus());
   document.getElementById('full').addEventListener('click', () => { toggleFullScreen(); view.focus(); });
-  new ResizeObserver(layout).observe(stage);
 
   function toggleFullScreen() {
     if (document.fullscreenElement) document.exitFullscreen();
     else if (stage.requestFullscreen) stage.requestFullscreen().catch(() => {});
   }
 
-  clearToBlack();
-  layout();
+  gameBridge.whenStarted((numbers) => {
+    ({ screenWidth, screenHeight } = numbers);
+    screen.width = screenWidth;
+    screen.height = screenHeight;
+    clearToBlack();
+    layout();
+    new ResizeObserver(layout).observe(stage);
+  });
 
   return {
     showRect(rgba, x, y, width, height) {

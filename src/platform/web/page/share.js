@@ -2,7 +2,7 @@
 // link to the page with the game's code in its fragment and the code itself, each with a copy
 // button; the sentence of a code that cannot be read; the question asked before a code that
 // arrives during a game replaces it. The game calls gameShare.takeCode, showOffer, showNotice and
-// askToOpen; the page calls the game's _gameShareCodeArrived and _gameShareOpenAgreed.
+// askToOpen; the page calls the game's ShareCodeArrived and ShareOpenAgreed (gameBridge.call).
 var gameShare = (function () {
   const offer = document.getElementById('share');
   const link = document.getElementById('shareLink');
@@ -32,7 +32,7 @@ var gameShare = (function () {
   document.getElementById('copyCode').addEventListener('click', (event) => copy(code.textContent, event.target));
   document.getElementById('shareOpen').addEventListener('click', () => {
     question.hidden = true;
-    _gameShareOpenAgreed();
+    gameBridge.call('ShareOpenAgreed');
     view.focus();
   });
   document.getElementById('shareKeep').addEventListener('click', () => {
@@ -41,7 +41,7 @@ var gameShare = (function () {
   });
   window.addEventListener('hashchange', () => {
     pending = codeInFragment();
-    if (pending) _gameShareCodeArrived();
+    if (pending) gameBridge.call('ShareCodeArrived');
   });
 
   return {
