@@ -53,6 +53,15 @@ async function launchChromium(executablePath = findChromium()) {
   return { browser, close };
 }
 
+// The item of the browser's storage where the page keeps its run, and the one of the run that ended.
+const keptRunItem = 'twelveballs.run';
+const endedRunItem = 'twelveballs.endedRun';
+
+// Run in a page before its scripts: the page finds no kept run, and starts a new one.
+function forgetKeptRun(item) {
+  try { localStorage.removeItem(item); } catch {}
+}
+
 // Remembers the first picture put on the screen canvas (the whole canvas right after the put), so
 // that the start-up screen can be compared before the title loop writes its first letter.
 function recordFirstFrame() {
@@ -70,8 +79,10 @@ class GamePage {
   // Serves `site`, starts Chromium and opens the page (at the path `at` of the site, or at `url`
   // with no server) at the size `viewport` (CSS pixels), or as `device` shows it (one of
   // puppeteer's KnownDevices: its viewport, touch and user agent); `palette` is the 0xRRGGBB of
-  // each colour index; `beforeLoad`, if given, runs in the page before any of its scripts.
-  static async open({ site, palette, viewport = { width: 1000, height: 800 }, device = null, chromium = findChromium(), at = '', url, beforeLoad }) {
+  // each colour index; `beforeLoad`, if given, runs in the page before any of its scripts. With
+  // `newRunEachLoad`, every load of the page starts a new run, as the page did before it kept its
+  // run (for the tests of what a reload does to anything else).
+  static async open({ site, palette, viewport = { width: 1000, height: 800 }, device = null, chromium = findChromium(), at = '', url, beforeLoad, newRunEachLoad = false }) {
     const server = url ? null : await serveFolder(site);
     const chromiumRun = await launchChromium(chromium);
     const browser = chromiumRun.browser;
@@ -80,6 +91,7 @@ class GamePage {
     else await page.setViewport(viewport);
     await page.evaluateOnNewDocument(recordFirstFrame);
     if (beforeLoad) await page.evaluateOnNewDocument(beforeLoad);
+    if (newRunEachLoad) await page.evaluateOnNewDocument(forgetKeptRun, keptRunItem);
     const game = new GamePage(server, chromiumRun, page, palette);
     page.on('pageerror', (error) => game.errors.push(String(error)));
     page.on('console', (message) => { if (message.type() === 'error') game.errors.push(message.text()); });
@@ -183,4 +195,5 @@ function differences(actual, expected, band) {
   return { count, first };
 }
 
-module.exports = { GamePage, differences, findChromium, launchChromium, titleBand, screenWidth, screenHeight };
+module.exports = { GamePage, differences, findChromium, launchChromium, titleBand, screenWidth, screenHeight,
+                   keptRunItem, endedRunItem, forgetKeptRun };;

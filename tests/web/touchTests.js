@@ -186,7 +186,8 @@ const scenarios = {
   // on its side, with the buttons below or beside it; every button shown is 44 CSS pixels or
   // more and inside the window, none overlaps another or the screen, and nothing scrolls.
   async LayoutsFitPhonesAndTablets() {
-    const game = await GamePage.open({ site, palette: context.golden.palette, viewport: { ...layoutSizes[0], isMobile: true, hasTouch: true } });
+    const game = await GamePage.open({ site, palette: context.golden.palette, viewport: { ...layoutSizes[0], isMobile: true, hasTouch: true },
+                                      newRunEachLoad: true });
     const player = new TouchPlayer(game);
     try {
       for (const size of layoutSizes) {

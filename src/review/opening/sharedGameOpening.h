@@ -29,6 +29,8 @@ class SharedGameOpening {
   // ready for them (KeysPressed: run the engine again), or waits (a line is being typed).
   Step advance(Program& program);
   bool done() const { return phase_ == Phase::Done; }
+  // Whether the shared game has been stored in the program (as the game before the current one).
+  bool stored() const { return phase_ != Phase::MakeRoom; }
 
  private:
   enum class Phase { MakeRoom, TypeNumber, Done };

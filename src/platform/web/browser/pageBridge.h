@@ -6,8 +6,9 @@
 // UTF-8, lists as one text with a line each. The page calls the game by the exports of
 // pageBridge.cpp, all named game..., all through gameBridge.call (ccall: a string stays a string,
 // anything else is a number, and every export gives a number); each is handed to the
-// PageRequests connected by pageConnect. The numbers both sides need (the screen's size and the
-// input modes' values) are the C++'s, handed to the page by pageConnect before anything else.
+// PageRequests connected by pageConnect. The numbers both sides need (the screen's size, the
+// values of the input modes and of the storage's answers) are the C++'s, handed to the page by
+// pageConnect before anything else (gameBridge.numbers).
 
 #include <cstdint>
 #include <string>
@@ -28,6 +29,11 @@ class PageRequests {
   // share.js: the page's fragment holds a new code; the player agreed to open the one asked about.
   virtual void shareCodeArrived() = 0;
   virtual void shareOpenAgreed() = 0;
+  // keep.js: the page is being hidden or left: what is not kept yet of the run is kept now.
+  virtual void keepRun() = 0;
+  // keep.js: the player asked for a new program after the end (the kept run is the ended one
+  // when they asked to go back to it).
+  virtual void startAgain() = 0;
 
  protected:
   ~PageRequests() = default;
@@ -59,3 +65,18 @@ std::string pageTakeCode(std::size_t longest);
 void pageShowOffer(const std::string& code);
 void pageShowNotice(std::string_view sentence);
 void pageAskToOpen();
+
+// keep.js: the run the browser keeps for the page (runLog.h's text), the browser's answer to
+// keeping one, and the sentence beside the screen that says why no run is kept ('' for none).
+enum class KeptRunRead { Nothing, Refused, Text };
+struct KeptRun {
+  KeptRunRead read = KeptRunRead::Nothing;
+  std::string text;
+};
+KeptRun pageReadKeptRun();
+enum class KeepAnswer { Kept = 0, Full = 1, Refused = 2 };
+KeepAnswer pageKeepRun(const std::string& text);
+// The run has ended: no run is kept, and `text` is kept apart as the ended run, which comes back
+// only when the player asks.
+void pageEndKeptRun(const std::string& text);
+void pageShowKeepNotice(std::string_view sentence);

@@ -37,4 +37,9 @@ void PageNarration::afterRun(const Program& program) {
   shownOnce_ = true;
 }
 
+void PageNarration::resumed(const Program& program, const std::string& sentence) {
+  look(program);
+  unsaid_ = {sentence};
+}
+
 void PageNarration::ended() { pageSay(std::string(Narrator::endSentence)); }

@@ -19,6 +19,8 @@ class PageNarration {
   void afterRun(const Program& program);
   // The program has ended.
   void ended();
+  // `program` is a kept run brought back: what it shows is taken as said, and `sentence` is said.
+  void resumed(const Program& program, const std::string& sentence);
 
  private:
   Narrator narrator_;

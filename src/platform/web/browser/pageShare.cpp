@@ -4,9 +4,9 @@
 #include "review/opening/shareOffer.h"
 #include "review/share/shareText.h"
 
-void PageShare::codeArrived(Program& program) {
+void PageShare::codeArrived(Program& program, std::string_view alreadyOpened) {
   const std::string code = pageTakeCode(longestShareCode);
-  if (code.empty()) return;
+  if (code.empty() || code == alreadyOpened) return;
   ShareReading read = readShareCode(code);
   if (!read.game) {
     pageShowNotice(refusalSentence(read.refusal));
@@ -15,21 +15,26 @@ void PageShare::codeArrived(Program& program) {
   pageShowNotice("");
   if (gameInProgress(program)) {
     asked_ = std::move(read.game);
+    askedCode_ = code;
     pageAskToOpen();
     return;
   }
   opening_.emplace(std::move(*read.game));
+  openingCode_ = code;
 }
 
 void PageShare::openAgreed() {
   if (!asked_) return;
   opening_.emplace(std::move(*asked_));
+  openingCode_ = std::move(askedCode_);
   asked_.reset();
 }
 
-bool PageShare::advance(Program& program) {
+bool PageShare::advance(Program& program, std::string& stored) {
   if (!opening_) return false;
+  const bool storedBefore = opening_->stored();
   const SharedGameOpening::Step step = opening_->advance(program);
+  if (!storedBefore && opening_->stored()) stored = openingCode_;
   if (step == SharedGameOpening::Step::Done) opening_.reset();
   return step == SharedGameOpening::Step::KeysPressed;
 }

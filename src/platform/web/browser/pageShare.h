@@ -13,12 +13,13 @@ class PageShare {
   // Takes the code the page holds, if any: a bad one shows its sentence beside the canvas and the
   // game goes on; a good one opens at once, or, during a game with a record, once the player
   // agrees to the page's question.
-  void codeArrived(Program& program);
+  // A code equal to `alreadyOpened` is let go (the page was loaded again with it).
+  void codeArrived(Program& program, std::string_view alreadyOpened = {});
   // The player agreed to open the code asked about.
   void openAgreed();
   // After the engine has blocked: presses the opening's next keys. True when the engine is to run
-  // again.
-  bool advance(Program& program);
+  // again. Gives in `stored` the code of the shared game when it was stored in the program now.
+  bool advance(Program& program, std::string& stored);
   // Shows or hides "Share this game" for what is on screen now, when that changed.
   void showOffer(const Program& program);
   // A new program: nothing is being opened, asked about or offered.
@@ -27,5 +28,7 @@ class PageShare {
  private:
   std::optional<SharedGame> asked_;
   std::optional<SharedGameOpening> opening_;
+  std::string askedCode_;    // the code of asked_
+  std::string openingCode_;  // the code of opening_
   std::string offered_;
 };

@@ -12,9 +12,18 @@
 // page's scripts alike (pageBridge.h). After each run of the engine the page is told what the answer keys should
 // offer, when that changed. A share code in the page's fragment is opened into its review
 // (pageShare.h).
+//
+// The run is kept in the browser's storage as it goes (runKeeper.h): after each run of the engine
+// that a key or anything but the timer brought, and at most every quarter second for the
+// timer's, and whenever the page is hidden or left. At start-up, before the first frame, a kept
+// run is brought back; the page's clock then goes on from the time the kept run stood at. When
+// none can be, the program starts anew and one sentence says why. The run ends with the
+// program: it is kept apart as the ended run, which the ended page offers to go back to.
 #include <emscripten/emscripten.h>
 #include <emscripten/html5.h>
 
+#include <algorithm>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -27,24 +36,48 @@
 #include "platform/web/frameSchedule.h"
 #include "platform/web/inputMode.h"
 #include "platform/web/keyBarReading.h"
+#include "platform/web/keptRunSentences.h"
+#include "platform/web/runKeeper.h"
 #include "shell/program.h"
 
 namespace {
 
 constexpr const char* canvasSelector = "#view";
 constexpr const char* startAgainSelector = "#again";
+// How often the timer's runs alone are kept.
+constexpr std::uint64_t keepEveryUs = 250'000;
+
+// The clock of one run of the engine on the page: its first reading, where the wait the program
+// stands in takes the counts that fell due, is the run's time that the kept run notes; every
+// later one, where pauses start, is the page's clock as it goes.
+class LiveRunClock final : public Clock {
+ public:
+  LiveRunClock(std::uint64_t startUs, std::function<std::uint64_t()> pageClock)
+      : startUs_(startUs), pageClock_(std::move(pageClock)) {}
+  std::uint64_t nowUs() override {
+    if (first_) {
+      first_ = false;
+      return startUs_;
+    }
+    return std::max(startUs_, pageClock_());
+  }
+
+ private:
+  std::uint64_t startUs_;
+  std::function<std::uint64_t()> pageClock_;
+  bool first_ = true;
+};
 
 class Page final : public PageRequests {
  public:
   void start() {
-    program_ = std::make_unique<Program>();
-    program_->boot();
     narration_ = PageNarration{};
+    pageShowKeepNotice(takeKeptRun());
     pageShowStarted();
     shownMode_.reset();
     showInputMode();
     share_.forget();
-    share_.codeArrived(*program_);
+    share_.codeArrived(*program_, keeper_.lastShared());
     requestFrame();
   }
 
@@ -56,6 +89,12 @@ class Page final : public PageRequests {
   void shareOpenAgreed() override {
     share_.openAgreed();
     requestFrame();
+  }
+  void keepRun() override {
+    if (program_) writeRun();
+  }
+  void startAgain() override {
+    if (!program_) start();
   }
 
   // A key going down, by its DOM name: from the canvas's keydown, the page's buttons and its
@@ -95,12 +134,20 @@ class Page final : public PageRequests {
     frameRequested_ = false;
     if (!program_) return;
     cancelTimer();
-    Engine::Blocked blocked = program_->engine.runUntilBlocked(backend_);
-    while (blocked.reason != Engine::Blocked::Reason::Quit && share_.advance(*program_)) {
+    const std::uint64_t now = nowUs();
+    Engine::Blocked blocked = run(now);
+    bool step = keeper_.lastRunWasStep();
+    std::string stored;
+    while (blocked.reason != Engine::Blocked::Reason::Quit && share_.advance(*program_, stored)) {
+      if (!stored.empty()) keeper_.sharedGameStored(std::move(stored));
+      stored.clear();
       narration_.look(*program_);  // each screen on the way to a shared game's review
-      blocked = program_->engine.runUntilBlocked(backend_);
+      // Each run at its own time: the opening's keys come as the program's pauses let them.
+      blocked = run(nowUs());
+      step = true;
     }
     if (blocked.reason == Engine::Blocked::Reason::Quit) {
+      endRun();
       program_.reset();
       showInputMode();
       share_.forget();
@@ -112,7 +159,9 @@ class Page final : public PageRequests {
     narration_.afterRun(*program_);
     showInputMode();
     share_.showOffer(*program_);
-    if (const auto delayMs = timerDelayMs(blocked, backend_.nowUs())) {
+    unwritten_ = true;
+    if (step || now >= writtenUs_ + keepEveryUs) writeRun();
+    if (const auto delayMs = timerDelayMs(blocked, nowUs())) {
       timer_ = emscripten_set_timeout(&Page::onTimer, *delayMs, this);
     }
   }
@@ -145,6 +194,72 @@ class Page final : public PageRequests {
   }
 
  private:
+  // The page's clock, shifted to go on from a kept run's time.
+  std::uint64_t nowUs() { return backend_.nowUs() + clockShiftUs_; }
+
+  // One run of the engine at `now`, kept.
+  Engine::Blocked run(std::uint64_t now) {
+    keeper_.beforeRun(now);
+    LiveRunClock clock(now, [this] { return nowUs(); });
+    const Engine::Blocked blocked = program_->engine.runUntilBlocked(clock);
+    keeper_.afterRun(blocked);
+    return blocked;
+  }
+
+  // A new program, the kept run brought back into it when there is one. Gives the sentence that
+  // says why none came back or why none will be kept ("" when all is well).
+  std::string_view takeKeptRun() {
+    const auto fresh = [this] {
+      program_ = std::make_unique<Program>();
+      program_->boot();
+      clockShiftUs_ = 0;
+    };
+    fresh();
+    const KeptRun kept = pageReadKeptRun();
+    keeping_ = kept.read != KeptRunRead::Refused;
+    unwritten_ = false;
+    writtenUs_ = 0;
+    if (kept.read != KeptRunRead::Text) {
+      keeper_.keepNew(*program_);
+      return keeping_ ? "" : storageRefusedSentence;
+    }
+    const RunLogReading read = readRunLog(kept.text);
+    if (read.log) {
+      const std::uint64_t realUs = backend_.nowUs();
+      if (const auto at = keeper_.resume(*program_, *read.log, realUs)) {
+        clockShiftUs_ = *at - realUs;  // modulo 2^64: the clock reads *at now
+        narration_.resumed(*program_, backToRunSentence(program_->state));
+        return "";
+      }
+      fresh();
+    }
+    keeper_.keepNew(*program_);
+    return read.problem == RunLogProblem::OtherVersion ? keptRunOtherVersionSentence : keptRunDamagedSentence;
+  }
+
+  void writeRun() {
+    if (!keeping_ || !unwritten_) return;
+    const KeepAnswer answer = pageKeepRun(writeRunLog(keeper_.log()));
+    unwritten_ = false;
+    writtenUs_ = nowUs();
+    if (answer == KeepAnswer::Kept) return;
+    keeping_ = false;
+    pageShowKeepNotice(answer == KeepAnswer::Full ? storageFullSentence : storageRefusedSentence);
+  }
+
+  // The run that ended is kept apart, as it stood before the run of the engine that ended it.
+  void endRun() {
+    keeper_.stop(*program_);
+    if (!keeping_) return;
+    RunLog ended = keeper_.log();
+    ended.onTimeRunsAfter = 0;
+    if (!ended.steps.empty()) {
+      ended.onTimeRunsAfter = ended.steps.back().onTimeRunsBefore;
+      ended.steps.pop_back();
+    }
+    pageEndKeptRun(writeRunLog(ended));
+  }
+
   void cancelTimer() {
     if (timer_ != 0) emscripten_clear_timeout(timer_);
     timer_ = 0;
@@ -159,6 +274,11 @@ class Page final : public PageRequests {
 
   std::unique_ptr<Program> program_;  // none once the program has ended
   BrowserBackend backend_;
+  RunKeeper keeper_;                // what the browser keeps of the run
+  std::uint64_t clockShiftUs_ = 0;  // added to the backend's clock (modulo 2^64)
+  bool keeping_ = false;            // the browser takes the run
+  bool unwritten_ = false;          // the run has moved on since it was last written
+  std::uint64_t writtenUs_ = 0;
   PageNarration narration_;  // what a screen reader is told
   PageShare share_;           // a shared game to open, and what the page offers to share
   bool frameRequested_ = false;
