@@ -40,15 +40,15 @@ function chromiumArgs() {
   return args;
 }
 
-// Starts Chromium headless with a new empty profile; gives { browser, close }, close() ending
-// it and removing the profile.
-async function launchChromium(executablePath = findChromium()) {
-  const userDataDir = fs.mkdtempSync(path.join(os.tmpdir(), 'twelveballs-chromium-'));
+// Starts Chromium headless with a new empty profile, or with the profile folder `profile` as a
+// closed browser left it; gives { browser, close }, close() ending it and removing a new profile.
+async function launchChromium(executablePath = findChromium(), profile = null) {
+  const userDataDir = profile || fs.mkdtempSync(path.join(os.tmpdir(), 'twelveballs-chromium-'));
   const browser = await puppeteer.launch({ executablePath, headless: true, args: chromiumArgs(), userDataDir,
                                            protocolTimeout: 60000 });
   const close = async () => {
     await browser.close();
-    fs.rmSync(userDataDir, { recursive: true, force: true, maxRetries: 10, retryDelay: 50 });
+    if (!profile) fs.rmSync(userDataDir, { recursive: true, force: true, maxRetries: 10, retryDelay: 50 });
   };
   return { browser, close };
 }
@@ -81,10 +81,11 @@ class GamePage {
   // puppeteer's KnownDevices: its viewport, touch and user agent); `palette` is the 0xRRGGBB of
   // each colour index; `beforeLoad`, if given, runs in the page before any of its scripts. With
   // `newRunEachLoad`, every load of the page starts a new run, as the page did before it kept its
-  // run (for the tests of what a reload does to anything else).
-  static async open({ site, palette, viewport = { width: 1000, height: 800 }, device = null, chromium = findChromium(), at = '', url, beforeLoad, newRunEachLoad = false }) {
+  // run (for the tests of what a reload does to anything else). `profile`: the browser's profile
+  // folder, kept when the browser closes (none: a new one, removed).
+  static async open({ site, palette, viewport = { width: 1000, height: 800 }, device = null, chromium = findChromium(), at = '', url, beforeLoad, newRunEachLoad = false, profile = null }) {
     const server = url ? null : await serveFolder(site);
-    const chromiumRun = await launchChromium(chromium);
+    const chromiumRun = await launchChromium(chromium, profile);
     const browser = chromiumRun.browser;
     const page = (await browser.pages())[0] || (await browser.newPage());
     if (device) await page.emulate(device);

@@ -14,8 +14,8 @@
 // (pageShare.h).
 //
 // The run is kept in the browser's storage as it goes (runKeeper.h): after each run of the engine
-// that a key or anything but the timer brought, and at most every quarter second for the
-// timer's, and whenever the page is hidden or left. At start-up, before the first frame, a kept
+// that a key or anything but the timer brought, or after which the program waits for a key; at
+// most every quarter second for the timer's; and whenever the page is hidden or left. At start-up, before the first frame, a kept
 // run is brought back; the page's clock then goes on from the time the kept run stood at. When
 // none can be, the program starts anew and one sentence says why. The run ends with the
 // program: it is kept apart as the ended run, which the ended page offers to go back to.
@@ -160,7 +160,8 @@ class Page final : public PageRequests {
     showInputMode();
     share_.showOffer(*program_);
     unwritten_ = true;
-    if (step || now >= writtenUs_ + keepEveryUs) writeRun();
+    // Once the program waits for a key, nothing moves it before the player does: kept now.
+    if (step || blocked.reason != Engine::Blocked::Reason::Time || now >= writtenUs_ + keepEveryUs) writeRun();
     if (const auto delayMs = timerDelayMs(blocked, nowUs())) {
       timer_ = emscripten_set_timeout(&Page::onTimer, *delayMs, this);
     }
