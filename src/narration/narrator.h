@@ -10,6 +10,7 @@
 // writes them, so text left over from an earlier prompt is never taken for one.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -21,7 +22,7 @@ struct Narration {
   std::vector<std::string> sentences;  // new since the last observation, in order
   std::vector<std::string> record;     // the record panel's weighings now, one sentence each
   std::vector<std::string> help;       // the help page's lines while it is shown, else none
-  std::string typed;                   // what has been typed at the prompt whose line is open
+  std::optional<std::string> typed;    // what has been typed at the prompt whose line is open, if any
   bool asks = false;                   // `sentences` hold a prompt (asked first or again)
 };
 

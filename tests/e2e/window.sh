@@ -11,11 +11,12 @@ scenario=$1 game=$2 screenplay=$3 tool=$4 failing_wait=${5:-}
 repo=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 desktop_entry=$repo/dist/twelveballs.desktop
 work=$(mktemp -d)
-xvfb_pid="" game_pid="" manager_pid="" installed=""
+xvfb_pid="" game_pid="" manager_pid="" speechd_pid="" installed=""
 cleanup() {
   [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null || true
   [ -n "$manager_pid" ] && kill "$manager_pid" 2>/dev/null || true
   [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
+  [ -n "$speechd_pid" ] && kill "$speechd_pid" 2>/dev/null || true
   [ -n "$installed" ] && dpkg -r twelveballs >/dev/null 2>&1 || true
   rm -rf "$work"
 }
@@ -74,7 +75,7 @@ case "$scenario" in
     # (empty: nothing there). Run with no display, so that a game that went on to open its
     # window would exit 1 with the no-display line instead.
     version=$(sed -n '1s/^twelveballs (\([^)]*\)).*/\1/p' "$repo/dist/changelog")
-    usage="Usage: twelveballs [--narrate] [--open CODE] [-h | --help] [-v | --version]"
+    usage="Usage: twelveballs [--narrate] [--speak] [--open CODE] [-h | --help] [-v | --version]"
     for case in "-v;0;twelveballs $version;" "--version;0;twelveballs $version;" \
                 "--version --help;0;twelveballs $version;" "-h;0;$usage;" "--help;0;$usage;" \
                 "--help --version;0;$usage;" "--narrate --open CODE -v;0;twelveballs $version;" \
@@ -132,6 +133,11 @@ game_env=()
 start_game() {
   env "${game_env[@]}" "$game" "$@" 2>"$work/stderr" &
   game_pid=$!
+  find_window
+}
+
+# Waits for the game's window and gives it the focus.
+find_window() {
   window=$(timeout 20 xdotool search --sync --name '^Twelve Balls$' | head -1) || fail "no window"
   xdotool windowfocus --sync "$window" || true
 }
@@ -201,6 +207,51 @@ expect_change() {
     sleep 0.1
   done
   fail "the screen did not change after $2"
+}
+
+# Waits for a line of $work/narration matching the extended regular expression, after the
+# `said` lines already taken; takes it.
+said=0
+hear() {
+  for _ in $(seq 150); do
+    local found
+    found=$(tail -n +"$(( said + 1 ))" "$work/narration" | grep -n -m1 -E -- "$1" | cut -d: -f1) || true
+    if [ -n "$found" ]; then said=$(( said + found )); return 0; fi
+    sleep 0.1
+  done
+  fail "never said /$1/; it said: $(tail -n +"$(( said + 1 ))" "$work/narration")"
+}
+
+# At the count prompt, by what is narrated: one ball on each side, A against B.
+answer_a_against_b_by_ear() {
+  type_line 1
+  hear '^1 BALL ON EACH SIDE\. Left side ball #1\?$'
+  type_line A
+  hear '^Right side ball #1\?$'
+  type_line B
+}
+
+# Starts a speech-dispatcher of the test's own on $work/speechd.sock, which logs every text it
+# is given ($work/speechd/speech-dispatcher.log) and plays through a dummy module into a file:
+# no sound card is used. Skips where it cannot start.
+start_speech_dispatcher() {
+  command -v speech-dispatcher >/dev/null || { echo "SKIPPED: no speech-dispatcher (scripts/test installs it)"; exit 77; }
+  mkdir -p "$work/speechd"
+  printf '%s\n' 'LogLevel 5' 'AudioOutputMethod "alsa"' 'AddModule "dummy" "sd_dummy" ""' 'DefaultModule dummy' \
+    >"$work/speechd/speechd.conf"
+  printf 'pcm.!default { type file slave.pcm "null" file "%s" format "raw" }\n' "$work/speechd/sound.raw" \
+    >"$work/.asoundrc"
+  HOME="$work" speech-dispatcher -s -t 0 -C "$work/speechd" -L "$work/speechd" -P "$work/speechd/pid" \
+    -c unix_socket -S "$work/speechd.sock" >"$work/speechd/out" 2>&1 &
+  speechd_pid=$!
+  for _ in $(seq 100); do
+    [ -S "$work/speechd.sock" ] && return 0
+    kill -0 "$speechd_pid" 2>/dev/null || break
+    sleep 0.05
+  done
+  echo "SKIPPED: speech-dispatcher cannot start here:"
+  tail -3 "$work/speechd/speech-dispatcher.log" "$work/speechd/out" 2>/dev/null
+  exit 77
 }
 
 # The screenplay lines of a weighing of A against B, one ball on each pan, after F1 and F2
@@ -627,32 +678,17 @@ case "$scenario" in
     # output before it is answered, then the outcome, the verdict and the end.
     env "${game_env[@]}" "$game" --narrate >"$work/narration" 2>"$work/stderr" &
     game_pid=$!
-    window=$(timeout 20 xdotool search --sync --name '^Twelve Balls$' | head -1) || fail "no window"
-    xdotool windowfocus --sync "$window" || true
-    said=0  # the lines of the narration already taken
-    # Waits for a line matching the extended regular expression, after those taken; takes it.
-    hear() {
-      for _ in $(seq 150); do
-        local found
-        found=$(tail -n +"$(( said + 1 ))" "$work/narration" | grep -n -m1 -E -- "$1" | cut -d: -f1) || true
-        if [ -n "$found" ]; then said=$(( said + found )); return 0; fi
-        sleep 0.1
-      done
-      fail "never said /$1/; it said: $(tail -n +"$(( said + 1 ))" "$work/narration")"
-    }
-    hear '^TRAVO KIP NESA\. There are 12 pool balls and a balance scale in this logic game\. '
+    find_window
+    said=0
+    hear '^Title: TRAVO KIP NESA\. There are 12 pool balls and a balance scale in this logic game\. '
     xdotool key F1
     sleep 0.3
     xdotool key F2
     hear '^Game #1\. Weigh #1\.$'
     hear '^How many balls do you want on each side\?$'
     type_line 9
-    hear '^Asked again: How many balls do you want on each side\?$'
-    type_line 1
-    hear '^1 BALL ON EACH SIDE\. Left side ball #1\?$'
-    type_line A
-    hear '^Right side ball #1\?$'
-    type_line B
+    hear '^Not taken\. How many balls do you want on each side\?$'
+    answer_a_against_b_by_ear
     hear '^Weighing 1: A against B\. The (left side went down|right side went down|scale is level)\.$'
     xdotool key space
     sleep 0.3
@@ -671,6 +707,96 @@ case "$scenario" in
     [ -z "$repeated" ] || fail "said twice in a row: $repeated"
     ! grep -qxE '[0-9A-Z]' "$work/narration" || fail "a typed answer was said"
     sed 's/^/said: /' "$work/narration"
+    ;;
+  NarrateIntoABrokenOutputSaysSoOnceAndPlaysOn)
+    # Standard output closed, a pipe whose reader has gone, a full disk: the game is never killed
+    # (SIGPIPE), writes nothing to another descriptor, says why on one line, plays on and ends
+    # with status 1. The help page's opening and closing are sentences to write.
+    mkfifo "$work/pipe"
+    for output in closed pipe full; do
+      case $output in
+        closed) env "${game_env[@]}" "$game" --narrate >&- 2>"$work/stderr" &
+                expected="twelveballs: no narration: standard output is closed" ;;
+        pipe) head -1 <"$work/pipe" >"$work/first" &
+              reader_pid=$!
+              env "${game_env[@]}" "$game" --narrate >"$work/pipe" 2>"$work/stderr" &
+              expected="twelveballs: narration stopped: standard output cannot be written (Broken pipe)" ;;
+        full) env "${game_env[@]}" "$game" --narrate >/dev/full 2>"$work/stderr" &
+              expected="twelveballs: narration stopped: standard output cannot be written (No space left on device)" ;;
+      esac
+      game_pid=$!
+      find_window
+      if [ "$output" = closed ]; then
+        [ "$(readlink "/proc/$game_pid/fd/1")" = /dev/null ] || fail "standard output, closed, became $(readlink "/proc/$game_pid/fd/1")"
+      fi
+      [ "$output" != pipe ] || { wait "$reader_pid" || true; grep -q '^Title: ' "$work/first" || fail "the pipe's reader got no title"; }
+      xdotool key F5
+      expect_text 3 31 "H     E     L     P"
+      xdotool key space
+      sleep 0.3
+      xdotool key F10
+      status=0
+      wait_game || status=$?
+      [ "$status" -eq 1 ] || fail "with standard output $output the game ended with status $status"
+      [ "$(cat "$work/stderr")" = "$expected" ] || fail "with standard output $output it said \"$(cat "$work/stderr")\""
+    done
+    ;;
+  SpeakSaysTheNarrationThroughSpeechDispatcher)
+    # --speak --narrate, with a speech-dispatcher of the test's own logging every text it is given:
+    # each narrated line is spoken, in order, a refusal twice as often as it happens, the help
+    # page's judgement too; each character typed is spoken, and a new prompt cuts off speech.
+    start_speech_dispatcher
+    env "${game_env[@]}" SPEECHD_ADDRESS="unix_socket:$work/speechd.sock" "$game" --speak --narrate \
+      >"$work/narration" 2>"$work/stderr" &
+    game_pid=$!
+    find_window
+    said=0
+    hear '^Title: TRAVO KIP NESA\. '
+    xdotool key F1
+    sleep 0.3
+    xdotool key F2
+    hear '^How many balls do you want on each side\?$'
+    type_line 9
+    hear '^Not taken\. How many balls do you want on each side\?$'
+    type_line 9
+    hear '^Not taken\. How many balls do you want on each side\?$'
+    answer_a_against_b_by_ear
+    hear '^Weighing 1: A against B\.'
+    xdotool key F5
+    hear '^HELP\. Game 1: answers left after each weighing, and the best possible\. 1 A B '
+    xdotool key space
+    hear '^Help closed\.$'
+    xdotool key F10
+    wait_game || fail "F10 gave exit code $?"
+    [ ! -s "$work/stderr" ] || fail "the game wrote to stderr"
+    log="$work/speechd/speech-dispatcher.log"
+    for _ in $(seq 100); do  # the last text reaches the log
+      grep -aq 'Queueing message |The game has ended\.|' "$log" && break
+      sleep 0.05
+    done
+    # The messages speech-dispatcher queued, one a line; the typed characters (one each) aside.
+    sed -n 's/^.*Queueing message |\(.*\)| with priority.*$/\1/p' "$log" | grep -av '^.$' >"$work/spoken"
+    diff <(cat "$work/narration") "$work/spoken" >"$work/difference" ||
+      { cat "$work/difference"; fail "what was spoken is not what was narrated"; }
+    [ "$(grep -c '^Not taken\.' "$work/spoken")" -eq 2 ] || fail "the refusal was not spoken twice"
+    for typed in 9 1 a b; do
+      grep -aqi "DATA:|CHAR $typed" "$log" || fail "the typed $typed was not spoken"
+    done
+    grep -aq 'DATA:|CANCEL SELF' "$log" || fail "no speech was ever cut off"
+    ;;
+  SpeakWithoutSpeechDispatcherSaysSoAndPlaysSilently)
+    env "${game_env[@]}" SPEECHD_ADDRESS="unix_socket:$work/none.sock" "$game" --speak 2>"$work/stderr" &
+    game_pid=$!
+    find_window
+    xdotool key F5
+    expect_text 3 31 "H     E     L     P"
+    xdotool key space
+    sleep 0.3
+    xdotool key F10
+    wait_game || fail "F10 gave exit code $?"
+    [ "$(wc -l <"$work/stderr")" -eq 1 ] || fail "said more or less than one line: $(cat "$work/stderr")"
+    grep -q '^twelveballs: no speech: speech-dispatcher cannot be reached (.*); playing silently$' "$work/stderr" ||
+      fail "said \"$(cat "$work/stderr")\""
     ;;
   OpenShowsTheSharedGamesReviewAndItsJudgement)
     # The share code of a game with the odd ball K heavier: ABCD against EFGH (level), IJK against

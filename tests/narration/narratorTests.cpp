@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "harness.h"
+#include "narration/lineNarration.h"
 #include "narration/narratingBackend.h"
 #include "narration/narrator.h"
 #include "narration/recordSentences.h"
@@ -190,6 +191,10 @@ TEST(Narrator, NothingIsSaidWhileALineIsTypedOrWhileTheProgramWaits) {
   EXPECT_EQ(listener.last.typed, "");
   for (int i = 0; i < 5; ++i) listener.look();  // looking again with nothing run
   EXPECT_EQ(listener.news(), Sentences{});
+  listener.line("1");
+  listener.line("A");
+  listener.line("B");  // the weighing's outcome: no line is open
+  EXPECT_EQ(listener.last.typed, std::nullopt);
 }
 
 TEST(Narrator, TheOutcomeIsSaidOnceWhileTheRecordKeepsIt) {
@@ -270,7 +275,8 @@ TEST(NarratingBackend, OpeningASharedGameWritesItsReview) {
   std::FILE* out = std::tmpfile();
   ASSERT_NE(out, nullptr);
   const auto progress = [&h] { return Progress{h.program.engine.boundaryCount(), h.waiting() == Engine::Waiting::Key}; };
-  NarratingBackend narrating(h.backend, h.program.state, progress, out);
+  LineNarration lines(out);
+  NarratingBackend narrating(h.backend, h.program.state, progress, {&lines});
   ASSERT_EQ(openSharedGameAtStart(h.program, narrating, "g1.2yG91xoHbaLzJYFH158j"), std::nullopt);
   std::rewind(out);
   std::string written;

@@ -60,7 +60,9 @@ const std::vector<Layer>& sourceLayers() {
       // Opening a shared game: drives the program by keys from outside the routines.
       {"opening", {"src/review/opening"}, {"display", "engine", "state", "logic", "routines", "share code"}},
       // What a screen reader is told, read from the screen's text and the record.
-      {"narration", {"src/narration"}, {"display", "state", "share code"}},
+      {"narration", {"src/narration"}, {"display", "state", "share code", "logic"}},
+      // The window's speech: the narration through speech-dispatcher.
+      {"speech", {"src/platform/speech"}, {"display", "state", "narration"}},
       {"headless backend", {"src/platform/headless"}, {"display"}},
       // The loop of the platforms that block: the window and the headless backend.
       {"blocking loop", {"src/platform/loop"}, {"display", "engine"}},
@@ -74,7 +76,7 @@ const std::vector<Layer>& sourceLayers() {
       {"command line", {"src/commandLine"}, {}},
       {"entry", {"src/main.cpp"},
        {"display", "engine", "state", "logic", "routines", "opening", "window backend", "command line", "narration",
-        "blocking loop"}},
+        "speech", "blocking loop"}},
       {"png files", {"tools/png"}, {"display"}},
       {"golden images", {"tests/support/goldenImage.h", "tests/support/goldenImage.cpp"}, {"display", "png files"}},
       {"display tests", {"tests/display"}, {"display", "png files", "golden images"}},

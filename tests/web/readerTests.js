@@ -163,7 +163,7 @@ const scenarios = {
     const atLoad = await game.page.evaluate(() => window.regionAtLoad);
     check(JSON.stringify(atLoad) === '{"text":"","role":"status","live":"polite"}',
           `the live region at load was ${JSON.stringify(atLoad)}`);
-    await ear.hear(/^TRAVO KIP NESA\. There are 12 pool balls/);
+    await ear.hear(/^Title: TRAVO KIP NESA\. There are 12 pool balls/);
     const tree = await game.page.accessibility.snapshot();
     check(findNode(tree, (node) => node.role === 'heading' && node.name === 'Twelve Balls'), 'the page has no heading "Twelve Balls"');
     check(findNode(tree, (node) => node.role === 'status' && node.live === 'polite'), 'the tree has no polite status region');
@@ -192,11 +192,11 @@ const scenarios = {
   // rocking scale; a refused answer is said to be asked again; a new game and help are said.
   async NothingIsSaidWhileTypingOrAnimatingAndNothingTwice(game) {
     const ear = new Ear(game);
-    await ear.hear(/^TRAVO KIP NESA\./);
+    await ear.hear(/^Title: TRAVO KIP NESA\./);
     await pause(2000);  // the title's colours run
     check((await ear.since()).length === 0, 'the title loop was spoken');
     await game.press('F5');
-    await ear.hear(/^HELP\. Press any key to return\.$/);
+    await ear.hear(/^HELP\. Game 1: no weighing yet\. 24 answers are possible; the best method needs 3 weighings\. Press any key to return\.$/);
     const help = await game.page.$eval('#helpText', (section) => [section.hidden, section.innerText]);
     check(!help[0] && /Every weighing needs F1 before F2/.test(help[1]), `the help page's text is ${JSON.stringify(help)}`);
     await game.press('Space');
@@ -215,13 +215,13 @@ const scenarios = {
     const whileTyping = await ear.since();
     check(whileTyping.length === 0, `typing was spoken: ${JSON.stringify(whileTyping)}`);
     await game.press('Enter');
-    await ear.hear(/^Asked again: How many balls do you want on each side\?$/);
+    await ear.hear(/^Not taken\. How many balls do you want on each side\?$/);
     await typeLine(game, '1');
     await ear.hear(/^1 BALL ON EACH SIDE\. Left side ball #1\?$/);
     await typeLine(game, 'A');
     await ear.hear(/^Right side ball #1\?$/);
     await typeLine(game, 'A');  // on the left pan already: refused
-    await ear.hear(/^Asked again: Right side ball #1\?$/);
+    await ear.hear(/^Not taken\. Right side ball #1\?$/);
     await typeLine(game, 'B');
     await ear.hear(/^Weighing 1: A against B\./);
     await game.press('F9');  // at the key wait after the outcome
@@ -236,7 +236,7 @@ const scenarios = {
   // the browser; on the title screen none of them ends the game, and Escape still does.
   async TabLeavesTheGameAndTheBrowsersKeysStayItsOwn(game) {
     const ear = new Ear(game);
-    await ear.hear(/^TRAVO KIP NESA\./);
+    await ear.hear(/^Title: TRAVO KIP NESA\./);
     await game.page.evaluate(() => {
       window.keysSeen = [];
       window.addEventListener('keydown', (event) => window.keysSeen.push([event.key, event.defaultPrevented]));
@@ -280,7 +280,7 @@ const scenarios = {
   async AxeFindsNoViolations(game) {
     const ear = new Ear(game);
     const found = {};
-    await ear.hear(/^TRAVO KIP NESA\./);
+    await ear.hear(/^Title: TRAVO KIP NESA\./);
     found['the title screen'] = await axeViolations(game);
     await startAndLoad(game);
     await ear.hear(/How many balls do you want on each side\?$/);
@@ -312,7 +312,7 @@ const scenarios = {
     found['the ended page'] = await axeViolations(game);
     check(await game.page.$$eval('#record li', (items) => items.length) === 1, 'the ended page lost the record');
     await game.page.click('#again');
-    await ear.hear(/^TRAVO KIP NESA\./);
+    await ear.hear(/^Title: TRAVO KIP NESA\./);
     check(await game.page.$$eval('#record li', (items) => items.length) === 0, 'the game started again shows the old record');
     const failures = Object.entries(found).filter(([, violations]) => violations.length > 0);
     check(failures.length === 0, failures.map(([where, violations]) => `on ${where}: ${violations.join('; ')}`).join(' | '));
