@@ -17,6 +17,7 @@ test_packages=(
   xvfb xauth xdotool x11-utils imagemagick libx11-dev   # the end-to-end tests of the window
   libxtst-dev                             # the benchmark's key storm types into the window (XTest)
   speech-dispatcher                       # the window's speech, heard by the tests in its log
+  dbus-daemon dbus-bin at-spi2-core       # a session and an accessibility bus that say a screen reader runs
   clang-14 libclang-rt-14-dev             # the fuzz build (build-fuzz/): clang, libFuzzer, sanitizers
 )
 

@@ -11,12 +11,14 @@ scenario=$1 game=$2 screenplay=$3 tool=$4 failing_wait=${5:-}
 repo=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 desktop_entry=$repo/dist/twelveballs.desktop
 work=$(mktemp -d)
-xvfb_pid="" game_pid="" manager_pid="" speechd_pid="" installed=""
+xvfb_pid="" game_pid="" manager_pid="" speechd_pid="" bus_pid="" launcher_pid="" installed=""
 cleanup() {
   [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null || true
   [ -n "$manager_pid" ] && kill "$manager_pid" 2>/dev/null || true
   [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
   [ -n "$speechd_pid" ] && kill "$speechd_pid" 2>/dev/null || true
+  [ -n "$launcher_pid" ] && kill "$launcher_pid" 2>/dev/null || true
+  [ -n "$bus_pid" ] && kill "$bus_pid" 2>/dev/null || true
   [ -n "$installed" ] && dpkg -r twelveballs >/dev/null 2>&1 || true
   rm -rf "$work"
 }
@@ -783,6 +785,48 @@ case "$scenario" in
       grep -aqi "DATA:|CHAR $typed" "$log" || fail "the typed $typed was not spoken"
     done
     grep -aq 'DATA:|CANCEL SELF' "$log" || fail "no speech was ever cut off"
+    ;;
+  AScreenReaderOnTheDesktopMakesTheWindowSpeak)
+    # Without --speak the window speaks where the accessibility bus says a screen reader runs,
+    # and only there: a session bus and an accessibility bus of the test's own, its
+    # ScreenReaderEnabled set as a screen reader sets it.
+    for needed in dbus-daemon dbus-send /usr/libexec/at-spi-bus-launcher; do
+      command -v "$needed" >/dev/null || { echo "SKIPPED: no $needed (scripts/test installs it)"; exit 77; }
+    done
+    start_speech_dispatcher
+    log="$work/speechd/speech-dispatcher.log"
+    dbus-daemon --session --fork --print-address=3 --print-pid=4 3>"$work/bus" 4>"$work/bus.pid" ||
+      { echo "SKIPPED: no session bus can start"; exit 77; }
+    bus_pid=$(cat "$work/bus.pid")
+    export DBUS_SESSION_BUS_ADDRESS; DBUS_SESSION_BUS_ADDRESS=$(cat "$work/bus")
+    /usr/libexec/at-spi-bus-launcher --launch-immediately >"$work/launcher.log" 2>&1 &
+    launcher_pid=$!
+    for enabled in false true; do
+      for _ in $(seq 100); do
+        dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.freedesktop.DBus.Properties.Set \
+          string:org.a11y.Status string:ScreenReaderEnabled "variant:boolean:$enabled" >/dev/null 2>&1 && break
+        sleep 0.05
+      done
+      before=$(grep -ac 'Queueing message |Title: ' "$log" || true)
+      env "${game_env[@]}" SPEECHD_ADDRESS="unix_socket:$work/speechd.sock" "$game" 2>"$work/stderr" &
+      game_pid=$!
+      find_window
+      xdotool key F5
+      expect_text 3 31 "H     E     L     P"
+      xdotool key space
+      sleep 0.3
+      xdotool key F10
+      wait_game || fail "F10 gave exit code $? (ScreenReaderEnabled $enabled)"
+      sleep 0.3
+      after=$(grep -ac 'Queueing message |Title: ' "$log" || true)
+      if [ "$enabled" = true ]; then
+        [ "$after" -eq $(( before + 1 )) ] || fail "the window did not speak under a screen reader"
+        grep -aq 'Queueing message |Help closed\.|' "$log" || fail "the help page's closing was not spoken"
+      else
+        [ "$after" -eq "$before" ] || fail "the window spoke with no screen reader running"
+      fi
+      [ ! -s "$work/stderr" ] || fail "the game wrote to stderr"
+    done
     ;;
   SpeakWithoutSpeechDispatcherSaysSoAndPlaysSilently)
     env "${game_env[@]}" SPEECHD_ADDRESS="unix_socket:$work/none.sock" "$game" --speak 2>"$work/stderr" &

@@ -2,6 +2,9 @@
 // of the engine, as the page and the window show it, and must say what a sighted player reads.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <csignal>
 #include <cstdio>
 #include <functional>
 #include <string>
@@ -284,6 +287,66 @@ TEST(NarratingBackend, OpeningASharedGameWritesItsReview) {
   std::fclose(out);
   EXPECT_NE(written.find("\nNew game: game #2.\nReview which game?\n"), std::string::npos) << written;
   EXPECT_TRUE(written.ends_with("Weighing 3: I against J. The scale is level.\nAnswer is KH. Player said KH.\n")) << written;
+}
+
+}  // namespace
+
+namespace {
+
+// --narrate's lines into an output that fails: a full disk, a pipe whose reader has gone. The
+// first failure ends the narration with one line on standard error; nothing more is tried.
+TEST(LineNarration, AFailingOutputEndsTheNarrationWithOneLine) {
+  const auto previous = std::signal(SIGPIPE, SIG_IGN);  // as the program runs
+  struct Output {
+    const char* name;
+    std::function<std::FILE*()> open;
+    const char* reason;
+  };
+  const Output outputs[] = {
+      {"a full disk", [] { return std::fopen("/dev/full", "w"); }, "No space left on device"},
+      {"a pipe whose reader has gone",
+       [] {
+         int ends[2];
+         if (pipe(ends) != 0) return static_cast<std::FILE*>(nullptr);
+         close(ends[0]);
+         return fdopen(ends[1], "w");
+       },
+       "Broken pipe"},
+  };
+  for (const Output& output : outputs) {
+    SCOPED_TRACE(output.name);
+    std::FILE* out = output.open();
+    ASSERT_NE(out, nullptr);
+    LineNarration lines(out);
+    Narration narration;
+    narration.sentences = {"Game #1. Weigh #1.", "How many balls do you want on each side?"};
+    testing::internal::CaptureStderr();
+    lines.tell(narration);
+    lines.tell(narration);
+    lines.ended();
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(said, std::string("twelveballs: narration stopped: standard output cannot be written (") + output.reason + ")\n");
+    EXPECT_TRUE(lines.failed());
+    std::fclose(out);
+  }
+  std::signal(SIGPIPE, previous);
+}
+
+// Into a working output every sentence is a line, and nothing fails.
+TEST(LineNarration, EachSentenceIsALine) {
+  std::FILE* out = std::tmpfile();
+  ASSERT_NE(out, nullptr);
+  LineNarration lines(out);
+  Narration narration;
+  narration.sentences = {"Which ball?", "L or H?"};
+  lines.tell(narration);
+  lines.ended();
+  std::rewind(out);
+  char text[64] = {};
+  EXPECT_EQ(std::fread(text, 1, sizeof text - 1, out), 40u);
+  EXPECT_STREQ(text, "Which ball?\nL or H?\nThe game has ended.\n");
+  EXPECT_FALSE(lines.failed());
+  std::fclose(out);
 }
 
 }  // namespace
