@@ -224,6 +224,16 @@ hear() {
   fail "never said /$1/; it said: $(tail -n +"$(( said + 1 ))" "$work/narration")"
 }
 
+# F5 and back, which the narration tells, then F10; gives the game's exit code.
+help_then_f10() {
+  xdotool key F5
+  expect_text 3 31 "H     E     L     P"
+  xdotool key space
+  sleep 0.3
+  xdotool key F10
+  wait_game
+}
+
 # At the count prompt, by what is narrated: one ball on each side, A against B.
 answer_a_against_b_by_ear() {
   type_line 1
@@ -732,13 +742,8 @@ case "$scenario" in
         [ "$(readlink "/proc/$game_pid/fd/1")" = /dev/null ] || fail "standard output, closed, became $(readlink "/proc/$game_pid/fd/1")"
       fi
       [ "$output" != pipe ] || { wait "$reader_pid" || true; grep -q '^Title: ' "$work/first" || fail "the pipe's reader got no title"; }
-      xdotool key F5
-      expect_text 3 31 "H     E     L     P"
-      xdotool key space
-      sleep 0.3
-      xdotool key F10
       status=0
-      wait_game || status=$?
+      help_then_f10 || status=$?
       [ "$status" -eq 1 ] || fail "with standard output $output the game ended with status $status"
       [ "$(cat "$work/stderr")" = "$expected" ] || fail "with standard output $output it said \"$(cat "$work/stderr")\""
     done
@@ -811,12 +816,7 @@ case "$scenario" in
       env "${game_env[@]}" SPEECHD_ADDRESS="unix_socket:$work/speechd.sock" "$game" 2>"$work/stderr" &
       game_pid=$!
       find_window
-      xdotool key F5
-      expect_text 3 31 "H     E     L     P"
-      xdotool key space
-      sleep 0.3
-      xdotool key F10
-      wait_game || fail "F10 gave exit code $? (ScreenReaderEnabled $enabled)"
+      help_then_f10 || fail "F10 gave exit code $? (ScreenReaderEnabled $enabled)"
       sleep 0.3
       after=$(grep -ac 'Queueing message |Title: ' "$log" || true)
       if [ "$enabled" = true ]; then
@@ -832,12 +832,7 @@ case "$scenario" in
     env "${game_env[@]}" SPEECHD_ADDRESS="unix_socket:$work/none.sock" "$game" --speak 2>"$work/stderr" &
     game_pid=$!
     find_window
-    xdotool key F5
-    expect_text 3 31 "H     E     L     P"
-    xdotool key space
-    sleep 0.3
-    xdotool key F10
-    wait_game || fail "F10 gave exit code $?"
+    help_then_f10 || fail "F10 gave exit code $?"
     [ "$(wc -l <"$work/stderr")" -eq 1 ] || fail "said more or less than one line: $(cat "$work/stderr")"
     grep -q '^twelveballs: no speech: speech-dispatcher cannot be reached (.*); playing silently$' "$work/stderr" ||
       fail "said \"$(cat "$work/stderr")\""
