@@ -4,7 +4,7 @@
 // ends the game). The page asks here after each run of the engine; the keyboard part of the
 // display knows both: whether a line is being read, and whether the engine's key wait awaits a key.
 
-#include "screen/display/keyboard/keyboard.h"
+#include "keyboard/keyboard.h"
 
 // The values are the page's own (touch.js): 0, 1 and 2.
 enum class InputMode { None = 0, Line = 1, Key = 2 };
