@@ -1,9 +1,9 @@
 #pragma once
 // The display component: the screen (screen.h: framebuffer, text cells, drawing), the keyboard
-// (keyboard/: key queue, line editor, function-key traps) and the random generator, joined under the
-// names the routines use. The keyboard part never draws; the one operation that needs both, the
-// line input, is joined here: the line editor decides what each key does and the display shows
-// its echo on the screen.
+// (the layer below, keyboard/: key queue, line editor, function-key traps) and the random
+// generator, joined under the names the routines use. The keyboard never draws; the one
+// operation that needs both, the line input, is joined here: the line editor decides what each
+// key does and the display shows its echo on the screen.
 //
 // The display never waits and knows nothing of the game: `readLine` is split into `beginLine` and
 // `continueLine` so that the engine can block for keys between them.

@@ -1,7 +1,7 @@
 #pragma once
-// The screen part of the display component: one 640x350 screen of 16 colour indices with an 80x25
+// The screen of the display component: one 640x350 screen of 16 colour indices with an 80x25
 // grid of 8x14 text cells over it, the text cursor and colour, and the drawing pen of the command
-// strings. It knows no keys (the keyboard part, keyboard/, does; display.h joins the two).
+// strings. It knows no keys (the keyboard layer, keyboard/, does; display.h joins the two).
 //
 // Every drawing operation clips to the screen: nothing is ever written outside the framebuffer,
 // whatever the coordinates. Pixel writes go through one function that applies a PutMode, except

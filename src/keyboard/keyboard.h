@@ -1,5 +1,5 @@
 #pragma once
-// The keyboard part of the display component: the key queue, the line editor and the ten
+// The keyboard, the layer below the display: the key queue, the line editor and the ten
 // function-key traps. Keys arrive from the backends by pressKey; the routines poll them, read lines
 // and arm the traps; the engine starts the trapped keys' handlers through traps(). It draws
 // nothing: the line input's prompt and echo are shown by the display (display.h).

@@ -12,7 +12,7 @@
 
 struct Program;
 
-// --- Program shell (src/shell) -----------------------------------------------------------------
+// --- Program shell (src/program/shell) ---------------------------------------------------------
 Routine startUp(Program& program);           // the entry: display mode, gameNo 1, traps off
 Routine setUpPoint(Program& program);        // restart point: the start-up drawing from the top
 Routine titleRedrawPoint(Program& program);  // restart point: title line and frame, then on
@@ -20,7 +20,7 @@ Routine titleLoop(Program& program);         // the idle state: one pass of the 
 Routine quitProgram(Program& program);       // F10: ends the program
 Routine newGame(Program& program);           // F9, and the end of a review: the NEW steps
 
-// --- Screen furniture (src/screen) --------------------------------------------------------------
+// --- Screen furniture (src/program/screen) ------------------------------------------------------
 Sequence<> buildKeyCaps(Program& program);        // the seven "F" images
 Sequence<> buildKeyLabels(Program& program);      // the seven key-bar labels, captured
 Sequence<> captureLogo(Program& program);         // "T K N"
@@ -31,13 +31,13 @@ Sequence<> writeIntroduction(Program& program);   // the introduction text
 Sequence<> drawBallRowBox(Program& program);      // the box, its fill, the red outer rectangle
 Sequence<> putKeyBar(Program& program);           // the seven labels put back with XOR
 
-// --- Scale pictures and animation (src/screen) ---------------------------------------------------
+// --- Scale pictures and animation (src/program/screen) -------------------------------------------
 Routine drawLevelScale(Program& program);
 Routine drawLeftDownScale(Program& program);
 Routine drawRightDownScale(Program& program);
 Routine pauseAndClear(Program& program);
 
-// --- Game play (src/game) --------------------------------------------------------------------------
+// --- Game play (src/program/game) ------------------------------------------------------------------
 Routine startPuzzle(Program& program);          // F1
 Routine loadScale(Program& program);            // F2
 Routine beginWeighing(Program& program);        // status line and the entry of a weighing
@@ -52,6 +52,6 @@ Routine solvePuzzle(Program& program);          // F8
 // The number at the start of a typed line (decimal with exponent, "&H" hex, "&"/"&O" octal); 0 if none.
 float numberFromText(const std::string& text);
 
-// --- Review and help (src/review) ----------------------------------------------------------------
+// --- Review and help (src/program/review) --------------------------------------------------------
 Routine showReview(Program& program);           // F3
 Routine showHelp(Program& program);             // F5
