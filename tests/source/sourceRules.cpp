@@ -124,6 +124,14 @@ bool mayInclude(const std::vector<Layer>& layers, std::string_view from, std::st
 
 bool mayInclude(std::string_view from, std::string_view header) { return mayInclude(sourceLayers(), from, header); }
 
+std::vector<std::string> layersInACycle(const std::vector<Layer>& layers) {
+  std::vector<std::string> found;
+  for (const Layer& layer : layers) {
+    if (links(layers, layer, layer)) found.push_back(layer.name);
+  }
+  return found;
+}
+
 std::vector<std::string> quotedIncludes(std::string_view text) {
   static const std::regex include{R"re(^\s*#\s*include\s*"([^"]+)")re"};
   std::vector<std::string> found;

@@ -31,6 +31,9 @@ const Layer* layerOf(std::string_view path);
 // may include anything; a header in no layer may be included only from files in no layer.
 bool mayInclude(const std::vector<Layer>& layers, std::string_view from, std::string_view header);
 bool mayInclude(std::string_view from, std::string_view header);
+// The layers of `layers` that link themselves through the layers they link (two folders that may
+// include each other), by name.
+std::vector<std::string> layersInACycle(const std::vector<Layer>& layers);
 
 // The quoted includes of a source text (`#include "x/y.h"` gives "x/y.h"), in order.
 std::vector<std::string> quotedIncludes(std::string_view text);

@@ -187,6 +187,17 @@ TEST(Layering, ALayerIncludesWhatItLinksDirectlyOrThroughALinkedLayer) {
   }
 }
 
+TEST(Layering, NoTwoLayersLinkEachOther) {
+  const std::vector<Layer> cycle = readLayerTable(
+      "low\tsrc/low\tmid\n"
+      "mid\tsrc/mid\ttop\n"
+      "top\tsrc/top\tlow\n"
+      "apart\tsrc/apart\tlow\n");
+  EXPECT_EQ(layersInACycle(cycle), (std::vector<std::string>{"low", "mid", "top"}));
+  EXPECT_EQ(layersInACycle(readLayerTable("low\tsrc/low\t\ntop\tsrc/top\tlow low\n")), std::vector<std::string>{});
+  EXPECT_EQ(layersInACycle(sourceLayers()), std::vector<std::string>{});
+}
+
 TEST(Layering, NoFileIncludesAHeaderOfALayerAboveIt) {
   std::vector<std::string> faults;
   for (const std::string& file : sourceFiles({"src", "tests", "tools", "bench"})) {
