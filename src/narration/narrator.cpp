@@ -3,9 +3,9 @@
 #include <optional>
 
 #include "narration/recordSentences.h"
-#include "review/method/helpPage.h"
-#include "review/share/shareText.h"
-#include "screen/display/rounding.h"
+#include "rules/helpPage.h"
+#include "share/shareText.h"
+#include "display/rounding.h"
 
 namespace {
 
