@@ -11,7 +11,7 @@ scenario=$1 game=$2 screenplay=$3 tool=$4 failing_wait=${5:-}
 repo=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 desktop_entry=$repo/dist/twelveballs.desktop
 work=$(mktemp -d)
-xvfb_pid="" game_pid="" manager_pid="" speechd_pid="" bus_pid="" launcher_pid="" installed=""
+xvfb_pid="" game_pid="" manager_pid="" speechd_pid="" bus_pid="" launcher_pid="" grabber_pid="" installed=""
 cleanup() {
   [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null || true
   [ -n "$manager_pid" ] && kill "$manager_pid" 2>/dev/null || true
@@ -19,6 +19,7 @@ cleanup() {
   [ -n "$speechd_pid" ] && kill "$speechd_pid" 2>/dev/null || true
   [ -n "$launcher_pid" ] && kill "$launcher_pid" 2>/dev/null || true
   [ -n "$bus_pid" ] && kill "$bus_pid" 2>/dev/null || true
+  [ -n "$grabber_pid" ] && kill "$grabber_pid" 2>/dev/null || true
   [ -n "$installed" ] && dpkg -r twelveballs >/dev/null 2>&1 || true
   rm -rf "$work"
 }
@@ -827,6 +828,35 @@ case "$scenario" in
       fi
       [ ! -s "$work/stderr" ] || fail "the game wrote to stderr"
     done
+    ;;
+  InsertTakenByAScreenReaderLeavesTheAnswersToTheGame)
+    # A screen reader's key, Insert, taken as a screen reader takes it (its press grabbed, its
+    # release left to the window), and Insert pressed in the window as it is: the answers typed
+    # after either are the game's. Each press is followed by a whole weighing by ear.
+    "$tool" grab-insert >"$work/grab" 2>&1 &
+    grabber_pid=$!
+    for _ in $(seq 100); do grep -q grabbing "$work/grab" && break; sleep 0.05; done
+    grep -q grabbing "$work/grab" || fail "the grab could not be set: $(cat "$work/grab")"
+    env "${game_env[@]}" "$game" --narrate >"$work/narration" 2>"$work/stderr" &
+    game_pid=$!
+    find_window
+    hear '^Title: '
+    for round in grabbed own; do
+      xdotool key F1
+      sleep 0.3
+      xdotool key F2
+      hear 'How many balls do you want on each side\?$'
+      xdotool key Insert
+      answer_a_against_b_by_ear
+      hear '^Weighing [12]: A against B\.'
+      xdotool key space
+      sleep 0.3
+      if [ "$round" = grabbed ]; then  # the next round with the window's own Insert
+        grep -q 'took Insert' "$work/grab" || fail "the screen reader's grab never took Insert"
+        kill "$grabber_pid"
+      fi
+    done
+    ! grep -q '^Not taken\.' "$work/narration" || fail "an answer was not taken: $(grep '^Not taken' "$work/narration")"
     ;;
   SpeakWithoutSpeechDispatcherSaysSoAndPlaysSilently)
     env "${game_env[@]}" SPEECHD_ADDRESS="unix_socket:$work/none.sock" "$game" --speak 2>"$work/stderr" &
