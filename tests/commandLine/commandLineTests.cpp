@@ -33,9 +33,8 @@ TEST(CommandLine, OptionsThatPlay) {
       {{"--open", "K3X9"}, false, "K3X9"},
       {{"--open=K3X9"}, false, "K3X9"},
       {{"--open", "K3X9", "--narrate"}, true, "K3X9"},
-      // The value is the next argument, whatever it looks like; the last --open counts.
+      // The value is the next argument, whatever it looks like.
       {{"--open", "--narrate"}, false, "--narrate"},
-      {{"--open", "A", "--open", "B"}, false, "B"},
       {{"--open=a=b"}, false, "a=b"},
       {{"--narrate", "--narrate"}, true, std::nullopt},
       {{"--narrate", "--"}, true, std::nullopt},  // "--" ends the options
@@ -109,6 +108,9 @@ TEST(CommandLine, AnythingElseIsRefusedInOneLineThenTheUsageAndExitTwo) {
       {{"--narrate", "--open"}, "twelveballs: option '--open' needs a CODE"},
       {{"--open="}, "twelveballs: option '--open' needs a CODE"},
       {{"--open", ""}, "twelveballs: option '--open' needs a CODE"},
+      // A second code is refused, not put in place of the first (a good code then a bad one).
+      {{"--open", "A", "--open", "B"}, "twelveballs: option '--open' is given more than once: one shared game opens at a time"},
+      {{"--open=A", "--narrate", "--open=A"}, "twelveballs: option '--open' is given more than once: one shared game opens at a time"},
       {{"--narrate=yes"}, "twelveballs: option '--narrate' takes no value"},
       {{"--version="}, "twelveballs: option '--version' takes no value"},
       // The first argument that decides does: a refusal before an answer is a refusal.
