@@ -66,6 +66,14 @@ function recordFirstFrame() {
   };
 }
 
+// Notes every breach of the page's Content-Security-Policy in window.policyViolations.
+function recordPolicyViolations() {
+  window.policyViolations = [];
+  document.addEventListener('securitypolicyviolation', (event) => {
+    window.policyViolations.push(`${event.effectiveDirective} refused ${event.blockedURI || 'inline'}`);
+  });
+}
+
 class GamePage {
   // Serves `site`, starts Chromium and opens the page (at the path `at` of the site, or at `url`
   // with no server) at the size `viewport` (CSS pixels), or as `device` shows it (one of
@@ -79,6 +87,7 @@ class GamePage {
     if (device) await page.emulate(device);
     else await page.setViewport(viewport);
     await page.evaluateOnNewDocument(recordFirstFrame);
+    await page.evaluateOnNewDocument(recordPolicyViolations);
     if (beforeLoad) await page.evaluateOnNewDocument(beforeLoad);
     const game = new GamePage(server, chromiumRun, page, palette);
     page.on('pageerror', (error) => game.errors.push(String(error)));
@@ -103,6 +112,14 @@ class GamePage {
   async close() {
     await this.chromium.close();
     await this.server?.close();
+  }
+
+  // Fails when the page broke its Content-Security-Policy since it loaded, or (unless `errors` is
+  // false) reported an error.
+  async checkNoErrorsOrViolations(what = 'the page', { errors = true } = {}) {
+    const violations = await this.page.evaluate(() => window.policyViolations || []);
+    if (errors && this.errors.length > 0) throw new Error(`${what} reported errors: ${this.errors.join('; ')}`);
+    if (violations.length > 0) throw new Error(`${what} broke its Content-Security-Policy: ${violations.join('; ')}`);
   }
 
   // The screen canvas as colour indices (255 where a colour is none of the palette's).

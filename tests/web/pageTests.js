@@ -213,6 +213,7 @@ const scenarios = {
     const row23 = play.lastTexts.verdict[matched[0]][22];
     check(/Right/.test(row23), `the answer ${matched[0]} was judged: ${row23.trim()}`);
     console.log(`the page's answer was ${matched[0]}, judged Right`);
+    await game.checkNoErrorsOrViolations('in a whole game, the page');
   },
 };
 

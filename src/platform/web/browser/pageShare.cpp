@@ -15,6 +15,7 @@ EM_JS(void, takeCodeFromPage, (char* buffer, int size), { stringToUTF8(gameShare
 EM_JS(void, showOfferOnPage, (const char* code), { gameShare.showOffer(UTF8ToString(code)); });
 EM_JS(void, showNoticeOnPage, (const char* sentence), { gameShare.showNotice(UTF8ToString(sentence)); });
 EM_JS(void, askOnPage, (), { gameShare.askToOpen(); });
+EM_JS(void, withdrawQuestionOnPage, (), { gameShare.withdrawQuestion(); });
 
 std::string codeFromPage() {
   char buffer[4 * longestShareCode] = {};
@@ -61,9 +62,21 @@ void PageShare::showOffer(const Program& program) {
   showOfferOnPage(offered_.c_str());
 }
 
-void PageShare::forget() {
-  asked_.reset();
+void PageShare::ended() {
+  if (asked_) {
+    waiting_ = std::move(asked_);
+    asked_.reset();
+    withdrawQuestionOnPage();
+  }
   opening_.reset();
   offered_.clear();
   showOfferOnPage("");
+}
+
+void PageShare::started(Program& program) {
+  if (waiting_) {
+    opening_.emplace(std::move(*waiting_));
+    waiting_.reset();
+  }
+  codeArrived(program);
 }
