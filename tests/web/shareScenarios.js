@@ -256,3 +256,6 @@ module.exports = function shareScenarios(context) {
     },
   };
 };
+
+// For the tests of the other browsers (enginesTests.js).
+Object.assign(module.exports, { classicCode, classicReviewLines, screenChanged, checkSameReplay, answerLine });
