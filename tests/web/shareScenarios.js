@@ -233,9 +233,9 @@ module.exports = function shareScenarios(context) {
       await game.page.waitForFunction(() => !document.getElementById('ended').hidden, { timeout: 5000 });
       check(await game.page.evaluate(() => document.getElementById('shareQuestion').hidden),
             'the question stays shown once the game it would end has ended');
-      const ended = await game.screen();
+      // The game starts again on a black canvas: the review is there once "Answer is" has ink.
       await game.page.click('#again');
-      checkSameReplay(await screenChanged(game, ended, answerLine), review, 'the review of the code asked about before F10');
+      checkSameReplay(await screenChanged(game, null, answerLine), review, 'the review of the code asked about before F10');
       check(await shareCodeShown(game) === classicCode, 'the page offers another code than the one asked about');
     },
 
