@@ -3,8 +3,8 @@
 // the same for every character that no code uses.
 #include <gtest/gtest.h>
 
-#include "review/share/pastedShareCode.h"
-#include "review/share/shareCode.h"
+#include "share/pastedShareCode.h"
+#include "share/shareCode.h"
 
 namespace {
 

@@ -2,9 +2,9 @@
 
 #include <emscripten/emscripten.h>
 
-#include "review/opening/shareOffer.h"
-#include "review/share/pastedShareCode.h"
-#include "review/share/shareText.h"
+#include "share/pastedShareCode.h"
+#include "share/shareText.h"
+#include "sharing/shareOffer.h"
 
 namespace {
 
