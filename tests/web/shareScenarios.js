@@ -211,12 +211,16 @@ module.exports = function shareScenarios(context) {
       const said = await game.page.$eval('#shareNotice', (notice) => notice.textContent);
       check(said === 'This game code holds a character that game codes do not use: character 9 of the code, "0".',
             `a damaged code pasted gives "${said}"`);
-      check(await game.page.evaluate(() => document.activeElement.id) === 'view', 'the canvas has no focus after a paste');
+      const kept = await game.page.evaluate(() => [document.activeElement.id, document.getElementById('pasted').value]);
+      check(JSON.stringify(kept) === JSON.stringify(['pasted', `Here is my game: ${damaged}.`]),
+            `after a refused paste the focus and the field are ${JSON.stringify(kept)}, not the field with the text to mend`);
+      await game.page.evaluate(() => { document.getElementById('pasted').value = ''; });
       const startUp = await game.screen();
       await paste(`... G1.${classicCode.slice(3)}.`);
       checkSameReplay(await screenChanged(game, startUp, answerLine), review, 'the review of the code pasted from a sentence');
       check(await game.page.$eval('#shareNotice', (notice) => notice.textContent) === '', 'the sentence stays after a good code');
       check(await game.page.$eval('#pasted', (field) => field.value) === '', 'the field keeps the code it opened');
+      check(await game.page.evaluate(() => document.activeElement.id) === 'view', 'the canvas has no focus after the code opened');
     },
 
     // A code arriving during a game asks; F10 then ends that game, so the question no longer

@@ -57,6 +57,8 @@ var gameShare = (function () {
     event.preventDefault();
     if (!pasted.value.trim()) return;
     arrived(pasted.value);
+    // Refused (the game has said why at once): the text stays, to be mended.
+    if (gameReady && notice.textContent) return;
     pasted.value = '';
     view.focus();
   });
