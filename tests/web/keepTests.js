@@ -15,7 +15,8 @@ const context = browserTest('keepTests.js', 'twelveballs.wasm');
 const { site } = context;
 
 // In the page before its scripts: what the live region says is gathered in window.heard, and
-// when the page is left, the screen canvas as it was last shown is put aside for the next load.
+// when the page is left, the screen canvas as it was last shown is put aside for the next load
+// (its RGBA bytes as the character codes of a text).
 function watchThePage() {
   window.heard = [];
   document.addEventListener('DOMContentLoaded', () => {
@@ -24,34 +25,27 @@ function watchThePage() {
       .observe(speech, { childList: true, characterData: true, subtree: true });
     // Registered after the page's own listener, which keeps the run.
     window.addEventListener('pagehide', () => {
-      sessionStorage.setItem('screenLeft', document.getElementById('screen').toDataURL());
+      const screen = document.getElementById('screen');
+      const data = screen.getContext('2d').getImageData(0, 0, screen.width, screen.height).data;
+      let text = '';
+      for (let i = 0; i < data.length; i += 8192) text += String.fromCharCode(...data.subarray(i, i + 8192));
+      sessionStorage.setItem('screenLeft', text);
     });
   });
 }
 
-// The screen put aside when the page was left, as colour indices ('A' + index text, as canvasText).
+// The screen put aside when the page was left, as colour indices (255: none of the palette's).
 async function screenLeft(game) {
-  const url = await game.page.evaluate(() => sessionStorage.getItem('screenLeft'));
-  check(url, 'the screen was not put aside when the page was left');
-  const text = await game.page.evaluate(async (url, palette) => {
-    const image = new Image();
-    image.src = url;
-    await image.decode();
-    const canvas = document.createElement('canvas');
-    canvas.width = image.width;
-    canvas.height = image.height;
-    const drawing = canvas.getContext('2d');
-    drawing.drawImage(image, 0, 0);
-    const data = drawing.getImageData(0, 0, canvas.width, canvas.height).data;
-    const index = new Map(palette.map((rgb, i) => [rgb, i]));
-    let text = '';
-    for (let p = 0; p < data.length; p += 4) {
-      const i = index.get((data[p] << 16) | (data[p + 1] << 8) | data[p + 2]);
-      text += String.fromCharCode(65 + (i === undefined ? 255 : i));
-    }
-    return text;
-  }, url, game.palette);
-  return game.indicesOf(text);
+  const text = await game.page.evaluate(() => sessionStorage.getItem('screenLeft'));
+  check(text, 'the screen was not put aside when the page was left');
+  const index = new Map(game.palette.map((rgb, i) => [rgb, i]));
+  const indices = new Uint8Array(text.length / 4);
+  for (let p = 0; p < indices.length; ++p) {
+    const rgb = (text.charCodeAt(4 * p) << 16) | (text.charCodeAt(4 * p + 1) << 8) | text.charCodeAt(4 * p + 2);
+    const i = text.charCodeAt(4 * p + 3) === 255 ? index.get(rgb) : undefined;
+    indices[p] = i === undefined ? 255 : i;
+  }
+  return indices;
 }
 
 const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));

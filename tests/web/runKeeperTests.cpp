@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "game/state/sharedGameState.h"
+#include "state/sharedGameState.h"
 #include "platform/web/runKeeper.h"
-#include "review/opening/sharedGameOpening.h"
-#include "review/share/shareCode.h"
+#include "sharing/sharedGameOpening.h"
+#include "share/shareCode.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "platform/web/keptRunSentences.h"
 
-#include "screen/display/rounding.h"
+#include "display/rounding.h"
 
 std::string backToRunSentence(const GameState& state) {
   std::string sentence = "Back to game #" + std::to_string(roundHalfEven(state.gameNo));

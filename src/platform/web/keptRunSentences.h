@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "game/state/gameState.h"
+#include "state/gameState.h"
 
 // "Back to game #3, weighing 2." ("Back to game #3." before its first weighing).
 std::string backToRunSentence(const GameState& state);

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "engine/waits.h"
-#include "game/state/sharedGameState.h"
-#include "review/share/shareCode.h"
+#include "state/sharedGameState.h"
+#include "share/shareCode.h"
 
 void RunKeeper::attach(Program& program) {
   program.display.keyboard().keepPresses(&pressed_);

@@ -14,8 +14,8 @@
 
 #include "engine/engine.h"
 #include "platform/web/runLog.h"
-#include "screen/display/backend.h"
-#include "shell/program.h"
+#include "display/backend.h"
+#include "program/shell/program.h"
 
 // One time for the whole of a run of the engine.
 class RunClock final : public Clock {

@@ -16,7 +16,7 @@
 #include <string_view>
 #include <vector>
 
-#include "screen/display/keyboard/keyPress.h"
+#include "keyboard/keyPress.h"
 
 struct RunStep {
   std::uint32_t onTimeRunsBefore = 0;  // runs on time with no key, since the step before

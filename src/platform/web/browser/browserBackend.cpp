@@ -2,8 +2,8 @@
 
 #include <emscripten/emscripten.h>
 
+#include "display/display.h"
 #include "platform/web/browser/pageBridge.h"
-#include "screen/display/display.h"
 
 std::uint64_t BrowserBackend::nowUs() { return static_cast<std::uint64_t>(emscripten_get_now() * 1000.0); }
 

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "screen/display/screen.h"
+#include "display/screen.h"
 
 namespace {
 
@@ -27,6 +27,7 @@ EM_JS(void, takeCodeFromPage, (char* buffer, int size), { stringToUTF8(gameShare
 EM_JS(void, showOfferOnPage, (const char* code), { gameShare.showOffer(UTF8ToString(code)); });
 EM_JS(void, showNoticeOnPage, (const char* sentence), { gameShare.showNotice(UTF8ToString(sentence)); });
 EM_JS(void, askToOpenOnPage, (), { gameShare.askToOpen(); });
+EM_JS(void, withdrawQuestionOnPage, (), { gameShare.withdrawQuestion(); });
 EM_JS(int, readKeptRunOnPage, (), { return gameKeep.read(); });
 EM_JS(int, keptRunLengthOnPage, (), { return lengthBytesUTF8(gameKeep.lastRead()); });
 EM_JS(void, copyKeptRunFromPage, (char* buffer, int size), { stringToUTF8(gameKeep.lastRead(), buffer, size); });
@@ -72,6 +73,7 @@ std::string pageTakeCode(std::size_t longest) {
 void pageShowOffer(const std::string& code) { showOfferOnPage(code.c_str()); }
 void pageShowNotice(std::string_view sentence) { showNoticeOnPage(std::string(sentence).c_str()); }
 void pageAskToOpen() { askToOpenOnPage(); }
+void pageWithdrawQuestion() { withdrawQuestionOnPage(); }
 
 KeptRun pageReadKeptRun() {
   const auto read = static_cast<KeptRunRead>(readKeptRunOnPage());
@@ -99,6 +101,10 @@ EMSCRIPTEN_KEEPALIVE int gameShareCodeArrived() {
 }
 EMSCRIPTEN_KEEPALIVE int gameShareOpenAgreed() {
   connected->shareOpenAgreed();
+  return 0;
+}
+EMSCRIPTEN_KEEPALIVE int gameShareOpenDeclined() {
+  connected->shareOpenDeclined();
   return 0;
 }
 EMSCRIPTEN_KEEPALIVE int gameKeepRun() {

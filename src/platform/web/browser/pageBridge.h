@@ -26,9 +26,11 @@ class PageRequests {
   // A tap at (x, y) in screen pixels: the key-bar key it pressed, 0 for none.
   virtual int tap(int xPx, int yPx) = 0;
   virtual InputMode inputMode() const = 0;
-  // share.js: the page's fragment holds a new code; the player agreed to open the one asked about.
+  // share.js: a code has come (in the page's fragment or pasted); the player agreed to open the
+  // one asked about, or declined.
   virtual void shareCodeArrived() = 0;
   virtual void shareOpenAgreed() = 0;
+  virtual void shareOpenDeclined() = 0;
   // keep.js: the page is being hidden or left: what is not kept yet of the run is kept now.
   virtual void keepRun() = 0;
   // keep.js: the player asked for a new program after the end (the kept run is the ended one
@@ -65,6 +67,8 @@ std::string pageTakeCode(std::size_t longest);
 void pageShowOffer(const std::string& code);
 void pageShowNotice(std::string_view sentence);
 void pageAskToOpen();
+// share.js: the question asked no longer applies.
+void pageWithdrawQuestion();
 
 // keep.js: the run the browser keeps for the page (runLog.h's text), the browser's answer to
 // keeping one, and the sentence beside the screen that says why no run is kept ('' for none).

@@ -11,20 +11,24 @@ std::string joined(const std::vector<std::string>& parts, const char* between) {
   return text;
 }
 
+Progress progressOf(const Program& program) {
+  return {program.engine.boundaryCount(), program.engine.waiting() == Engine::Waiting::Key};
+}
+
 }  // namespace
 
 void PageNarration::look(const Program& program) {
-  const Progress progress{program.engine.boundaryCount(), program.engine.waiting() == Engine::Waiting::Key};
-  const Narration narration = narrator_.observe(readScreen(program.display), program.state, progress);
-  unsaid_.insert(unsaid_.end(), narration.sentences.begin(), narration.sentences.end());
+  say(narrator_.observe(readScreen(program.display), program.state, progressOf(program)).sentences);
+}
+
+// A run's sentences as one message; the page speaks the messages of a frame one after another.
+void PageNarration::say(const std::vector<std::string>& sentences) {
+  if (!sentences.empty()) pageSay(joined(sentences, " "));
 }
 
 void PageNarration::afterRun(const Program& program) {
-  const Progress progress{program.engine.boundaryCount(), program.engine.waiting() == Engine::Waiting::Key};
-  Narration narration = narrator_.observe(readScreen(program.display), program.state, progress);
-  unsaid_.insert(unsaid_.end(), narration.sentences.begin(), narration.sentences.end());
-  if (!unsaid_.empty()) pageSay(joined(unsaid_, " "));
-  unsaid_.clear();
+  Narration narration = narrator_.observe(readScreen(program.display), program.state, progressOf(program));
+  say(narration.sentences);
   // The first run of a program replaces what an earlier program left on the page.
   if (!shownOnce_ || narration.record != record_) {
     record_ = std::move(narration.record);
@@ -38,8 +42,8 @@ void PageNarration::afterRun(const Program& program) {
 }
 
 void PageNarration::resumed(const Program& program, const std::string& sentence) {
-  look(program);
-  unsaid_ = {sentence};
+  narrator_.observe(readScreen(program.display), program.state, progressOf(program));
+  say({sentence});
 }
 
 void PageNarration::ended() { pageSay(std::string(Narrator::endSentence)); }

@@ -1,40 +1,41 @@
 #include "platform/web/browser/pageShare.h"
 
 #include "platform/web/browser/pageBridge.h"
-#include "review/opening/shareOffer.h"
-#include "review/share/shareText.h"
+#include "share/pastedShareCode.h"
+#include "share/shareText.h"
+#include "sharing/shareOffer.h"
 
 void PageShare::codeArrived(Program& program, std::string_view alreadyOpened) {
-  const std::string code = pageTakeCode(longestShareCode);
-  if (code.empty() || code == alreadyOpened) return;
-  ShareReading read = readShareCode(code);
+  // A text longer than what is taken (room for a code with a link's address and a sentence
+  // around it) is cut, and still refused as too long.
+  const std::string code = pageTakeCode(4 * longestShareCode - 2);
+  if (code.empty()) return;
+  ShareReading read = readShareCodeInText(code);
   if (!read.game) {
-    pageShowNotice(refusalSentence(read.refusal));
+    pageShowNotice(read.refusalSentence());
     return;
   }
+  if (!alreadyOpened.empty() && makeShareCode(*read.game) == alreadyOpened) return;
   pageShowNotice("");
   if (gameInProgress(program)) {
     asked_ = std::move(read.game);
-    askedCode_ = code;
     pageAskToOpen();
     return;
   }
   opening_.emplace(std::move(*read.game));
-  openingCode_ = code;
 }
 
 void PageShare::openAgreed() {
   if (!asked_) return;
   opening_.emplace(std::move(*asked_));
-  openingCode_ = std::move(askedCode_);
   asked_.reset();
 }
 
-bool PageShare::advance(Program& program, std::string& stored) {
+bool PageShare::advance(Program& program, bool& stored) {
   if (!opening_) return false;
   const bool storedBefore = opening_->stored();
   const SharedGameOpening::Step step = opening_->advance(program);
-  if (!storedBefore && opening_->stored()) stored = openingCode_;
+  stored = !storedBefore && opening_->stored();
   if (step == SharedGameOpening::Step::Done) opening_.reset();
   return step == SharedGameOpening::Step::KeysPressed;
 }
@@ -46,9 +47,21 @@ void PageShare::showOffer(const Program& program) {
   pageShowOffer(offered_);
 }
 
-void PageShare::forget() {
-  asked_.reset();
+void PageShare::ended() {
+  if (asked_) {
+    waiting_ = std::move(asked_);
+    asked_.reset();
+    pageWithdrawQuestion();
+  }
   opening_.reset();
   offered_.clear();
   pageShowOffer("");
+}
+
+void PageShare::started(Program& program, std::string_view alreadyOpened) {
+  if (waiting_) {
+    opening_.emplace(std::move(*waiting_));
+    waiting_.reset();
+  }
+  codeArrived(program, alreadyOpened);
 }

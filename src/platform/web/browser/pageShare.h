@@ -1,34 +1,39 @@
 #pragma once
 // Sharing on the page (page/share.js): a code in the page's fragment, at load or changed since,
 // is opened into its review; "Share this game" is shown for the game on screen when there is one
-// to share (review/opening/shareOffer.h).
+// to share (sharing/shareOffer.h).
 
 #include <optional>
 #include <string>
+#include <string_view>
 
-#include "review/opening/sharedGameOpening.h"
+#include "sharing/sharedGameOpening.h"
 
 class PageShare {
  public:
   // Takes the code the page holds, if any: a bad one shows its sentence beside the canvas and the
   // game goes on; a good one opens at once, or, during a game with a record, once the player
   // agrees to the page's question.
-  // A code equal to `alreadyOpened` is let go (the page was loaded again with it).
+  // A code of the game `alreadyOpened` (a share code) is let go: the page was loaded again with it.
   void codeArrived(Program& program, std::string_view alreadyOpened = {});
-  // The player agreed to open the code asked about.
+  // The player agreed to open the code asked about, or declined (it is dropped).
   void openAgreed();
+  void openDeclined() { asked_.reset(); }
   // After the engine has blocked: presses the opening's next keys. True when the engine is to run
-  // again. Gives in `stored` the code of the shared game when it was stored in the program now.
-  bool advance(Program& program, std::string& stored);
+  // again. `stored` is set when the shared game was stored in the program now.
+  bool advance(Program& program, bool& stored);
   // Shows or hides "Share this game" for what is on screen now, when that changed.
   void showOffer(const Program& program);
-  // A new program: nothing is being opened, asked about or offered.
-  void forget();
+  // The program has ended: nothing is being opened or offered. A question still open no longer
+  // applies and is withdrawn; its game waits for the next start.
+  void ended();
+  // A new program: it opens the game that waits, if any, and else the code the page holds (but
+  // the game `alreadyOpened`, as codeArrived).
+  void started(Program& program, std::string_view alreadyOpened = {});
 
  private:
   std::optional<SharedGame> asked_;
+  std::optional<SharedGame> waiting_;
   std::optional<SharedGameOpening> opening_;
-  std::string askedCode_;    // the code of asked_
-  std::string openingCode_;  // the code of opening_
   std::string offered_;
 };

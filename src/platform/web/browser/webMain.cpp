@@ -38,7 +38,8 @@
 #include "platform/web/keyBarReading.h"
 #include "platform/web/keptRunSentences.h"
 #include "platform/web/runKeeper.h"
-#include "shell/program.h"
+#include "program/shell/program.h"
+#include "state/sharedGameState.h"
 
 namespace {
 
@@ -76,8 +77,7 @@ class Page final : public PageRequests {
     pageShowStarted();
     shownMode_.reset();
     showInputMode();
-    share_.forget();
-    share_.codeArrived(*program_, keeper_.lastShared());
+    share_.started(*program_, keeper_.lastShared());
     requestFrame();
   }
 
@@ -90,6 +90,7 @@ class Page final : public PageRequests {
     share_.openAgreed();
     requestFrame();
   }
+  void shareOpenDeclined() override { share_.openDeclined(); }
   void keepRun() override {
     if (program_) writeRun();
   }
@@ -137,10 +138,10 @@ class Page final : public PageRequests {
     const std::uint64_t now = nowUs();
     Engine::Blocked blocked = run(now);
     bool step = keeper_.lastRunWasStep();
-    std::string stored;
+    bool stored = false;
     while (blocked.reason != Engine::Blocked::Reason::Quit && share_.advance(*program_, stored)) {
-      if (!stored.empty()) keeper_.sharedGameStored(std::move(stored));
-      stored.clear();
+      // The shared game stored between two runs is kept as its code (the game before the current).
+      if (stored) keeper_.sharedGameStored(shareCodeOf(program_->state, program_->state.gameNo - 1).value_or(""));
       narration_.look(*program_);  // each screen on the way to a shared game's review
       // Each run at its own time: the opening's keys come as the program's pauses let them.
       blocked = run(nowUs());
@@ -150,7 +151,7 @@ class Page final : public PageRequests {
       endRun();
       program_.reset();
       showInputMode();
-      share_.forget();
+      share_.ended();
       pageShowEnded();
       narration_.ended();
       return;
@@ -201,8 +202,7 @@ class Page final : public PageRequests {
   // One run of the engine at `now`, kept.
   Engine::Blocked run(std::uint64_t now) {
     keeper_.beforeRun(now);
-    LiveRunClock clock(now, [this] { return nowUs(); });
-    const Engine::Blocked blocked = program_->engine.runUntilBlocked(clock);
+    const Engine::Blocked blocked = program_->engine.runUntilBlocked(backend_);
     keeper_.afterRun(blocked);
     return blocked;
   }

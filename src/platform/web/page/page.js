@@ -1,13 +1,14 @@
 // The page around the game (put ahead of the generated script, after bridge.js): the screen
-// canvas, which holds the game's picture at one canvas pixel per screen pixel (its size comes
-// from the game at start-up), and the visible canvas, which shows
-// it at 4:3 with sharp scaling; the focus hint, full screen and the page shown once the game has
+// canvas, which holds the game's picture at one canvas pixel per screen pixel (black from the
+// load, at the size the game gives at start-up), and the visible canvas, which shows it at 4:3
+// with sharp scaling; the focus hint, full screen and the page shown once the game has
 // ended. The game calls gamePage.showRect, toggleFullScreen, showEnded and showStarted.
 var gamePage = (function () {
-  let screenWidth = 0, screenHeight = 0;  // the game's, once it has started
   const stage = document.getElementById('stage');
   const view = document.getElementById('view');
   const screen = document.getElementById('screen');
+  // The blank canvas's size until the game gives its own at start-up.
+  let screenWidth = screen.width, screenHeight = screen.height;
   const hint = document.getElementById('hint');
   const ended = document.getElementById('ended');
   const screenContext = screen.getContext('2d');
@@ -44,8 +45,19 @@ var gamePage = (function () {
     showOnView(0, 0, screenWidth, screenHeight);
   }
 
-  view.addEventListener('focus', () => { hint.hidden = true; });
-  view.addEventListener('blur', () => { hint.hidden = !ended.hidden; });  // no hint once ended
+  // The hint shows whenever the keys do not reach the game: the canvas (or the system keyboard's
+  // field, touch.js) has lost the focus, or the page itself has, to the browser's own window or
+  // another; a browser that has not yet given the page the keyboard keeps F1 and the rest for
+  // itself. No hint once the game has ended.
+  const typing = document.getElementById('typing');
+  function showHint() {
+    const keysReachGame = document.activeElement === view || document.activeElement === typing;
+    hint.hidden = (document.hasFocus() && keysReachGame) || !ended.hidden || view.hidden;
+  }
+  document.addEventListener('focusin', showHint);
+  document.addEventListener('focusout', () => setTimeout(showHint));  // once the focus has moved
+  window.addEventListener('focus', showHint);
+  window.addEventListener('blur', showHint);
   hint.addEventListener('click', () => view.focus());
   document.getElementById('full').addEventListener('click', () => { toggleFullScreen(); view.focus(); });
 
@@ -54,6 +66,7 @@ var gamePage = (function () {
     else if (stage.requestFullscreen) stage.requestFullscreen().catch(() => {});
   }
 
+  clearToBlack();
   gameBridge.whenStarted((numbers) => {
     ({ screenWidth, screenHeight } = numbers);
     screen.width = screenWidth;
@@ -62,6 +75,7 @@ var gamePage = (function () {
     layout();
     new ResizeObserver(layout).observe(stage);
   });
+  showHint();
 
   return {
     showRect(rgba, x, y, width, height) {
@@ -83,6 +97,7 @@ var gamePage = (function () {
       ended.hidden = true;
       view.hidden = false;
       view.focus();
+      showHint();
     },
   };
 })();
