@@ -23,7 +23,7 @@ class Keyboard {
   // keys are kept and further ones dropped when it is full).
   void pressKey(KeyPress key);
   // Every press from now on is also added to `log`, in order (null: none is): the page keeps its
-  // run by the keys it was given (platform/web/runKeeper.h).
+  // run by the keys it was given (platform/web/keep/runKeeper.h).
   void keepPresses(std::vector<KeyPress>* log) { pressLog_ = log; }
   // Never waits: "" when no key is queued, else the key's character, or "\0" and the scan code.
   std::string pollKey();

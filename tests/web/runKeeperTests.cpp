@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "state/sharedGameState.h"
-#include "platform/web/runKeeper.h"
+#include "platform/web/keep/runKeeper.h"
 #include "sharing/sharedGameOpening.h"
 #include "share/shareCode.h"
 

@@ -36,8 +36,8 @@
 #include "platform/web/frameSchedule.h"
 #include "platform/web/inputMode.h"
 #include "platform/web/keyBarReading.h"
-#include "platform/web/keptRunSentences.h"
-#include "platform/web/runKeeper.h"
+#include "platform/web/keep/keptRunSentences.h"
+#include "platform/web/keep/runKeeper.h"
 #include "program/shell/program.h"
 #include "state/sharedGameState.h"
 

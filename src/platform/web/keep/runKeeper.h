@@ -13,7 +13,7 @@
 #include <optional>
 
 #include "engine/engine.h"
-#include "platform/web/runLog.h"
+#include "platform/web/keep/runLog.h"
 #include "display/backend.h"
 #include "program/shell/program.h"
 

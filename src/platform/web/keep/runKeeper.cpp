@@ -1,4 +1,4 @@
-#include "platform/web/runKeeper.h"
+#include "platform/web/keep/runKeeper.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "platform/web/keptRunSentences.h"
+#include "platform/web/keep/keptRunSentences.h"
 
 #include "display/rounding.h"
 

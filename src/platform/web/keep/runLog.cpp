@@ -1,4 +1,4 @@
-#include "platform/web/runLog.h"
+#include "platform/web/keep/runLog.h"
 
 #include <charconv>
 #include <cstdio>
