@@ -223,6 +223,43 @@ const scenarios = {
     }
   },
 
+  // F10 ends the run: the ended page offers to go back to it. Back brings the run as it stood
+  // before F10 (its screen, and the spoken channel says so); after a second F10, Start again
+  // begins a new run: the golden start-up screen.
+  async EndingKeepsTheRunApartBackBringsItBackStartAgainBeginsANewOne() {
+    const game = await context.open({ beforeLoad: watchThePage });
+    try {
+      await game.firstFrame();
+      await startGame(game);
+      await weighAgainstB(game);
+      const before = await game.screen();
+      await game.press('F10');
+      await game.page.waitForSelector('#ended:not([hidden]) #back:not([hidden])', { timeout: 10000 })
+        .catch(() => { throw new Error('the ended page offers no way back to the run'); });
+      check(await game.page.evaluate((item) => localStorage.getItem(item), keptRunItem) === null,
+            'a run is still kept after the end');
+      await game.forgetFirstFrame();
+      await game.page.click('#back');
+      const back = differences(await game.firstFrame(), before, titleBand);
+      check(back.count === 0, `back to the run that ended, ${back.count} pixels differ from the screen before F10, the first at ${back.first}`);
+      await heard(game, /^Back to game #1, weighing 1\./);
+      await giveVerdict(game);
+
+      await game.press('F10');
+      await game.page.waitForSelector('#ended:not([hidden])', { timeout: 10000 });
+      await game.forgetFirstFrame();
+      await game.page.click('#again');
+      const fresh = differences(await game.firstFrame(), context.golden.indices);
+      check(fresh.count === 0, `after Start again ${fresh.count} pixels of the first frame differ from the golden start-up screen`);
+      check(game.errors.length === 0, `the page reported errors: ${game.errors.join('; ')}`);
+    } catch (error) {
+      await game.page.screenshot({ path: context.failurePath }).catch(() => {});
+      throw error;
+    } finally {
+      await game.close();
+    }
+  },
+
   // Storage that cannot keep the run, or that holds what is no run of this version: the golden
   // start-up screen of a new run, one sentence beside it, and the game plays.
   async StorageRefusedFullOrDamagedGivesANewRunAndOneSentence() {
