@@ -25,6 +25,21 @@ package_packages=(
   lintian desktop-file-utils appstream
 )
 
+# The Windows build (scripts/windows) and its tests under Wine: the MinGW-w64 cross compiler, Wine
+# to run the result, and what unpacks SDL2's Debian source package, which it is built from.
+windows_packages=(
+  g++-mingw-w64-x86-64 binutils-mingw-w64-x86-64
+  wine wine64
+  dpkg-dev xz-utils
+  icoutils                                # the tests read the icons out of twelveballs.exe
+  cmake ninja-build
+)
+
+# A release (scripts/release): zip writes the page's and the Windows zips without extra fields.
+release_packages=(
+  zip
+)
+
 # The browser build (scripts/web): emscripten compiles the game to WebAssembly.
 web_packages=(
   emscripten

@@ -2,6 +2,8 @@
 // Help, the version and refusals of unknown arguments are printed without opening a window.
 // With --narrate, what the screen shows is also written as sentences on standard output; with
 // --open CODE, the game starts in the review of the shared game whose code is CODE.
+#include <SDL_main.h>  // on Windows, SDL's WinMain starts the program and calls this main
+
 #include <cstdio>
 #include <vector>
 
