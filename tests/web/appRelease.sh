@@ -21,6 +21,10 @@ if ! git -C "$repo" rev-parse --verify -q HEAD >/dev/null; then
   echo "SKIPPED: $repo is not a git checkout with a commit, which a release is built from"
   exit 77
 fi
+# The package tests of any work tree on this machine install and remove the game: the lock they
+# take keeps them away while the installed copy is watched.
+exec 9>/tmp/twelveballs-package-test.lock
+flock -w 900 9 || fail "a package test held the lock for 15 minutes"
 installed_before="$(installed)"
 git clone -q --no-hardlinks "$repo" "$work/clone"
 "$work/clone/scripts/release" >"$work/release.log" 2>&1 || { cat "$work/release.log"; fail "scripts/release failed"; exit 1; }
