@@ -2,14 +2,13 @@
 // Help, the version and refusals of unknown arguments are printed without opening a window.
 // With --narrate, what the screen shows is also written as sentences on standard output; with
 // --open CODE, the game starts in the review of the shared game whose code is CODE.
-#include <SDL_main.h>  // on Windows, SDL's WinMain starts the program and calls this main
-
 #include <cstdio>
 #include <vector>
 
 #include "commandLine/commandLine.h"
 #include "narration/narratingBackend.h"
 #include "platform/loop/blockingLoop.h"
+#include "platform/sdl/programEntry.h"
 #include "platform/sdl/windowBackend.h"
 #include "review/opening/sharedGameOpening.h"
 #include "shell/program.h"
