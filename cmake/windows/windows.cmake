@@ -12,11 +12,10 @@ add_custom_command(OUTPUT ${iconFile}
                    DEPENDS ${CMAKE_CURRENT_LIST_DIR}/iconFile.sh ${iconPngs}
                    COMMENT "Making the Windows icon twelveballs.ico")
 # Resource 1, the first icon, is the one Windows shows for the program.
-file(WRITE ${CMAKE_CURRENT_BINARY_DIR}/twelveballs.rc "1 ICON \"twelveballs.ico\"\n")
+file(WRITE ${CMAKE_CURRENT_BINARY_DIR}/twelveballs.rc "1 ICON \"${iconFile}\"\n")
 set_source_files_properties(${CMAKE_CURRENT_BINARY_DIR}/twelveballs.rc PROPERTIES OBJECT_DEPENDS ${iconFile})
 enable_language(RC)
 target_sources(twelveballs PRIVATE ${CMAKE_CURRENT_BINARY_DIR}/twelveballs.rc)
-target_include_directories(twelveballs PRIVATE ${CMAKE_CURRENT_BINARY_DIR})
 
 set_target_properties(twelveballs PROPERTIES WIN32_EXECUTABLE ON)
 target_link_libraries(twelveballs PRIVATE SDL2::SDL2main)
