@@ -1,6 +1,7 @@
 # The Debian packages that the scripts need, one named list per purpose, and the functions that
-# install the missing ones. Sourced by scripts/play, scripts/test, scripts/package and scripts/web;
-# a new purpose gets a list of its own here and is named by the scripts that need it.
+# install the missing ones. Sourced by scripts/play, scripts/test, scripts/package, scripts/web,
+# scripts/windows and scripts/release; a new purpose gets a list of its own here and is named by
+# the scripts that need it.
 
 # Building and running the game: scripts/play (README.md names the same for a manual build).
 game_packages=(
