@@ -24,6 +24,11 @@ game_env=()
 start_game() {
   env "${game_env[@]}" "$game" "$@" 2>"$work/stderr" &
   game_pid=$!
+  find_window
+}
+
+# Waits for the game's window and gives it the focus.
+find_window() {
   window=$(timeout 20 xdotool search --sync --name '^Twelve Balls$' | head -1) || fail "no window"
   xdotool windowfocus --sync "$window" || true
 }
@@ -95,13 +100,11 @@ expect_change() {
   fail "the screen did not change after $2"
 }
 
-
 # The window's place and size on the screen: "X Y WIDTH HEIGHT".
 window_geometry() {
   xwininfo -id "$window" | awk '/Absolute upper-left X/ { x = $NF } /Absolute upper-left Y/ { y = $NF }
     /^ *Width:/ { w = $NF } /^ *Height:/ { h = $NF } END { print x, y, w, h }'
 }
-
 
 # The screenplay line that makes the odd ball ANSWER (such as CH): the letter's value picks the
 # ball, the second value the weight.
