@@ -10,6 +10,7 @@ const os = require('os');
 const path = require('path');
 const { browserTest, check } = require('./browserTest');
 const { GamePage, differences, keptRunItem, titleBand } = require('./pageDriver');
+const share = require('./shareScenarios');
 
 const context = browserTest('keepTests.js', 'twelveballs.wasm');
 const { site } = context;
@@ -220,6 +221,29 @@ const scenarios = {
       if (second) await second.close();
       await first.server.close();
       fs.rmSync(profile, { recursive: true, force: true, maxRetries: 10, retryDelay: 50 });
+    }
+  },
+
+  // A page opened at a share link shows the shared game's review; reloaded (the link still in
+  // its address), it comes back to that review and neither opens the link again nor asks to.
+  async AReloadAtAShareLinkComesBackWithoutOpeningItAgain() {
+    const game = await context.open({ beforeLoad: watchThePage, at: `#${share.classicCode}` });
+    try {
+      await share.screenChanged(game, null, share.answerLine);
+      await waitForMode(game, 'key');
+      await sleep(300);
+      await reloadComesBack(game, 'at a share link', /^Back to game #2\./);
+      await sleep(500);
+      const asked = await game.page.$eval('#shareQuestion', (question) => !question.hidden);
+      check(!asked, 'the reloaded page asks to open the link it opened before');
+      check(await game.page.evaluate(() => window.heard.length) === 1,
+            `after the reload the page said more than where it is: ${await game.page.evaluate(() => JSON.stringify(window.heard))}`);
+      check(game.errors.length === 0, `the page reported errors: ${game.errors.join('; ')}`);
+    } catch (error) {
+      await game.page.screenshot({ path: context.failurePath }).catch(() => {});
+      throw error;
+    } finally {
+      await game.close();
     }
   },
 
