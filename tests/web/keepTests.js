@@ -159,22 +159,30 @@ async function reloadComesBack(game, what, back) {
   check(await game.page.$eval('#keepNotice', (notice) => notice.textContent) === '', `${what}: a notice is shown`);
 }
 
+// Plays `play` on `game`, then checks that the page reported no error; on a failure, a
+// screenshot of the page, and the error named by `what`. The browser closes in any case.
+async function playing(game, what, play) {
+  try {
+    await play();
+    check(game.errors.length === 0, `the page reported errors: ${game.errors.join('; ')}`);
+  } catch (error) {
+    await game.page.screenshot({ path: context.failurePath }).catch(() => {});
+    throw what ? new Error(`${what}: ${error.message}`) : error;
+  } finally {
+    await game.close();
+  }
+}
+
 const scenarios = {
   async AReloadAtEachKindOfMomentComesBackAndPlaysOnToAVerdict() {
     for (const moment of moments) {
       const game = await context.open({ beforeLoad: watchThePage });
-      try {
+      await playing(game, moment.name, async () => {
         await game.firstFrame();
         await moment.reach(game);
         await reloadComesBack(game, moment.name, /^Back to game #\d+(, weighing \d+)?\./);
         await moment.playOn(game);
-        check(game.errors.length === 0, `${moment.name}: the page reported errors: ${game.errors.join('; ')}`);
-      } catch (error) {
-        await game.page.screenshot({ path: context.failurePath }).catch(() => {});
-        throw new Error(`${moment.name}: ${error.message}`);
-      } finally {
-        await game.close();
-      }
+      });
     }
   },
 
@@ -228,7 +236,7 @@ const scenarios = {
   // its address), it comes back to that review and neither opens the link again nor asks to.
   async AReloadAtAShareLinkComesBackWithoutOpeningItAgain() {
     const game = await context.open({ beforeLoad: watchThePage, at: `#${share.classicCode}` });
-    try {
+    await playing(game, null, async () => {
       await share.screenChanged(game, null, share.answerLine);
       await waitForMode(game, 'key');
       await sleep(300);
@@ -238,13 +246,7 @@ const scenarios = {
       check(!asked, 'the reloaded page asks to open the link it opened before');
       check(await game.page.evaluate(() => window.heard.length) === 1,
             `after the reload the page said more than where it is: ${await game.page.evaluate(() => JSON.stringify(window.heard))}`);
-      check(game.errors.length === 0, `the page reported errors: ${game.errors.join('; ')}`);
-    } catch (error) {
-      await game.page.screenshot({ path: context.failurePath }).catch(() => {});
-      throw error;
-    } finally {
-      await game.close();
-    }
+    });
   },
 
   // F10 ends the run: the ended page offers to go back to it. Back brings the run as it stood
@@ -252,7 +254,7 @@ const scenarios = {
   // begins a new run: the golden start-up screen.
   async EndingKeepsTheRunApartBackBringsItBackStartAgainBeginsANewOne() {
     const game = await context.open({ beforeLoad: watchThePage });
-    try {
+    await playing(game, null, async () => {
       await game.firstFrame();
       await startGame(game);
       await weighAgainstB(game);
@@ -275,13 +277,7 @@ const scenarios = {
       await game.page.click('#again');
       const fresh = differences(await game.firstFrame(), context.golden.indices);
       check(fresh.count === 0, `after Start again ${fresh.count} pixels of the first frame differ from the golden start-up screen`);
-      check(game.errors.length === 0, `the page reported errors: ${game.errors.join('; ')}`);
-    } catch (error) {
-      await game.page.screenshot({ path: context.failurePath }).catch(() => {});
-      throw error;
-    } finally {
-      await game.close();
-    }
+    });
   },
 
   // Storage that cannot keep the run, or that holds what is no run of this version: the golden
@@ -311,7 +307,7 @@ const scenarios = {
     for (const c of cases) {
       const beforeLoad = c.setUp || new Function(`try { localStorage.setItem(${JSON.stringify(keptRunItem)}, ${JSON.stringify(c.kept)}); } catch {}`);
       const game = await context.open({ beforeLoad });
-      try {
+      await playing(game, c.what, async () => {
         const first = await game.firstFrame();
         const found = differences(first, context.golden.indices);
         check(found.count === 0, `${c.what}: ${found.count} pixels of the first frame differ from the golden start-up screen`);
@@ -319,13 +315,7 @@ const scenarios = {
         await weighAgainstB(game);
         const notice = await game.page.$eval('#keepNotice', (element) => element.textContent);
         check(notice === c.sentence, `${c.what}: the page says "${notice}"`);
-        check(game.errors.length === 0, `${c.what}: the page reported errors: ${game.errors.join('; ')}`);
-      } catch (error) {
-        await game.page.screenshot({ path: context.failurePath }).catch(() => {});
-        throw new Error(`${c.what}: ${error.message}`);
-      } finally {
-        await game.close();
-      }
+      });
     }
   },
 };
