@@ -23,7 +23,6 @@
 #include <emscripten/html5.h>
 
 #include <algorithm>
-#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -53,19 +52,21 @@ constexpr std::uint64_t keepEveryUs = 250'000;
 // later one, where pauses start, is the page's clock as it goes.
 class LiveRunClock final : public Clock {
  public:
-  LiveRunClock(std::uint64_t startUs, std::function<std::uint64_t()> pageClock)
-      : startUs_(startUs), pageClock_(std::move(pageClock)) {}
+  // `pageClock` read `shiftUs` ahead of it.
+  LiveRunClock(std::uint64_t startUs, Clock& pageClock, std::uint64_t shiftUs)
+      : startUs_(startUs), pageClock_(pageClock), shiftUs_(shiftUs) {}
   std::uint64_t nowUs() override {
     if (first_) {
       first_ = false;
       return startUs_;
     }
-    return std::max(startUs_, pageClock_());
+    return std::max(startUs_, pageClock_.nowUs() + shiftUs_);
   }
 
  private:
   std::uint64_t startUs_;
-  std::function<std::uint64_t()> pageClock_;
+  Clock& pageClock_;
+  std::uint64_t shiftUs_;
   bool first_ = true;
 };
 
@@ -202,7 +203,8 @@ class Page final : public PageRequests {
   // One run of the engine at `now`, kept.
   Engine::Blocked run(std::uint64_t now) {
     keeper_.beforeRun(now);
-    const Engine::Blocked blocked = program_->engine.runUntilBlocked(backend_);
+    LiveRunClock clock(now, backend_, clockShiftUs_);
+    const Engine::Blocked blocked = program_->engine.runUntilBlocked(clock);
     keeper_.afterRun(blocked);
     return blocked;
   }

@@ -1,7 +1,6 @@
 #include "platform/web/keep/runLog.h"
 
 #include <charconv>
-#include <cstdio>
 #include <cstring>
 
 namespace {
@@ -11,9 +10,7 @@ namespace {
 bool plain(char c) { return c > ' ' && c < 127 && c != '%' && c != '~' && c != ',' && c != '|'; }
 
 void appendHex(std::string& text, std::uint32_t value, int digits) {
-  char buffer[9];
-  std::snprintf(buffer, sizeof buffer, "%0*x", digits, static_cast<unsigned>(value));
-  text += buffer;
+  for (int shift = 4 * (digits - 1); shift >= 0; shift -= 4) text += "0123456789abcdef"[(value >> shift) & 15];
 }
 
 // A float's bits and back (emscripten's C++ library has no std::bit_cast).
