@@ -1,28 +1,19 @@
 #include "engine/engine.h"
 
-#include <cstdio>
-#include <cstdlib>
 #include <exception>
+#include <utility>
 
 #include "engine/waits.h"
 #include "screen/display/backend.h"
 
 Engine::~Engine() { stop(); }
 
-void Engine::startAt(OpaqueFunction entry) {
+void Engine::startAt(Routine::Handle entry) {
   stop();
   launch(entry);
 }
 
-void Engine::launch(OpaqueFunction routine) {
-  const Routine::Handle root = makeRoutine_(context_, routine);
-  if (!root) {
-    // A programming error: nothing was named, or a routine of another context.
-    std::fputs("engine: a routine to start is missing or does not take this engine's context\n", stderr);
-    std::abort();
-  }
-  current_ = Suspended{root, root, nullptr};
-}
+void Engine::launch(Routine::Handle routine) { current_ = Suspended{routine, routine, nullptr}; }
 
 void Engine::destroy(Suspended& routine) {
   if (routine.root) routine.root.destroy();
@@ -30,7 +21,6 @@ void Engine::destroy(Suspended& routine) {
 }
 
 void Engine::stop() {
-  keyboard_.markKeyAwaited(false);
   destroy(current_);
   while (!stack_.empty()) {
     destroy(stack_.back().routine);
@@ -58,7 +48,7 @@ void Engine::interruptAt(std::coroutine_handle<> leaf) {
   event_ = Event::Interrupt;
 }
 
-void Engine::callAt(std::coroutine_handle<> leaf, OpaqueFunction callee) {
+void Engine::callAt(std::coroutine_handle<> leaf, Routine::Handle callee) {
   current_.leaf = leaf;
   callee_ = callee;
   event_ = Event::Call;
@@ -101,7 +91,7 @@ void Engine::startPendingKey() {
   const auto key = traps_.startable();
   if (!key) return;
   traps_.start(*key);
-  const OpaqueFunction handler = traps_.trap(*key).handler;
+  const Routine::Handle handler = makeHandler(*key);
   if (!handler) {
     // A key armed but not bound has nothing to run: it stays armed and changes nothing.
     traps_.liftHold(*key);
@@ -111,12 +101,12 @@ void Engine::startPendingKey() {
   launch(handler);
 }
 
-void Engine::finish(Next next) {
+void Engine::finish(Routine::Ending ending) {
   destroy(current_);
-  switch (next.kind) {
+  switch (ending.kind) {
     case Next::Kind::Return:
       if (stack_.empty()) {
-        if (idleRoutine_) launch(idleRoutine_);
+        if (const Routine::Handle idle = makeIdleRoutine()) launch(idle);
         return;
       }
       {
@@ -129,10 +119,10 @@ void Engine::finish(Next next) {
       return;
     case Next::Kind::RestartAt:
       if (!stack_.empty()) dropTop();
-      launch(next.target);
+      launch(ending.target);
       return;
     case Next::Kind::Into:
-      launch(next.target);
+      launch(ending.target);
       return;
     case Next::Kind::Quit:
       stop();
@@ -152,15 +142,15 @@ Engine::Blocked Engine::runUntilBlocked(Clock& clock) {
           startPendingKey();
           continue;
         case Wait::Outcome::BlockTime:
-          return blockedOn({Blocked::Reason::Time, result.deadlineUs});
+          return {Blocked::Reason::Time, result.deadlineUs};
         case Wait::Outcome::BlockInput:
-          return blockedOn({Blocked::Reason::Input, 0});
+          return {Blocked::Reason::Input, 0};
       }
     }
     event_ = Event::None;
     current_.leaf.resume();
     if (current_.root.done()) {
-      finish(current_.root.promise().next);
+      finish(std::exchange(current_.root.promise().ending, {}));
       continue;
     }
     switch (event_) {
@@ -178,10 +168,5 @@ Engine::Blocked Engine::runUntilBlocked(Clock& clock) {
         std::terminate();
     }
   }
-  return blockedOn({Blocked::Reason::Quit, 0});
-}
-
-Engine::Blocked Engine::blockedOn(Blocked blocked) {
-  keyboard_.markKeyAwaited(waiting() == Waiting::Key);
-  return blocked;
+  return {Blocked::Reason::Quit, 0};
 }

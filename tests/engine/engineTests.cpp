@@ -16,7 +16,7 @@ namespace {
 // What the routines below run in: a display, an engine, their steps and a few fields.
 struct TinyProgram {
   Display display;
-  Engine engine{*this, display.keyboard()};
+  EngineOf<TinyProgram> engine{*this, display.keyboard()};
   StepsOf<TinyProgram> ops{engine, display};
   std::string key;   // the key a key wait gave
   std::string line;  // the line a line wait gave
@@ -123,9 +123,10 @@ class EngineTest : public ::testing::Test {
   }
   void bind(int key, RoutineFn<TinyProgram> handler) {
     program.display.traps().arm(key);
-    program.display.traps().bind(key, handler);
+    program.engine.bindKey(key, handler);
   }
   void pressF(int key) { program.display.pressKey(KeyPress::functionKey(key)); }
+  bool keyAwaited() const { return program.engine.waiting() == Engine::Waiting::Key; }
   Engine::Blocked settle() { return program.engine.runUntilBlocked(backend); }
   // Lets the pause the program is blocked in run to its end.
   Engine::Blocked finishPause(const Engine::Blocked& blocked) {
@@ -379,9 +380,9 @@ TEST_F(EngineTest, CommandKeyPressedWhileTypingRunsAfterEnterOnceTheLineIsStored
   EXPECT_EQ(events, (Strings{"h sees 42", "after line"}));
 }
 
-// What the keyboard tells the page's touch keypad and spoken channel: whether the program waits
-// for a single key or reads a line, as it blocks.
-TEST_F(EngineTest, TheKeyboardSaysWhetherTheProgramWaitsForAKeyOrALine) {
+// What the page's touch keypad and spoken channel are told: whether the program waits for a
+// single key (the engine) or reads a line (the keyboard), as it blocks.
+TEST_F(EngineTest, TheEngineSaysWhetherTheProgramWaitsForAKeyAndTheKeyboardWhetherForALine) {
   struct Case {
     const char* what;
     RoutineFn<TinyProgram> routine;
@@ -396,10 +397,10 @@ TEST_F(EngineTest, TheKeyboardSaysWhetherTheProgramWaitsForAKeyOrALine) {
   for (const Case c : cases) {
     program.engine.start(c.routine);
     settle();
-    EXPECT_EQ(program.display.keyboard().keyAwaited(), c.keyAwaited) << c.what;
+    EXPECT_EQ(keyAwaited(), c.keyAwaited) << c.what;
     EXPECT_EQ(program.display.keyboard().lineActive(), c.lineActive) << c.what;
     program.engine.stop();
-    EXPECT_FALSE(program.display.keyboard().keyAwaited()) << c.what << ", once stopped";
+    EXPECT_FALSE(keyAwaited()) << c.what << ", once stopped";
   }
 }
 
@@ -407,17 +408,17 @@ TEST_F(EngineTest, AKeyIsNoLongerAwaitedOnceItCameOrWhileAHandlerPauses) {
   bind(1, holdingHandler);
   program.engine.start(keyWaiter);
   settle();
-  ASSERT_TRUE(program.display.keyboard().keyAwaited());
+  ASSERT_TRUE(keyAwaited());
   pressF(1);
   const Engine::Blocked paused = settle();
   ASSERT_EQ(paused.reason, Engine::Blocked::Reason::Time);
-  EXPECT_FALSE(program.display.keyboard().keyAwaited()) << "the handler pauses";
+  EXPECT_FALSE(keyAwaited()) << "the handler pauses";
   EXPECT_EQ(finishPause(paused).reason, Engine::Blocked::Reason::Input);
-  EXPECT_TRUE(program.display.keyboard().keyAwaited()) << "back in the key wait";
+  EXPECT_TRUE(keyAwaited()) << "back in the key wait";
   program.display.pressKey(KeyPress::typed('x'));
   settle();
   EXPECT_TRUE(program.engine.finished());
-  EXPECT_FALSE(program.display.keyboard().keyAwaited());
+  EXPECT_FALSE(keyAwaited());
 }
 
 // Keys that became pending between the same two step boundaries start in the order F1..F10, even
@@ -517,21 +518,6 @@ TEST_F(EngineTest, AFieldChangedByAHandlerAtABoundaryIsSeenByTheStepAfterItButNo
   runToEnd();
   EXPECT_EQ(events, (Strings{"handler", "handler", "step sees 2"}));
   EXPECT_EQ(program.display.rowText(1).substr(0, 2), "0 ") << "the text was taken before the first handler ran";
-}
-
-// A routine of some other program: the engine was not made to run it. Continuing into one, calling
-// one and binding one through the steps do not compile (tests/engine/refused); what the engine is
-// handed directly, and what the display keeps for a key, is checked when it would start.
-struct OtherProgram {};
-Routine otherProgramsRoutine(OtherProgram&) { co_return Next::quit(); }
-
-TEST_F(EngineTest, ARoutineOfAnotherContextEndsTheRunWithAMessageInsteadOfRunning) {
-  EXPECT_DEATH(program.engine.start(otherProgramsRoutine), "does not take this engine's context");
-  program.display.traps().arm(1);
-  program.display.traps().bind(1, otherProgramsRoutine);
-  program.engine.start(activity);
-  pressF(1);
-  EXPECT_DEATH(settle(), "does not take this engine's context");
 }
 
 }  // namespace

@@ -90,7 +90,7 @@ const std::vector<Layer>& sourceLayers() {
 const std::vector<LayerPart>& layerParts() {
   static const std::vector<LayerPart> parts{
       // Keys, lines and traps, apart from the screen they are shown on.
-      {"keyboard", "src/screen/display/keyboard", {"src/screen/display/opaqueFunction.h"}},
+      {"keyboard", "src/screen/display/keyboard", {}},
   };
   return parts;
 }

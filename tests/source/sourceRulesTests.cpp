@@ -73,7 +73,7 @@ TEST(Layering, IncludesPointDownOrWithinALayerOnly) {
       {"src/screen/display/display.h", "src/screen/display/keyboard/keyTraps.h", true},
       {"src/screen/display/lineInput.cpp", "src/screen/display/keyboard/lineEditor.h", true},
       {"src/screen/display/keyboard/keyboard.h", "src/screen/display/keyboard/lineEditor.h", true},
-      {"src/screen/display/keyboard/keyTraps.h", "src/screen/display/opaqueFunction.h", true},
+      {"src/screen/display/keyboard/keyTraps.h", "src/screen/display/rounding.h", false},
       {"src/screen/display/keyboard/lineEditor.cpp", "src/screen/display/screen.h", false},
       {"src/screen/display/keyboard/keyboard.cpp", "src/screen/display/display.h", false},
       {"src/screen/display/keyboard/keyboard.h", "src/engine/engine.h", false},

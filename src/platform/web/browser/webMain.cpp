@@ -89,7 +89,7 @@ class Page {
   }
 
   InputMode inputMode() const {
-    return program_ ? inputModeOf(program_->display.keyboard()) : InputMode::None;
+    return program_ ? inputModeOf(program_->display.keyboard(), program_->engine) : InputMode::None;
   }
 
   void frame() {
