@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "engine/waits.h"
-#include "screen/display/backend.h"
+#include "display/backend.h"
 
 Engine::~Engine() { stop(); }
 

@@ -5,7 +5,7 @@
 // line is being read, and the engine whether its key wait awaits a key.
 
 #include "engine/engine.h"
-#include "screen/display/keyboard/keyboard.h"
+#include "keyboard/keyboard.h"
 
 // The values are the page's own (touch.js): 0, 1 and 2.
 enum class InputMode { None = 0, Line = 1, Key = 2 };
