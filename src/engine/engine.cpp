@@ -1,12 +1,17 @@
 #include "engine/engine.h"
 
+#include <algorithm>
 #include <exception>
 #include <utility>
 
+#include "engine/afterRun.h"
 #include "engine/waits.h"
 #include "display/backend.h"
 
-Engine::~Engine() { stop(); }
+Engine::~Engine() {
+  stop();
+  for (AfterRun* hook : afterRuns_) hook->engine_ = nullptr;
+}
 
 void Engine::startAt(Routine::Handle entry) {
   stop();
@@ -131,6 +136,16 @@ void Engine::finish(Routine::Ending ending) {
 }
 
 Engine::Blocked Engine::runUntilBlocked(Clock& clock) {
+  while (true) {
+    const Blocked blocked = runOnce(clock);
+    if (blocked.reason == Blocked::Reason::Quit) return blocked;
+    bool delivered = false;
+    for (AfterRun* hook : afterRuns_) delivered = hook->ranUntilBlocked(blocked) || delivered;
+    if (!delivered) return blocked;
+  }
+}
+
+Engine::Blocked Engine::runOnce(Clock& clock) {
   while (current_.root) {
     if (current_.wait) {
       const Wait::Result result = current_.wait->advance(*this, clock.nowUs());
@@ -169,4 +184,12 @@ Engine::Blocked Engine::runUntilBlocked(Clock& clock) {
     }
   }
   return {Blocked::Reason::Quit, 0};
+}
+
+AfterRun::AfterRun(Engine& engine) : engine_(&engine) { engine.afterRuns_.push_back(this); }
+
+AfterRun::~AfterRun() {
+  if (!engine_) return;
+  auto& hooks = engine_->afterRuns_;
+  hooks.erase(std::find(hooks.begin(), hooks.end(), this));
 }

@@ -32,6 +32,7 @@
 #include <cstdint>
 #include <deque>
 #include <optional>
+#include <vector>
 
 #include "engine/routine.h"
 #include "keyboard/keyboard.h"
@@ -40,6 +41,15 @@ class Clock;
 
 // A wait that the engine keeps for a suspended routine (waits.h).
 class Wait;
+// What is done after each run of the engine (afterRun.h).
+class AfterRun;
+
+// What the engine is doing, for those who read the screen from outside the routines (the
+// narrator): how far it has come, and whether it waits for a single key.
+struct Progress {
+  std::uint64_t steps = 0;   // the step boundaries it has taken so far
+  bool waitsForKey = false;  // it waits for a key (not for a line, nor in a pause)
+};
 
 class Engine {
  public:
@@ -54,7 +64,8 @@ class Engine {
     std::uint64_t deadlineUs = 0;  // for Time: when the pause's last count falls due
   };
   // Runs routines until every one waits, for time (until deadlineUs) or for a key, or the program
-  // has ended. The pauses count by `clock`.
+  // has ended. The pauses count by `clock`. Each time every routine waits, the hooks after a run
+  // are called (afterRun.h); when one of them delivered input, the routines run again.
   Blocked runUntilBlocked(Clock& clock);
   // Ends the program: every routine is destroyed.
   void stop();
@@ -65,6 +76,7 @@ class Engine {
   // What the running routine waits for right now, for tests and tools.
   enum class Waiting { Nothing, Pause, Key, Line };
   Waiting waiting() const;
+  Progress progress() const { return {boundaries_, waiting() == Waiting::Key}; }
 
   // --- For the awaitables of steps.h and waits.h only ---------------------------------------
   // A step boundary: true when a command key is to be started here (the caller then suspends
@@ -86,6 +98,9 @@ class Engine {
   void startAt(Routine::Handle entry);
 
  private:
+  friend class AfterRun;
+  // The routines run until every one waits or the program has ended, once.
+  Blocked runOnce(Clock& clock);
   // The handler bound to F `key`, made for the context; none when no handler is bound.
   virtual Routine::Handle makeHandler(int key) = 0;
   // The idle routine, made for the context; none when there is none.
@@ -123,6 +138,7 @@ class Engine {
   Event event_ = Event::None;
   Routine::Handle callee_{};
   std::uint64_t boundaries_ = 0;
+  std::vector<AfterRun*> afterRuns_;  // in the order they were made
 };
 
 // The engine of the routines of one context: the key handlers and the idle routine it keeps are

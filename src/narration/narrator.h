@@ -3,7 +3,8 @@
 // words, for a screen reader (the page's live region, the window's --narrate).
 //
 // After each run of the engine it is shown the screen's text (screenText.h), the record that
-// GameState keeps and how far the program has come, and gives the sentences that are new. It
+// GameState keeps and how far the program has come (the engine's Progress), and gives the
+// sentences that are new. It
 // says nothing while only a line is being typed (typing takes no step, and the echo is the screen
 // reader's own), never says one thing twice for one appearance, and leaves out the rocking scale
 // and the colours of the title, which change no text. Prompts are read at the places the game
@@ -14,6 +15,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/engine.h"
 #include "state/gameState.h"
 #include "narration/screenText.h"
 
@@ -21,12 +23,6 @@ struct Narration {
   std::vector<std::string> sentences;  // new since the last observation, in order
   std::vector<std::string> record;     // the record panel's weighings now, one sentence each
   std::vector<std::string> help;       // the help page's lines while it is shown, else none
-};
-
-// How far the program has come, as its engine tells.
-struct Progress {
-  std::uint64_t steps = 0;   // the steps it has taken so far
-  bool waitsForKey = false;  // it waits for a key (not for a line, nor in a pause)
 };
 
 class Narrator {

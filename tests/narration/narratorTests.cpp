@@ -4,18 +4,20 @@
 
 #include <cstdio>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "harness.h"
-#include "narration/narratingBackend.h"
 #include "narration/narrator.h"
 #include "narration/recordSentences.h"
+#include "narration/streamNarration.h"
 #include "sharing/sharedGameOpening.h"
 
 namespace {
 
-// The program with a narrator that looks after each run; every sentence said is kept in order.
+// The program with a narrator that looks after each run, from the hook every platform runs;
+// every sentence said is kept in order.
 class Listener {
  public:
   // `answer` is the puzzle the first F1 draws, for example "AH".
@@ -24,20 +26,14 @@ class Listener {
     run();
   }
 
-  // Runs as the page does, looking after each run and letting pauses pass, until the program
-  // waits for a key or a line, or `runs` runs have passed (the title loop never waits).
+  // Runs as the page does, letting pauses pass, until the program waits for a key or a line, or
+  // `runs` runs have passed (the title loop never waits).
   void run(int runs = 120) {
     for (int i = 0; i < runs; ++i) {
       h.settle();
-      look();
       if (h.last.reason != Engine::Blocked::Reason::Time) return;
       h.backend.setNowUs(h.last.deadlineUs);
     }
-  }
-  void look() {
-    const Progress progress{h.program.engine.boundaryCount(), h.waiting() == Engine::Waiting::Key};
-    last = narrator.observe(readScreen(h.program.display), h.program.state, progress);
-    heard.insert(heard.end(), last.sentences.begin(), last.sentences.end());
   }
   void key(int f) {
     h.pressF(f);
@@ -57,6 +53,11 @@ class Listener {
     line(std::to_string(left.size()));
     for (const char ball : left + right) line(std::string(1, ball));
   }
+  // What the narrator says on looking at the screen now.
+  void look() {
+    last = narrator.observe(readScreen(h.program.display), h.program.state, h.program.engine.progress());
+    heard.insert(heard.end(), last.sentences.begin(), last.sentences.end());
+  }
   // What has been said since the last call.
   std::vector<std::string> news() {
     std::vector<std::string> said(heard.begin() + static_cast<long>(taken_), heard.end());
@@ -70,6 +71,19 @@ class Listener {
   Narration last;
 
  private:
+  // Looks at the screen after each run of the engine.
+  class Looking final : public AfterRun {
+   public:
+    explicit Looking(Listener& listener) : AfterRun(listener.h.program.engine), listener_(listener) {}
+    bool ranUntilBlocked(const Engine::Blocked&) override {
+      listener_.look();
+      return false;
+    }
+
+   private:
+    Listener& listener_;
+  };
+  Looking looking_{*this};
   std::size_t taken_ = 0;
 };
 
@@ -232,11 +246,8 @@ TEST(Narrator, OpeningASharedGameTellsItsReviewAndTheHelpPageItsCode) {
   const std::string code = "g1.2yG91xoHbaLzJYFH158j";
   Listener listener("AH");
   listener.news();
-  SharedGameOpening opening(*readShareCode(code).game);
-  for (int round = 0; round < 8 && !opening.done(); ++round) {
-    ASSERT_NE(opening.advance(listener.h.program), SharedGameOpening::Step::Waiting);
-    listener.run();
-  }
+  SharedGameOpening opening(listener.h.program, *readShareCode(code).game);
+  listener.run();
   ASSERT_TRUE(opening.done());
   const Sentences review{"New game: game #2.",
                          "Review which game?",
@@ -250,15 +261,16 @@ TEST(Narrator, OpeningASharedGameTellsItsReviewAndTheHelpPageItsCode) {
       << joined(listener.heard);
 }
 
-// The window's --narrate --open: opening through the narrating backend presents each screen on the
-// way, so that the lines written tell the new game and the review, not only the screen it ends on.
-TEST(NarratingBackend, OpeningASharedGameWritesItsReview) {
+// The window's --narrate --open: the narration and the opening hang off the same hook, so that the
+// lines written tell the new game and the review, not only the screen it ends on.
+TEST(StreamNarration, OpeningASharedGameWritesItsReview) {
   Harness h;
   std::FILE* out = std::tmpfile();
   ASSERT_NE(out, nullptr);
-  const auto progress = [&h] { return Progress{h.program.engine.boundaryCount(), h.waiting() == Engine::Waiting::Key}; };
-  NarratingBackend narrating(h.backend, h.program.state, progress, out);
-  ASSERT_EQ(openSharedGameAtStart(h.program, narrating, "g1.2yG91xoHbaLzJYFH158j"), std::nullopt);
+  StreamNarration narration(h.program.engine, h.program.display, h.program.state, out);
+  std::optional<SharedGameOpening> opening;
+  ASSERT_EQ(openSharedGameAtStart(h.program, opening, "g1.2yG91xoHbaLzJYFH158j"), std::nullopt);
+  h.settle();
   std::rewind(out);
   std::string written;
   for (int c = std::fgetc(out); c != EOF; c = std::fgetc(out)) written += static_cast<char>(c);

@@ -18,26 +18,25 @@ std::string joined(const std::vector<std::string>& parts, const char* between) {
 
 }  // namespace
 
-void PageNarration::look(const Program& program) {
-  const Progress progress{program.engine.boundaryCount(), program.engine.waiting() == Engine::Waiting::Key};
-  const Narration narration = narrator_.observe(readScreen(program.display), program.state, progress);
+bool PageNarration::ranUntilBlocked(const Engine::Blocked&) {
+  Narration narration = narrator_.observe(readScreen(program_.display), program_.state, program_.engine.progress());
   unsaid_.insert(unsaid_.end(), narration.sentences.begin(), narration.sentences.end());
+  record_ = std::move(narration.record);
+  help_ = std::move(narration.help);
+  return false;
 }
 
-void PageNarration::afterRun(const Program& program) {
-  const Progress progress{program.engine.boundaryCount(), program.engine.waiting() == Engine::Waiting::Key};
-  Narration narration = narrator_.observe(readScreen(program.display), program.state, progress);
-  unsaid_.insert(unsaid_.end(), narration.sentences.begin(), narration.sentences.end());
+void PageNarration::frameEnded() {
   if (!unsaid_.empty()) sayOnPage(joined(unsaid_, " ").c_str());
   unsaid_.clear();
-  // The first run of a program replaces what an earlier program left on the page.
-  if (!shownOnce_ || narration.record != record_) {
-    record_ = std::move(narration.record);
-    showRecordOnPage(joined(record_, "\n").c_str());
+  // The first frame of a program replaces what an earlier program left on the page.
+  if (!shownOnce_ || record_ != shownRecord_) {
+    shownRecord_ = record_;
+    showRecordOnPage(joined(shownRecord_, "\n").c_str());
   }
-  if (!shownOnce_ || narration.help != help_) {
-    help_ = std::move(narration.help);
-    showHelpOnPage(joined(help_, "\n").c_str());
+  if (!shownOnce_ || help_ != shownHelp_) {
+    shownHelp_ = help_;
+    showHelpOnPage(joined(shownHelp_, "\n").c_str());
   }
   shownOnce_ = true;
 }

@@ -1,29 +1,37 @@
 #pragma once
-// What the page tells a screen reader. After each run of the engine the narrator's new sentences
-// go into the page's live region as one message, and the record and the help page's text into
-// their places in the page whenever they change (page/speech.js). Where one frame runs the engine
-// several times (opening a shared game), each run is looked at and the frame's sentences are
-// spoken together at its end, so that none replaces another before it is read.
+// What the page tells a screen reader. The narrator looks at the screen after each run of the
+// engine, on the one hook every platform runs (engine/afterRun.h); at the end of each animation
+// frame the frame's new sentences go into the page's live region as one message, so that none
+// replaces another before it is read (one frame runs the engine several times while a shared game
+// is opened), and the record and the help page's text into their places in the page whenever they
+// change (page/speech.js).
 
 #include <string>
 #include <vector>
 
+#include "engine/afterRun.h"
 #include "narration/narrator.h"
 #include "program/shell/program.h"
 
-class PageNarration {
+class PageNarration final : public AfterRun {
  public:
-  // After a run of the engine on `program` that more runs follow within the frame.
-  void look(const Program& program);
-  // After the frame's last run of the engine on `program`.
-  void afterRun(const Program& program);
+  // Narrates `program`, which outlives this; the first frame replaces what an earlier program
+  // left on the page.
+  explicit PageNarration(const Program& program) : AfterRun(program.engine), program_(program) {}
+
+  bool ranUntilBlocked(const Engine::Blocked& blocked) override;
+  // The frame's last run of the engine is over: what it brought is told.
+  void frameEnded();
   // The program has ended.
-  void ended();
+  static void ended();
 
  private:
+  const Program& program_;
   Narrator narrator_;
-  std::vector<std::string> unsaid_;  // sentences of this frame's earlier runs
-  std::vector<std::string> record_;
+  std::vector<std::string> unsaid_;  // sentences of this frame's runs
+  std::vector<std::string> record_;  // as the last run left it
   std::vector<std::string> help_;
+  std::vector<std::string> shownRecord_;  // as the page shows it
+  std::vector<std::string> shownHelp_;
   bool shownOnce_ = false;  // the record and the help text have been put on the page
 };

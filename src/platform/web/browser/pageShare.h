@@ -14,14 +14,12 @@ class PageShare {
   // game goes on; a good one opens at once, or, during a game with a record, once the player
   // agrees to the page's question.
   void codeArrived(Program& program);
-  // The player agreed to open the code asked about.
-  void openAgreed();
-  // After the engine has blocked: presses the opening's next keys. True when the engine is to run
-  // again.
-  bool advance(Program& program);
+  // The player agreed to open the code asked about. The opening presses its keys from the hook
+  // after each run of the engine (sharing/sharedGameOpening.h).
+  void openAgreed(Program& program);
   // Shows or hides "Share this game" for what is on screen now, when that changed.
   void showOffer(const Program& program);
-  // A new program: nothing is being opened, asked about or offered.
+  // Nothing is being opened, asked about or offered: before the program ends or a new one starts.
   void forget();
 
  private:
