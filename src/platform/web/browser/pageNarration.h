@@ -17,7 +17,7 @@ class PageNarration final : public AfterRun {
  public:
   // Narrates `program`, which outlives this; the first frame replaces what an earlier program
   // left on the page.
-  explicit PageNarration(const Program& program) : AfterRun(program.engine), program_(program) {}
+  explicit PageNarration(Program& program) : AfterRun(program.engine), program_(program) {}
 
   bool ranUntilBlocked(const Engine::Blocked& blocked) override;
   // The frame's last run of the engine is over: what it brought is told.
