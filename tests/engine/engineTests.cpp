@@ -169,6 +169,39 @@ TEST_F(EngineTest, InterruptionRunsTheHandlerAndResumesTheInterruptedPause) {
   EXPECT_EQ(Counted::alive, 0);
 }
 
+// A pause of as many counts as the field says, between two noted steps.
+Routine fieldLongPause(TinyProgram& p) {
+  co_await p.ops.step([&] { note(p, "before"); });
+  co_await p.ops.pause(p.field);
+  co_await p.ops.step([&] { note(p, "after"); });
+  co_return Next::quit();
+}
+
+// A pause of n counts ends at its nth count and not a microsecond before, however the clock
+// moves up to it: count by count, or just short of each count.
+TEST_F(EngineTest, APauseEndsAtItsLastCountAndNotBefore) {
+  for (const int counts : {1, 2, 3, 10}) {
+    SCOPED_TRACE("a pause of " + std::to_string(counts));
+    events.clear();
+    depths.clear();
+    program.field = counts;
+    const std::uint64_t startUs = backend.nowUs();
+    program.engine.start(fieldLongPause);
+    Engine::Blocked blocked = settle();
+    for (int count = 1; count <= counts; ++count) {
+      ASSERT_EQ(blocked.reason, Engine::Blocked::Reason::Time) << "count " << count;
+      EXPECT_EQ(blocked.deadlineUs, startUs + static_cast<std::uint64_t>(counts) * countPeriodUs);
+      backend.setNowUs(startUs + count * countPeriodUs - 1);
+      blocked = settle();
+      EXPECT_EQ(events, Strings{"before"}) << "just short of count " << count;
+      backend.setNowUs(startUs + count * countPeriodUs);
+      blocked = settle();
+      EXPECT_EQ(events, (count < counts ? Strings{"before"} : Strings{"before", "after"})) << "at count " << count;
+    }
+    EXPECT_TRUE(program.engine.finished());
+  }
+}
+
 TEST_F(EngineTest, KeyPendingBeforeTheFirstStepInterruptsBeforeIt) {
   bind(1, returningHandler);
   pressF(1);

@@ -144,6 +144,17 @@ const Case cases[] = {
      {"Game #1. Weigh #2.", "How many balls do you want on each side?", "4 BALLS ON EACH SIDE. Left side ball #1?",
       "Left side ball #2?", "Left side ball #3?", "Left side ball #4?", "Right side ball #1?", "Right side ball #2?",
       "Right side ball #3?", "Right side ball #4?", "Weighing 2: C, D, E, F against G, H, I, J. The scale is level."}},
+    {"the seventh weighing, the last the record keeps", "LH",
+     [](Listener& l) {
+       for (int w = 1; w < 7; ++w) {
+         l.weigh("A", "B");
+         l.anyKey();
+       }
+       l.news();
+       l.weigh("A", "B");
+     },
+     {"Game #1. Weigh #7.", "How many balls do you want on each side?", "1 BALL ON EACH SIDE. Left side ball #1?",
+      "Right side ball #1?", "Weighing 7: A against B. The scale is level."}},
     {"the next weighing begun at once after the key, the last count still on screen", "LH",
      [](Listener& l) { l.key(1); l.run(2); l.key(2); l.line("1"); l.line("A"); l.line("B"); l.news(); l.anyKey(); },
      {"Game #1. Weigh #2.", "How many balls do you want on each side?"}},

@@ -254,6 +254,30 @@ TEST(OpeningASharedGame, DuringAGameItKeepsEveryGamePlayedAndWaitsForALineBeingT
   EXPECT_EQ(textAt(h, 23, 43, 12), "Answer is KH");
 }
 
+// At the title loop, the opening presses F9 at once; but an F3 or F9 the player pressed, still to
+// act, acts first: the opening presses nothing until a run of the engine has started it.
+TEST(OpeningASharedGame, PressesNothingWhileThePlayersOwnF3OrF9IsStillToAct) {
+  struct Case {
+    const char* name;
+    int playersKey;  // 0: none
+    SharedGameOpening::Step step;
+  };
+  const Case cases[] = {
+      {"nothing pressed", 0, SharedGameOpening::Step::KeysPressed},
+      {"F3 pressed", 3, SharedGameOpening::Step::Waiting},
+      {"F9 pressed", 9, SharedGameOpening::Step::Waiting},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Harness h;
+    h.settle();
+    SharedGameOpening opening(h.program, *readShareCode("g1.2yG91xoHbaLzJYFH158j").game);
+    if (c.playersKey != 0) h.pressF(c.playersKey);
+    EXPECT_EQ(opening.advance(), c.step);
+    EXPECT_EQ(h.program.display.traps().trap(3).pending, c.playersKey == 3);
+  }
+}
+
 TEST(HelpOfASolvedGame, ShowsItsCodeOnOneRowThatReadsBackAsTheGame) {
   StartedGame game;
   Harness& h = game.h;
