@@ -26,7 +26,6 @@
 #include <type_traits>
 #include <utility>
 
-
 class Routine;
 
 // A routine as a function: it takes the context the engine runs (the program) and nothing else.

@@ -4,11 +4,11 @@
 //
 // After each run of the engine it is shown the screen's text (screenText.h), the record that
 // GameState keeps and how far the program has come (the engine's Progress), and gives the
-// sentences that are new. It
-// says nothing while only a line is being typed (typing takes no step, and the echo is the screen
-// reader's own), never says one thing twice for one appearance, and leaves out the rocking scale
-// and the colours of the title, which change no text. Prompts are read at the places the game
-// writes them, so text left over from an earlier prompt is never taken for one.
+// sentences that are new. It says nothing while only a line is being typed (typing takes no
+// step, and the echo is the screen reader's own), never says one thing twice for one appearance,
+// and leaves out the rocking scale and the colours of the title, which change no text. Prompts
+// are read at the places the game writes them, so text left over from an earlier prompt is never
+// taken for one.
 
 #include <cstdint>
 #include <string>
