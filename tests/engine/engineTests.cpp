@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/afterRun.h"
 #include "engine/engine.h"
 #include "engine/steps.h"
 #include "platform/headless/headlessBackend.h"
@@ -513,6 +514,51 @@ TEST_F(EngineTest, AKeyFreedByDroppingTheOldestEntryNeverBuriesTheKeyBeingStarte
   EXPECT_EQ(events, (Strings{"h3", "h9", "h3"}));
   EXPECT_FALSE(program.display.traps().trap(9).held) << "F9 re-armed itself at its first step";
   EXPECT_EQ(program.engine.pendingDepth(), Engine::stackRoom);
+}
+
+// A hook after each run that notes its name and, the first `deliveries` times, presses a key.
+class NotingHook final : public AfterRun {
+ public:
+  NotingHook(TinyProgram& program, std::string name, int deliveries)
+      : AfterRun(program.engine), program_(program), name_(std::move(name)), deliveries_(deliveries) {}
+  bool ranUntilBlocked(const Engine::Blocked&) override {
+    note(program_, name_);
+    if (deliveries_ == 0) return false;
+    --deliveries_;
+    program_.display.pressKey(KeyPress::typed('x'));
+    return true;
+  }
+
+ private:
+  TinyProgram& program_;
+  std::string name_;
+  int deliveries_;
+};
+
+// Waits for two keys, then ends the program.
+Routine twoKeyWaits(TinyProgram& p) {
+  for (const char* label : {"first key", "second key"}) {
+    p.key = co_await p.ops.keyWait();
+    co_await p.ops.step([&] { note(p, label); });
+  }
+  co_return Next::quit();
+}
+
+// Every hook is called after each run, in the order they were made, also after one of them
+// delivered a key; the engine then runs on before it returns, and calls none once the program
+// has ended. A hook gone is called no more.
+TEST_F(EngineTest, TheHooksAfterARunAreCalledInTurnAndAKeyDeliveredRunsTheEngineAgain) {
+  program.engine.start(twoKeyWaits);
+  {
+    NotingHook first(program, "first hook", 1);
+    NotingHook second(program, "second hook", 0);
+    EXPECT_EQ(settle().reason, Engine::Blocked::Reason::Input);
+    EXPECT_EQ(events, (Strings{"first hook", "second hook", "first key", "first hook", "second hook"}));
+  }
+  events.clear();
+  NotingHook last(program, "last hook", 1);
+  EXPECT_EQ(settle().reason, Engine::Blocked::Reason::Quit);
+  EXPECT_EQ(events, (Strings{"last hook", "second key"}));
 }
 
 TEST_F(EngineTest, WindowCloseEndsTheRunAndDestroysEveryRoutine) {
