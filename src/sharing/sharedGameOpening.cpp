@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "share/pastedShareCode.h"
 #include "state/sharedGameState.h"
 
 namespace {
@@ -57,8 +58,8 @@ bool gameInProgress(const Program& program) { return gameRecorded(program.state,
 
 std::optional<std::string> openSharedGameAtStart(Program& program, std::optional<SharedGameOpening>& opening,
                                                  std::string_view code) {
-  const ShareReading read = readShareCode(code);
-  if (!read.game) return std::string(refusalSentence(read.refusal));
+  const ShareReading read = readShareCodeInText(code);
+  if (!read.game) return read.refusalSentence();
   opening.emplace(program, *read.game);
   return std::nullopt;
 }

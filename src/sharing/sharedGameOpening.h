@@ -47,8 +47,9 @@ class SharedGameOpening final : public AfterRun {
 // record (an answer drawn, a weighing started or a reply).
 bool gameInProgress(const Program& program);
 
-// Opens `code` in a program that has just booted: makes `opening`, which brings the program to the
-// review of the shared game as its engine runs. Gives the sentence that says why when the code is
-// refused (nothing is made, and the program starts as usual), nothing when the opening was made.
+// Opens the code in `code` (read as shareCodeInText reads a pasted text) in a program that has
+// just booted: makes `opening`, which brings the program to the review of the shared game as its
+// engine runs. Gives the sentence that says why when the code is refused (nothing is made, and the
+// program starts as usual), nothing when the opening was made.
 std::optional<std::string> openSharedGameAtStart(Program& program, std::optional<SharedGameOpening>& opening,
                                                  std::string_view code);

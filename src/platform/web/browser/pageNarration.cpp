@@ -18,17 +18,16 @@ std::string joined(const std::vector<std::string>& parts, const char* between) {
 
 }  // namespace
 
+// Each run's sentences are one message; the page speaks the messages of a frame one after another.
 bool PageNarration::ranUntilBlocked(const Engine::Blocked&) {
   Narration narration = narrator_.observe(readScreen(program_.display), program_.state, program_.engine.progress());
-  unsaid_.insert(unsaid_.end(), narration.sentences.begin(), narration.sentences.end());
+  if (!narration.sentences.empty()) sayOnPage(joined(narration.sentences, " ").c_str());
   record_ = std::move(narration.record);
   help_ = std::move(narration.help);
   return false;
 }
 
 void PageNarration::frameEnded() {
-  if (!unsaid_.empty()) sayOnPage(joined(unsaid_, " ").c_str());
-  unsaid_.clear();
   // The first frame of a program replaces what an earlier program left on the page.
   if (!shownOnce_ || record_ != shownRecord_) {
     shownRecord_ = record_;

@@ -1,10 +1,10 @@
 #pragma once
 // What the page tells a screen reader. The narrator looks at the screen after each run of the
-// engine, on the one hook every platform runs (engine/afterRun.h); at the end of each animation
-// frame the frame's new sentences go into the page's live region as one message, so that none
-// replaces another before it is read (one frame runs the engine several times while a shared game
-// is opened), and the record and the help page's text into their places in the page whenever they
-// change (page/speech.js).
+// engine, on the one hook every platform runs (engine/afterRun.h), and that run's new sentences go
+// into the page's live region as one message; where one frame runs the engine several times
+// (opening a shared game), each run's sentences are a message of their own (the review apart from
+// the introduction), which the page speaks in turn. At the end of each frame the record and the
+// help page's text go into their places in the page when they changed (page/speech.js).
 
 #include <string>
 #include <vector>
@@ -20,7 +20,7 @@ class PageNarration final : public AfterRun {
   explicit PageNarration(Program& program) : AfterRun(program.engine), program_(program) {}
 
   bool ranUntilBlocked(const Engine::Blocked& blocked) override;
-  // The frame's last run of the engine is over: what it brought is told.
+  // The frame's last run of the engine is over: the record and the help text are brought up to date.
   void frameEnded();
   // The program has ended.
   static void ended();
@@ -28,7 +28,6 @@ class PageNarration final : public AfterRun {
  private:
   const Program& program_;
   Narrator narrator_;
-  std::vector<std::string> unsaid_;  // sentences of this frame's runs
   std::vector<std::string> record_;  // as the last run left it
   std::vector<std::string> help_;
   std::vector<std::string> shownRecord_;  // as the page shows it

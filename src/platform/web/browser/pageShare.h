@@ -14,16 +14,21 @@ class PageShare {
   // game goes on; a good one opens at once, or, during a game with a record, once the player
   // agrees to the page's question.
   void codeArrived(Program& program);
-  // The player agreed to open the code asked about. The opening presses its keys from the hook
-  // after each run of the engine (sharing/sharedGameOpening.h).
+  // The player agreed to open the code asked about, or declined (it is dropped). The opening
+  // presses its keys from the hook after each run of the engine (sharing/sharedGameOpening.h).
   void openAgreed(Program& program);
+  void openDeclined() { asked_.reset(); }
   // Shows or hides "Share this game" for what is on screen now, when that changed.
   void showOffer(const Program& program);
-  // Nothing is being opened, asked about or offered: before the program ends or a new one starts.
-  void forget();
+  // The program is ending (called before it goes): nothing is being opened or offered. A
+  // question still open no longer applies and is withdrawn; its game waits for the next start.
+  void ended();
+  // A new program: it opens the game that waits, if any, and else the code the page holds.
+  void started(Program& program);
 
  private:
   std::optional<SharedGame> asked_;
+  std::optional<SharedGame> waiting_;
   std::optional<SharedGameOpening> opening_;
   std::string offered_;
 };
