@@ -37,10 +37,9 @@ class PageRun {
 
   void run() {
     lastRunUs_ = nowUs_;
-    keeper.beforeRun(nowUs_);
     RunClock clock(nowUs_);
-    blocked_ = program.engine.runUntilBlocked(clock);
-    keeper.afterRun(blocked_);
+    KeptRunClock kept(keeper, clock, storedShared);
+    blocked_ = program.engine.runUntilBlocked(kept);
   }
   // `us` of time pass; the timer runs the engine `lateUs` after each deadline that falls in them.
   void pass(std::uint64_t us) {
@@ -79,6 +78,7 @@ class PageRun {
   void setSinceLastRunUs(std::uint64_t us) { nowUs_ = lastRunUs_ + us; }
 
   std::uint64_t lateUs = 3'300;  // the timer's lateness: several counts
+  std::function<std::string()> storedShared;  // as the page's opening tells it
   Program program;
   RunKeeper keeper;
 
@@ -251,14 +251,14 @@ TEST(RunKeeper, AKeptRunThatOpenedASharedGameComesBackWithIt) {
 
   PageRun kept(2'000);
   kept.keepNew();
-  SharedGameOpening opening(*readShareCode(*code).game);
-  for (int runs = 0; !opening.done() && runs < 1000; ++runs) {
-    const bool storedBefore = opening.stored();
-    const SharedGameOpening::Step step = opening.advance(kept.program);
-    if (!storedBefore && opening.stored()) kept.keeper.sharedGameStored(*code);
-    if (step == SharedGameOpening::Step::KeysPressed) kept.run();
-    else kept.pass(10'000);
-  }
+  SharedGameOpening opening(kept.program, *readShareCode(*code).game);
+  bool told = false;
+  kept.storedShared = [&] {
+    if (told || !opening.stored()) return std::string();
+    told = true;
+    return *shareCodeOf(kept.program.state, kept.program.state.gameNo - 1);
+  };
+  for (int frames = 0; !opening.done() && frames < 1000; ++frames) kept.pass(10'000);
   ASSERT_TRUE(opening.done());
   kept.untilInput();
   ASSERT_EQ(kept.keeper.lastShared(), *code);

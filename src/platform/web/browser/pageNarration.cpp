@@ -11,39 +11,35 @@ std::string joined(const std::vector<std::string>& parts, const char* between) {
   return text;
 }
 
-Progress progressOf(const Program& program) {
-  return {program.engine.boundaryCount(), program.engine.waiting() == Engine::Waiting::Key};
-}
-
 }  // namespace
 
-void PageNarration::look(const Program& program) {
-  say(narrator_.observe(readScreen(program.display), program.state, progressOf(program)).sentences);
+// Each run's sentences are one message; the page speaks the messages of a frame one after another.
+bool PageNarration::ranUntilBlocked(const Engine::Blocked&) {
+  Narration narration = narrator_.observe(readScreen(program_.display), program_.state, program_.engine.progress());
+  if (!narration.sentences.empty()) pageSay(joined(narration.sentences, " "));
+  record_ = std::move(narration.record);
+  help_ = std::move(narration.help);
+  return false;
 }
 
-// A run's sentences as one message; the page speaks the messages of a frame one after another.
-void PageNarration::say(const std::vector<std::string>& sentences) {
-  if (!sentences.empty()) pageSay(joined(sentences, " "));
-}
-
-void PageNarration::afterRun(const Program& program) {
-  Narration narration = narrator_.observe(readScreen(program.display), program.state, progressOf(program));
-  say(narration.sentences);
-  // The first run of a program replaces what an earlier program left on the page.
-  if (!shownOnce_ || narration.record != record_) {
-    record_ = std::move(narration.record);
-    pageShowRecord(joined(record_, "\n"));
+void PageNarration::frameEnded() {
+  // The first frame of a program replaces what an earlier program left on the page.
+  if (!shownOnce_ || record_ != shownRecord_) {
+    shownRecord_ = record_;
+    pageShowRecord(joined(shownRecord_, "\n"));
   }
-  if (!shownOnce_ || narration.help != help_) {
-    help_ = std::move(narration.help);
-    pageShowHelp(joined(help_, "\n"));
+  if (!shownOnce_ || help_ != shownHelp_) {
+    shownHelp_ = help_;
+    pageShowHelp(joined(shownHelp_, "\n"));
   }
   shownOnce_ = true;
 }
 
-void PageNarration::resumed(const Program& program, const std::string& sentence) {
-  narrator_.observe(readScreen(program.display), program.state, progressOf(program));
-  say({sentence});
+void PageNarration::resumed(const std::string& sentence) {
+  Narration narration = narrator_.observe(readScreen(program_.display), program_.state, program_.engine.progress());
+  record_ = std::move(narration.record);
+  help_ = std::move(narration.help);
+  pageSay(sentence);
 }
 
 void PageNarration::ended() { pageSay(std::string(Narrator::endSentence)); }

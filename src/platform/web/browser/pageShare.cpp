@@ -4,6 +4,7 @@
 #include "share/pastedShareCode.h"
 #include "share/shareText.h"
 #include "sharing/shareOffer.h"
+#include "state/sharedGameState.h"
 
 void PageShare::codeArrived(Program& program, std::string_view alreadyOpened) {
   // A text longer than what is taken (room for a code with a link's address and a sentence
@@ -22,22 +23,21 @@ void PageShare::codeArrived(Program& program, std::string_view alreadyOpened) {
     pageAskToOpen();
     return;
   }
-  opening_.emplace(std::move(*read.game));
+  opening_.emplace(program, std::move(*read.game));
+  storedTaken_ = false;
 }
 
-void PageShare::openAgreed() {
+std::string PageShare::takeStored(const Program& program) {
+  if (!opening_ || !opening_->stored() || storedTaken_) return {};
+  storedTaken_ = true;
+  return shareCodeOf(program.state, program.state.gameNo - 1).value_or("");
+}
+
+void PageShare::openAgreed(Program& program) {
   if (!asked_) return;
-  opening_.emplace(std::move(*asked_));
+  opening_.emplace(program, std::move(*asked_));
+  storedTaken_ = false;
   asked_.reset();
-}
-
-bool PageShare::advance(Program& program, bool& stored) {
-  if (!opening_) return false;
-  const bool storedBefore = opening_->stored();
-  const SharedGameOpening::Step step = opening_->advance(program);
-  stored = !storedBefore && opening_->stored();
-  if (step == SharedGameOpening::Step::Done) opening_.reset();
-  return step == SharedGameOpening::Step::KeysPressed;
 }
 
 void PageShare::showOffer(const Program& program) {
@@ -60,7 +60,8 @@ void PageShare::ended() {
 
 void PageShare::started(Program& program, std::string_view alreadyOpened) {
   if (waiting_) {
-    opening_.emplace(std::move(*waiting_));
+    opening_.emplace(program, std::move(*waiting_));
+    storedTaken_ = false;
     waiting_.reset();
   }
   codeArrived(program, alreadyOpened);

@@ -16,24 +16,25 @@ class PageShare {
   // agrees to the page's question.
   // A code of the game `alreadyOpened` (a share code) is let go: the page was loaded again with it.
   void codeArrived(Program& program, std::string_view alreadyOpened = {});
-  // The player agreed to open the code asked about, or declined (it is dropped).
-  void openAgreed();
+  // The player agreed to open the code asked about, or declined (it is dropped). The opening
+  // presses its keys from the hook after each run of the engine (sharing/sharedGameOpening.h).
+  void openAgreed(Program& program);
   void openDeclined() { asked_.reset(); }
-  // After the engine has blocked: presses the opening's next keys. True when the engine is to run
-  // again. `stored` is set when the shared game was stored in the program now.
-  bool advance(Program& program, bool& stored);
   // Shows or hides "Share this game" for what is on screen now, when that changed.
   void showOffer(const Program& program);
-  // The program has ended: nothing is being opened or offered. A question still open no longer
-  // applies and is withdrawn; its game waits for the next start.
+  // The program is ending (called before it goes): nothing is being opened or offered. A
+  // question still open no longer applies and is withdrawn; its game waits for the next start.
   void ended();
   // A new program: it opens the game that waits, if any, and else the code the page holds (but
   // the game `alreadyOpened`, as codeArrived).
   void started(Program& program, std::string_view alreadyOpened = {});
+  // Once the opening has stored its shared game in `program`: that game's share code, given once.
+  std::string takeStored(const Program& program);
 
  private:
   std::optional<SharedGame> asked_;
   std::optional<SharedGame> waiting_;
   std::optional<SharedGameOpening> opening_;
+  bool storedTaken_ = false;  // takeStored gave the opening's game
   std::string offered_;
 };

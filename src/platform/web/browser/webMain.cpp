@@ -4,25 +4,27 @@
 // display at once, and asks for an animation frame; a pause asks for one by a timer set for its
 // next due count. On that frame the engine runs until it blocks again, the changed part of the
 // screen is put on the canvas, what is new is told to a screen reader (pageNarration.h), and the
-// frame returns. While the program waits for a key, nothing runs at all. When the program ends,
+// frame returns: the narrator and the opening of a shared game hang off the hook after each run
+// of the engine (engine/afterRun.h), as they do on the window. While the program waits for a key,
+// nothing runs at all. When the program ends,
 // the page says so and offers to start it again: a new program, without loading the page again.
 //
 // The page's buttons and taps (touch.js) come in through the same door as the keyboard:
 // keyDown takes a DOM key name as a keydown gives it, from the canvas's key callback and from the
-// page's scripts alike (pageBridge.h). After each run of the engine the page is told what the answer keys should
-// offer, when that changed. A share code in the page's fragment is opened into its review
-// (pageShare.h).
+// page's scripts alike (pageBridge.h). After each run of the engine the page is told what the
+// answer keys should offer, when that changed. A share code in the page's fragment is opened into
+// its review (pageShare.h).
 //
-// The run is kept in the browser's storage as it goes (runKeeper.h): after each run of the engine
-// that a key or anything but the timer brought, or after which the program waits for a key; at
-// most every quarter second for the timer's; and whenever the page is hidden or left. At start-up, before the first frame, a kept
-// run is brought back; the page's clock then goes on from the time the kept run stood at. When
-// none can be, the program starts anew and one sentence says why. The run ends with the
-// program: it is kept apart as the ended run, which the ended page offers to go back to.
+// The run is kept in the browser's storage as it goes (keep/runKeeper.h): after each frame whose
+// runs a key or anything but the timer brought, or after which the program waits for a key; at
+// most every quarter second for the timer's; and whenever the page is hidden or left. At
+// start-up, before the first frame, a kept run is brought back; the page's clock then goes on
+// from the time the kept run stood at. When none can be, the program starts anew and one sentence
+// says why. The run ends with the program: it is kept apart as the ended run, which the ended
+// page offers to go back to.
 #include <emscripten/emscripten.h>
 #include <emscripten/html5.h>
 
-#include <algorithm>
 #include <memory>
 #include <optional>
 #include <string>
@@ -34,11 +36,10 @@
 #include "platform/web/browserKeys.h"
 #include "platform/web/frameSchedule.h"
 #include "platform/web/inputMode.h"
-#include "platform/web/keyBarReading.h"
 #include "platform/web/keep/keptRunSentences.h"
 #include "platform/web/keep/runKeeper.h"
+#include "platform/web/keyBarReading.h"
 #include "program/shell/program.h"
-#include "state/sharedGameState.h"
 
 namespace {
 
@@ -47,34 +48,25 @@ constexpr const char* startAgainSelector = "#again";
 // How often the timer's runs alone are kept.
 constexpr std::uint64_t keepEveryUs = 250'000;
 
-// The clock of one run of the engine on the page: its first reading, where the wait the program
-// stands in takes the counts that fell due, is the run's time that the kept run notes; every
-// later one, where pauses start, is the page's clock as it goes.
-class LiveRunClock final : public Clock {
+// The backend's clock, shifted to go on from a kept run's time (modulo 2^64).
+class ShiftedClock final : public Clock {
  public:
-  // `pageClock` read `shiftUs` ahead of it.
-  LiveRunClock(std::uint64_t startUs, Clock& pageClock, std::uint64_t shiftUs)
-      : startUs_(startUs), pageClock_(pageClock), shiftUs_(shiftUs) {}
-  std::uint64_t nowUs() override {
-    if (first_) {
-      first_ = false;
-      return startUs_;
-    }
-    return std::max(startUs_, pageClock_.nowUs() + shiftUs_);
-  }
+  explicit ShiftedClock(Clock& clock) : clock_(clock) {}
+  std::uint64_t nowUs() override { return clock_.nowUs() + shiftUs; }
+  std::uint64_t shiftUs = 0;
 
  private:
-  std::uint64_t startUs_;
-  Clock& pageClock_;
-  std::uint64_t shiftUs_;
-  bool first_ = true;
+  Clock& clock_;
 };
 
 class Page final : public PageRequests {
  public:
+  // With no program: at load, and once the program has ended (what hangs off its engine is gone).
   void start() {
-    narration_ = PageNarration{};
-    pageShowKeepNotice(takeKeptRun());
+    const std::string_view notice = takeKeptRun();
+    narration_.emplace(*program_);  // after the kept run came back: it is not narrated again
+    if (resumed_) narration_->resumed(backToRunSentence(program_->state));
+    pageShowKeepNotice(notice);
     pageShowStarted();
     shownMode_.reset();
     showInputMode();
@@ -88,7 +80,8 @@ class Page final : public PageRequests {
     requestFrame();
   }
   void shareOpenAgreed() override {
-    share_.openAgreed();
+    if (!program_) return;
+    share_.openAgreed(*program_);
     requestFrame();
   }
   void shareOpenDeclined() override { share_.openDeclined(); }
@@ -129,42 +122,36 @@ class Page final : public PageRequests {
   }
 
   InputMode inputMode() const override {
-    return program_ ? inputModeOf(program_->display.keyboard()) : InputMode::None;
+    return program_ ? inputModeOf(program_->display.keyboard(), program_->engine) : InputMode::None;
   }
 
   void frame() {
     frameRequested_ = false;
     if (!program_) return;
     cancelTimer();
-    const std::uint64_t now = nowUs();
-    Engine::Blocked blocked = run(now);
-    bool step = keeper_.lastRunWasStep();
-    bool stored = false;
-    while (blocked.reason != Engine::Blocked::Reason::Quit && share_.advance(*program_, stored)) {
-      // The shared game stored between two runs is kept as its code (the game before the current).
-      if (stored) keeper_.sharedGameStored(shareCodeOf(program_->state, program_->state.gameNo - 1).value_or(""));
-      narration_.look(*program_);  // each screen on the way to a shared game's review
-      // Each run at its own time: the opening's keys come as the program's pauses let them.
-      blocked = run(nowUs());
-      step = true;
-    }
+    const std::uint64_t stepsBefore = keeper_.log().steps.size();
+    KeptRunClock clock(keeper_, clock_, [this] { return share_.takeStored(*program_); });
+    const Engine::Blocked blocked = program_->engine.runUntilBlocked(clock);
     if (blocked.reason == Engine::Blocked::Reason::Quit) {
       endRun();
+      share_.ended();  // before the program whose engine its opening hangs off
+      narration_.reset();
       program_.reset();
       showInputMode();
-      share_.ended();
       pageShowEnded();
-      narration_.ended();
+      PageNarration::ended();
       return;
     }
     backend_.present(program_->display);
-    narration_.afterRun(*program_);
+    narration_->frameEnded();
     showInputMode();
     share_.showOffer(*program_);
     unwritten_ = true;
     // Once the program waits for a key, nothing moves it before the player does: kept now.
+    const bool step = keeper_.log().steps.size() != stepsBefore;
+    const std::uint64_t now = clock_.nowUs();
     if (step || blocked.reason != Engine::Blocked::Reason::Time || now >= writtenUs_ + keepEveryUs) writeRun();
-    if (const auto delayMs = timerDelayMs(blocked, nowUs())) {
+    if (const auto delayMs = timerDelayMs(blocked, clock_.nowUs())) {
       timer_ = emscripten_set_timeout(&Page::onTimer, *delayMs, this);
     }
   }
@@ -197,27 +184,16 @@ class Page final : public PageRequests {
   }
 
  private:
-  // The page's clock, shifted to go on from a kept run's time.
-  std::uint64_t nowUs() { return backend_.nowUs() + clockShiftUs_; }
-
-  // One run of the engine at `now`, kept.
-  Engine::Blocked run(std::uint64_t now) {
-    keeper_.beforeRun(now);
-    LiveRunClock clock(now, backend_, clockShiftUs_);
-    const Engine::Blocked blocked = program_->engine.runUntilBlocked(clock);
-    keeper_.afterRun(blocked);
-    return blocked;
-  }
-
   // A new program, the kept run brought back into it when there is one. Gives the sentence that
   // says why none came back or why none will be kept ("" when all is well).
   std::string_view takeKeptRun() {
     const auto fresh = [this] {
       program_ = std::make_unique<Program>();
       program_->boot();
-      clockShiftUs_ = 0;
+      clock_.shiftUs = 0;
     };
     fresh();
+    resumed_ = false;
     const KeptRun kept = pageReadKeptRun();
     keeping_ = kept.read != KeptRunRead::Refused;
     unwritten_ = false;
@@ -230,8 +206,8 @@ class Page final : public PageRequests {
     if (read.log) {
       const std::uint64_t realUs = backend_.nowUs();
       if (const auto at = keeper_.resume(*program_, *read.log, realUs)) {
-        clockShiftUs_ = *at - realUs;  // modulo 2^64: the clock reads *at now
-        narration_.resumed(*program_, backToRunSentence(program_->state));
+        clock_.shiftUs = *at - realUs;  // modulo 2^64: the clock reads *at now
+        resumed_ = true;
         return "";
       }
       fresh();
@@ -244,7 +220,7 @@ class Page final : public PageRequests {
     if (!keeping_ || !unwritten_) return;
     const KeepAnswer answer = pageKeepRun(writeRunLog(keeper_.log()));
     unwritten_ = false;
-    writtenUs_ = nowUs();
+    writtenUs_ = clock_.nowUs();
     if (answer == KeepAnswer::Kept) return;
     keeping_ = false;
     pageShowKeepNotice(answer == KeepAnswer::Full ? storageFullSentence : storageRefusedSentence);
@@ -277,12 +253,13 @@ class Page final : public PageRequests {
 
   std::unique_ptr<Program> program_;  // none once the program has ended
   BrowserBackend backend_;
-  RunKeeper keeper_;                // what the browser keeps of the run
-  std::uint64_t clockShiftUs_ = 0;  // added to the backend's clock (modulo 2^64)
-  bool keeping_ = false;            // the browser takes the run
-  bool unwritten_ = false;          // the run has moved on since it was last written
+  ShiftedClock clock_{backend_};  // the engine's, through the keeper's
+  RunKeeper keeper_;              // what the browser keeps of the run
+  bool resumed_ = false;          // the program is a kept run brought back
+  bool keeping_ = false;          // the browser takes the run
+  bool unwritten_ = false;        // the run has moved on since it was last written
   std::uint64_t writtenUs_ = 0;
-  PageNarration narration_;  // what a screen reader is told
+  std::optional<PageNarration> narration_;  // what a screen reader is told, while there is a program
   PageShare share_;           // a shared game to open, and what the page offers to share
   bool frameRequested_ = false;
   long timer_ = 0;

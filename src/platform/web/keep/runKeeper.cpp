@@ -9,6 +9,20 @@
 void RunKeeper::attach(Program& program) {
   program.display.keyboard().keepPresses(&pressed_);
   program.display.keepDraws(&log_.draws);
+  hook_.emplace(program.engine, *this);
+  betweenRuns_ = true;
+}
+
+std::uint64_t KeptRunClock::nowUs() {
+  const std::uint64_t now = clock_.nowUs();
+  if (!keeper_.betweenRuns()) return std::max(runStartUs_, now);
+  if (storedShared_) {
+    std::string code = storedShared_();
+    if (!code.empty()) keeper_.sharedGameStored(std::move(code));
+  }
+  keeper_.beforeRun(now);
+  runStartUs_ = now;
+  return now;
 }
 
 void RunKeeper::keepNew(Program& program) {
@@ -21,11 +35,13 @@ void RunKeeper::keepNew(Program& program) {
 }
 
 void RunKeeper::stop(Program& program) {
+  hook_.reset();
   program.display.keyboard().keepPresses(nullptr);
   program.display.keepDraws(nullptr);
 }
 
 void RunKeeper::beforeRun(std::uint64_t nowUs) {
+  betweenRuns_ = false;
   const bool paused = blocked_ && blocked_->reason == Engine::Blocked::Reason::Time;
   const bool onTime = paused && nowUs >= blocked_->deadlineUs;
   lastRunWasStep_ = !onTime || !pressed_.empty() || !shared_.empty();
@@ -48,7 +64,10 @@ std::string RunKeeper::lastShared() const {
   return {};
 }
 
-void RunKeeper::afterRun(const Engine::Blocked& blocked) { blocked_ = blocked; }
+void RunKeeper::afterRun(const Engine::Blocked& blocked) {
+  blocked_ = blocked;
+  betweenRuns_ = true;
+}
 
 std::optional<std::uint64_t> RunKeeper::resume(Program& program, const RunLog& log, std::uint64_t startUs,
                                                std::uint64_t runLimit) {

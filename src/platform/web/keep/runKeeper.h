@@ -10,8 +10,11 @@
 // against their deadlines.
 
 #include <cstdint>
+#include <functional>
 #include <optional>
+#include <string>
 
+#include "engine/afterRun.h"
 #include "engine/engine.h"
 #include "platform/web/keep/runLog.h"
 #include "display/backend.h"
@@ -50,9 +53,12 @@ class RunKeeper {
   // The code of the last shared game stored in the run, "" for none.
   std::string lastShared() const;
 
-  // Around each run of the engine, which runs at `nowUs` and blocked on `blocked`.
+  // Around each run of the engine, which runs at `nowUs` and blocked on `blocked` (KeptRunClock
+  // calls the one, the hook after each run of the kept program the other).
   void beforeRun(std::uint64_t nowUs);
   void afterRun(const Engine::Blocked& blocked);
+  // Whether a run is over and the next has not begun.
+  bool betweenRuns() const { return betweenRuns_; }
   // Whether the last run was a step (false: it was only counted).
   bool lastRunWasStep() const { return lastRunWasStep_; }
 
@@ -61,9 +67,41 @@ class RunKeeper {
  private:
   void attach(Program& program);
 
+  // The hook after each run of the kept program's engine.
+  class AfterEachRun final : public AfterRun {
+   public:
+    AfterEachRun(Engine& engine, RunKeeper& keeper) : AfterRun(engine), keeper_(keeper) {}
+    bool ranUntilBlocked(const Engine::Blocked& blocked) override {
+      keeper_.afterRun(blocked);
+      return false;
+    }
+
+   private:
+    RunKeeper& keeper_;
+  };
+
   RunLog log_;
   std::vector<KeyPress> pressed_;           // since the last run
   std::string shared_;                      // stored since the last run
   std::optional<Engine::Blocked> blocked_;  // what the last run blocked on; none before the first
   bool lastRunWasStep_ = false;
+  bool betweenRuns_ = true;
+  std::optional<AfterEachRun> hook_;
+};
+
+// The clock of the engine while a run is kept: the first reading of each run, where the wait the
+// program stands in takes the counts that fell due, begins the run for the keeper at that time
+// (with the code of a shared game stored since the run before, from `storedShared`); every later
+// reading, where pauses start, is `clock` as it goes.
+class KeptRunClock final : public Clock {
+ public:
+  KeptRunClock(RunKeeper& keeper, Clock& clock, std::function<std::string()> storedShared = {})
+      : keeper_(keeper), clock_(clock), storedShared_(std::move(storedShared)) {}
+  std::uint64_t nowUs() override;
+
+ private:
+  RunKeeper& keeper_;
+  Clock& clock_;
+  std::function<std::string()> storedShared_;
+  std::uint64_t runStartUs_ = 0;
 };
