@@ -654,7 +654,8 @@ case "$scenario" in
     answer_a_against_b_by_ear
     hear '^Weighing 1: A against B\.'
     xdotool key F5
-    hear '^HELP\. Game 1: answers left after each weighing, and the best possible\. 1 A B '
+    # The random ball decides the weighing's outcome, and so which pan's mark is said ("down", "level").
+    hear '^HELP\. Game 1: answers left after each weighing, and the best possible\. 1 ([a-z]+ )?A ([a-z]+ )?B '
     xdotool key space
     hear '^Help closed\.$'
     xdotool key F10
