@@ -50,6 +50,9 @@ void windowFigures();
 void programFigures();
 // One whole game on the headless backend, start-up to the verdict, and the verdict it got.
 void gameFigures();
+// `games` whole games in a row, one line with their time: what bench/gamesInTurns.sh compares
+// between two builds.
+void gamesInARowFigure(int games);
 // The help page with its judgement of the method, computed from a game's tables; the best-weighing search.
 void methodFigures();
 // The window while the title loop runs: CPU used over 10 s. Needs a display.
