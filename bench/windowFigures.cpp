@@ -107,13 +107,28 @@ void handOverFigures() {
       shown = 1 - shown;
       scaler.render(*frames[shown], wholeScreen, pixels, surface->pitch / 4);
     });
-    const double bothUs = medianMicroseconds(15, 40, [&] {
-      shown = 1 - shown;
-      scaler.render(*frames[shown], wholeScreen, pixels, surface->pitch / 4);
-      SDL_UpdateWindowSurface(window);
-    });
+    // The present against its floor, in turns: one write of the surface's pixels (a memset) and
+    // the same hand-over.
+    std::vector<double> bothUs, floorUs, ratios;
+    std::uint8_t fill = 0;
+    const std::size_t surfaceBytes = static_cast<std::size_t>(surface->pitch) * static_cast<std::size_t>(surface->h);
+    for (int sample = 0; sample < 15; ++sample) {
+      bothUs.push_back(meanMicroseconds(20, [&] {
+        shown = 1 - shown;
+        scaler.render(*frames[shown], wholeScreen, pixels, surface->pitch / 4);
+        SDL_UpdateWindowSurface(window);
+      }));
+      floorUs.push_back(meanMicroseconds(20, [&] {
+        std::memset(surface->pixels, ++fill, surfaceBytes);
+        SDL_UpdateWindowSurface(window);
+      }));
+      ratios.push_back(bothUs.back() / floorUs.back());
+    }
     printFigure("our work into the window's surface, no hand-over", intoSurfaceUs, "us", "(ours)");
-    printFigure("our work into the window's surface, then the hand-over", bothUs, "us", "(ours + hand-over)");
+    printFigure("our work into the window's surface, then the hand-over", median(bothUs), "us", "(ours + hand-over)");
+    printFigure("  its floor: a memset of the surface, then the hand-over", median(floorUs), "us", "(in turns)");
+    const double ratio = median(ratios);
+    printFigure("  present / its floor", ratio, "times", ratio <= 2.0 ? "<= 2" : "<= 2, MISSED");
   }
   if (window) SDL_DestroyWindow(window);
   SDL_Quit();
