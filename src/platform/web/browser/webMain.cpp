@@ -46,7 +46,7 @@ class Page {
     showInputMode();
     share_.forget();
     share_.codeArrived(*program_);
-    requestFrame();
+    frame();  // the first frame at once, not an animation frame later
   }
 
   void shareCodeArrived() {

@@ -17,6 +17,8 @@ var gamePage = (function () {
   // (nearest neighbour), the smallest enlargement that reaches the 4:3 area in device pixels;
   // the browser then brings it down to the area smoothly, by less than half, so every screen
   // pixel keeps an even size and the text stays crisp.
+  // Called by the resize observer only, which also calls it once the page is first laid out:
+  // the sizes are then known, so the script never forces a layout (none before the first frame).
   function layout() {
     let width = stage.clientWidth, height = stage.clientHeight;
     if (width * 3 > height * 4) width = height * 4 / 3; else height = width * 3 / 4;
@@ -55,7 +57,6 @@ var gamePage = (function () {
   }
 
   clearToBlack();
-  layout();
 
   return {
     showRect(rgba, x, y, width, height) {
