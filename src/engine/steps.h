@@ -18,7 +18,7 @@
 
 #include "engine/engine.h"
 #include "engine/waits.h"
-#include "screen/display/display.h"
+#include "display/display.h"
 
 template <class Action>
 class [[nodiscard]] StepAwaiter {
@@ -47,7 +47,7 @@ class [[nodiscard]] CallAwaiter {
 
 // The steps of the routines of one context (the program): a call or a key's handler names a
 // routine of that context, and one of another context does not compile. The program names its
-// own `Steps` (shell/program.h).
+// own `Steps` (program/shell/program.h).
 template <class Context>
 class StepsOf {
  public:

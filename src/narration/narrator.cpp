@@ -3,8 +3,8 @@
 #include <optional>
 
 #include "narration/recordSentences.h"
-#include "review/share/shareText.h"
-#include "screen/display/rounding.h"
+#include "share/shareText.h"
+#include "display/rounding.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // How the review turns the logged cells of a game into what it writes.
 #include <gtest/gtest.h>
 
-#include "review/replayText.h"
+#include "program/review/replayText.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "platform/headless/headlessBackend.h"
-#include "shell/program.h"
+#include "program/shell/program.h"
 
 class Harness {
  public:
