@@ -44,14 +44,18 @@ std::string playOneGame() {
   return "(no verdict on the screen)";
 }
 
+void printVerdict(const std::string& verdict) {
+  const std::size_t first = verdict.find_first_not_of(' ');
+  std::printf("  its verdict line: \"%s\"\n", verdict.substr(first == std::string::npos ? 0 : first).c_str());
+}
+
 }  // namespace
 
 void gameFigures() {
   std::string verdict;
   const double us = medianMicroseconds(9, 20, [&] { verdict = playOneGame(); });
   printFigure("one whole game, start-up to verdict (headless)", us, "us", "< 5000 us");
-  const std::size_t first = verdict.find_first_not_of(' ');
-  std::printf("  its verdict line: \"%s\"\n", verdict.substr(first == std::string::npos ? 0 : first).c_str());
+  printVerdict(verdict);
 }
 
 void gamesInARowFigure(int games) {
@@ -61,4 +65,5 @@ void gamesInARowFigure(int games) {
   const std::chrono::duration<double, std::milli> spent = std::chrono::steady_clock::now() - start;
   std::printf("games in a row (headless): %d games in %.1f ms, %.1f us a game\n", games, spent.count(),
               1000.0 * spent.count() / games);
+  printVerdict(verdict);
 }
