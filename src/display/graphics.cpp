@@ -15,19 +15,31 @@ namespace {
 // can be seen whole on the screen.
 constexpr int maxRadiusPx = 16383;
 
-// True if the `count` bytes from `row` on are all `value`, eight at a time.
-bool allOf(const std::uint8_t* row, std::size_t count, std::uint8_t value) {
+// The index of the first of the `count` bytes from `row` on that is not `value` (`count` when
+// all are), eight bytes at a time up to the word that differs.
+std::size_t firstDiffering(const std::uint8_t* row, std::size_t count, std::uint8_t value) {
   const std::uint64_t repeated = std::uint64_t{0x0101010101010101u} * value;
   std::size_t i = 0;
   for (; i + 8 <= count; i += 8) {
     std::uint64_t word = 0;
     std::memcpy(&word, row + i, sizeof word);
-    if (word != repeated) return false;
+    if (word != repeated) break;
   }
-  for (; i < count; ++i) {
-    if (row[i] != value) return false;
+  while (i < count && row[i] == value) ++i;
+  return i;
+}
+
+// The index of the last of the `count` bytes from `row` on that is not `value`; one must be.
+std::size_t lastDiffering(const std::uint8_t* row, std::size_t count, std::uint8_t value) {
+  const std::uint64_t repeated = std::uint64_t{0x0101010101010101u} * value;
+  std::size_t end = count;
+  for (; end >= 8; end -= 8) {
+    std::uint64_t word = 0;
+    std::memcpy(&word, row + end - 8, sizeof word);
+    if (word != repeated) break;
   }
-  return true;
+  while (row[end - 1] == value) --end;
+  return end - 1;
 }
 }  // namespace
 
@@ -53,7 +65,8 @@ void Screen::rasterLine(int x1, int y1, int x2, int y2, std::uint8_t colour) {
 }
 
 // Only the rows from the first to the last that differ are written, each whole, and they are
-// what changed: the rows above and below already hold the colour.
+// what changed: the rows above and below already hold the colour. A span of one row is written,
+// and changed, from its first to its last pixel that differs.
 bool Screen::fillRectangle(int x1, int y1, int x2, int y2, std::uint8_t colour) {
   const int left = std::max(std::min(x1, x2), 0);
   const int right = std::min(std::max(x1, x2), screenWidthPx - 1);
@@ -72,9 +85,18 @@ bool Screen::fillRectangle(int x1, int y1, int x2, int y2, std::uint8_t colour) 
     markOrdered(changes);
     return changes.any;
   }
-  while (top <= bottom && allOf(row(top), width, value)) ++top;
+  if (top == bottom) {
+    const std::size_t first = firstDiffering(row(top), width, value);
+    if (first == width) return false;
+    const std::size_t last = lastDiffering(row(top), width, value);
+    std::memset(row(top) + first, value, last - first + 1);
+    markChanged(left + static_cast<int>(first), top, left + static_cast<int>(last), top);
+    return true;
+  }
+  const auto holdsColour = [&](int y) { return firstDiffering(row(y), width, value) == width; };
+  while (top <= bottom && holdsColour(top)) ++top;
   if (top > bottom) return false;
-  while (bottom > top && allOf(row(bottom), width, value)) --bottom;
+  while (bottom > top && holdsColour(bottom)) --bottom;
   for (int y = top; y <= bottom; ++y) std::memset(row(y), value, width);
   markChanged(left, top, right, bottom);
   return true;

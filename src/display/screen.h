@@ -102,7 +102,8 @@ class Screen {
   const DrawState& drawState() const { return draw_; }
   // The smallest rectangle that holds every pixel changed since the last take (empty when none),
   // then forgets it: what a present has to show. Drawing that leaves a pixel as it was does not
-  // count; a new screen, clearScreen and restore count as the whole screen.
+  // count, but a filled box counts each of its rows whole once a pixel of the row changed; a
+  // new screen, clearScreen and restore count as the whole screen.
   PixelRect takeChangedRect();
   ScreenSnapshot snapshot() const;
   void restore(const ScreenSnapshot& saved);
