@@ -6,6 +6,7 @@
 game_packages=(
   cmake ninja-build g++ pkg-config
   libsdl2-dev
+  libspeechd-dev libdbus-1-dev            # the window's speech, and asking whether a screen reader runs
 )
 
 # The tests, on top of the game's packages.
@@ -15,6 +16,8 @@ test_packages=(
   zlib1g-dev console-setup-linux          # re-deriving the committed font from Lat15-VGA14.psf.gz
   xvfb xauth xdotool x11-utils imagemagick libx11-dev   # the end-to-end tests of the window
   libxtst-dev                             # the benchmark's key storm types into the window (XTest)
+  speech-dispatcher                       # the window's speech, heard by the tests in its log
+  dbus-daemon dbus-bin at-spi2-core       # a session and an accessibility bus that say a screen reader runs
   clang-14 libclang-rt-14-dev             # the fuzz build (build-fuzz/): clang, libFuzzer, sanitizers
 )
 
@@ -32,10 +35,14 @@ web_packages=(
 )
 
 # The browser tests and the page benchmark: Debian's Chromium, driven headless through DevTools by
-# puppeteer-core from npm (pinned in package-lock.json; it never downloads a browser). Node.js and
-# npm come from the packages nodejs and npm only where no node or npm is installed at all.
+# puppeteer-core from npm (pinned in package-lock.json; it never downloads a browser); the page's
+# tests in the two other engines: Firefox ESR, headless, driven by puppeteer-core over WebDriver
+# BiDi, and WebKitGTK's MiniBrowser through WebKitWebDriver, on an Xvfb display. Node.js and npm
+# come from the packages nodejs and npm only where no node or npm is installed at all.
 browser_test_packages=(
   chromium
+  firefox-esr
+  webkit2gtk-driver xvfb
 )
 
 # Those of the packages given that are not installed, one a line.

@@ -4,7 +4,8 @@
 // argument it does not know with one line that names it, the usage line, and exit 2. Arguments
 // are read in order, and the first that answers or is refused decides, as with getopt: in
 // "--version --help" the version is printed, in "extra --version" "extra" is refused. An option's
-// value is the next argument whatever it is, or follows "=" in the same one ("--open=CODE").
+// value is the next argument whatever it is, or follows "=" in the same one ("--open=CODE");
+// --open is refused when given again.
 // Pure: it writes nothing and opens nothing.
 
 #include <optional>
@@ -15,6 +16,7 @@
 // How the game plays, from the options that change it.
 struct PlayOptions {
   bool narrate = false;                 // --narrate: the screen reader's sentences on stdout
+  bool speak = false;                   // --speak: the same sentences spoken (speech-dispatcher)
   std::optional<std::string> openCode;  // --open CODE: the shared game opened at the start
 };
 
@@ -29,7 +31,7 @@ struct CommandLineOutcome {
 
 // The usage line, as the help starts with it and a refusal ends with it.
 inline constexpr std::string_view usageLine =
-    "Usage: twelveballs [--narrate] [--open CODE] [-h | --help] [-v | --version]";
+    "Usage: twelveballs [--narrate] [--speak] [--open CODE] [-h | --help] [-v | --version]";
 
 // What the arguments after the program's name ask for.
 CommandLineOutcome readCommandLine(std::span<const std::string_view> arguments);
