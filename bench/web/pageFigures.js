@@ -66,7 +66,7 @@ function transferSizes() {
   });
   console.log(`  gzipped: ${parts.join(', ')}`);
   figure('transfer size of the page, gzipped, all files', total.toFixed(1), 'KB', { text: '< 200 KB', met: total < 200 });
-  console.log("  (a first visit's service worker keeps the WebAssembly the page fetched, and takes the rest through the HTTP cache)");
+  console.log("  (a first visit's service worker takes them through the HTTP cache: from the page's fetches where the server lets them be kept)");
   const single = gzippedKb(oneFile);
   figure(`the game in one file (${oneFile}), gzipped`, single.toFixed(1), 'KB', { text: '< 150 KB', met: single < 150 });
   console.log(`  ${(fs.statSync(path.join(site, oneFile)).size / 1024).toFixed(1)} KB as it is`);

@@ -187,29 +187,6 @@ const scenarios = {
     }
   },
 
-  // A first visit asks the server for the program (twelveballs.wasm) once: the page compiles it
-  // as it arrives and hands its copy to the service worker, whose first install keeps that copy
-  // whole, and leaves no other cache behind.
-  async AFirstVisitFetchesTheProgramOnce() {
-    const game = await context.open({ site: copyOfPage('once') });
-    try {
-      const kept = await game.page.evaluate(cachesOnceKept);
-      check(kept.length === 1, `the caches are ${JSON.stringify(kept)}`);
-      const asked = game.server.requests.filter((file) => file === '/twelveballs.wasm');
-      check(asked.length === 1, `the server was asked for the program ${asked.length} times`);
-      const keptBytes = await game.page.evaluate(async (name) => {
-        const response = await (await caches.open(name)).match('twelveballs.wasm');
-        return response ? (await response.arrayBuffer()).byteLength : -1;
-      }, kept[0]);
-      const bytes = fs.statSync(path.join(site, 'twelveballs.wasm')).size;
-      check(keptBytes === bytes, `the cache keeps ${keptBytes} bytes of the program's ${bytes}`);
-      await checkStartUpScreen(game, 'on a first visit');
-      check(game.errors.length === 0, `the page reported errors: ${game.errors.join('; ')}`);
-    } finally {
-      await game.close();
-    }
-  },
-
   // A new build (here the same page with one more line, and its sw.js made again) is a cache of
   // another name: the page takes it over, the cache of the build before is gone, another
   // program's cache on the same host stays, and offline the new page is the one that loads.

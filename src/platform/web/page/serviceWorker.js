@@ -2,27 +2,19 @@
 // so that the game plays, and loads again, with no network. The build puts pageContent (a hash of
 // the files) and pageFiles (their paths, relative to this script) ahead of this text.
 //
-// The first install comes once the page has loaded: it takes what the page handed over (the
-// program, which the page fetched itself) and every other file through the browser's HTTP cache,
-// so that what the page has just loaded comes from there where the server lets it be kept.
+// The first install takes every file through the browser's HTTP cache, which gives a file that
+// the page is fetching at the same time from that one fetch where the server lets it be kept.
 // A new build is a new sw.js, which the browser installs beside the old one: it fetches every
 // file anew, past the HTTP cache (so no file needs a query string to be fetched fresh), takes
 // over at once and deletes the caches of older builds of this page (those of its scope).
 const cachePrefix = `twelveballs ${self.registration.scope} `;
 const cacheName = cachePrefix + pageContent;
-const handOverName = `twelveballs ${self.registration.scope} handed over`;
 
 self.addEventListener('install', (event) => {
   event.waitUntil((async () => {
-    const first = !self.registration.active;
+    const mode = self.registration.active ? 'reload' : 'default';
     const cache = await caches.open(cacheName);
-    const handedOver = first ? await caches.open(handOverName) : null;
-    await Promise.all(pageFiles.map(async (file) => {
-      const kept = handedOver && await handedOver.match(file);
-      if (kept) await cache.put(file, kept);
-      else await cache.add(new Request(file, { cache: first ? 'default' : 'reload' }));
-    }));
-    await caches.delete(handOverName);
+    await cache.addAll(pageFiles.map((file) => new Request(file, { cache: mode })));
     await self.skipWaiting();
   })());
 });
