@@ -26,13 +26,18 @@ inline double onceMicroseconds(const std::function<void()>& work) {
   return spent.count();
 }
 
+// The median of a few figures (the upper one of an even count's middle pair).
+inline double median(std::vector<double> values) {
+  std::nth_element(values.begin(), values.begin() + static_cast<std::ptrdiff_t>(values.size() / 2), values.end());
+  return values[values.size() / 2];
+}
+
 // The median over `samples` of meanMicroseconds(repetitions, work): the machine is shared, and a
 // median is not moved by the few samples that another process slowed down.
 inline double medianMicroseconds(int samples, int repetitions, const std::function<void()>& work) {
   std::vector<double> means;
   for (int i = 0; i < samples; ++i) means.push_back(meanMicroseconds(repetitions, work));
-  std::nth_element(means.begin(), means.begin() + samples / 2, means.end());
-  return means[static_cast<std::size_t>(samples / 2)];
+  return median(means);
 }
 
 inline void printFigure(const char* name, double value, const char* unit, const char* target) {
@@ -50,6 +55,9 @@ void windowFigures();
 void programFigures();
 // One whole game on the headless backend, start-up to the verdict, and the verdict it got.
 void gameFigures();
+// `games` whole games in a row, one line with their time: what bench/gamesInTurns.sh compares
+// between two builds.
+void gamesInARowFigure(int games);
 // The help page with its judgement of the method, computed from a game's tables; the best-weighing search.
 void methodFigures();
 // The window while the title loop runs: CPU used over 10 s. Needs a display.

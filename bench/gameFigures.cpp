@@ -1,6 +1,8 @@
 // The figure of one whole game played headless on the virtual clock: start-up, three weighings
 // the classic way (F1, F2 in a pause of the rocking scale, the count, the letters, a key after
 // the outcome), then F8, the two replies and the verdict.
+#include <chrono>
+#include <cstdio>
 #include <memory>
 #include <string>
 
@@ -42,12 +44,26 @@ std::string playOneGame() {
   return "(no verdict on the screen)";
 }
 
+void printVerdict(const std::string& verdict) {
+  const std::size_t first = verdict.find_first_not_of(' ');
+  std::printf("  its verdict line: \"%s\"\n", verdict.substr(first == std::string::npos ? 0 : first).c_str());
+}
+
 }  // namespace
 
 void gameFigures() {
   std::string verdict;
   const double us = medianMicroseconds(9, 20, [&] { verdict = playOneGame(); });
   printFigure("one whole game, start-up to verdict (headless)", us, "us", "< 5000 us");
-  const std::size_t first = verdict.find_first_not_of(' ');
-  std::printf("  its verdict line: \"%s\"\n", verdict.substr(first == std::string::npos ? 0 : first).c_str());
+  printVerdict(verdict);
+}
+
+void gamesInARowFigure(int games) {
+  std::string verdict;
+  const auto start = std::chrono::steady_clock::now();
+  for (int game = 0; game < games; ++game) verdict = playOneGame();
+  const std::chrono::duration<double, std::milli> spent = std::chrono::steady_clock::now() - start;
+  std::printf("games in a row (headless): %d games in %.1f ms, %.1f us a game\n", games, spent.count(),
+              1000.0 * spent.count() / games);
+  printVerdict(verdict);
 }

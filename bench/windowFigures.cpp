@@ -4,6 +4,7 @@
 #include <SDL.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <memory>
 #include <vector>
 
@@ -31,20 +32,53 @@ const Framebuffer& startUpScreen() {
   return screen;
 }
 
-// Our own work for a whole changed screen at 933x700: the palette and sharp scaling into memory
-// laid out like the window's surface (the display says what changed). No window needed.
-void scalingFigures() {
+// Our own work for a whole changed screen (the start-up screen and a blank one in turn): the
+// palette and sharp scaling into memory laid out like the window's surface, set against a memset
+// and a memcpy of the same pixels, the floor of any scaler that writes them. The three are timed
+// in turns, sample by sample, so that each ratio compares work done under the same load.
+void scalingFigure(int outputWidthPx, int outputHeightPx) {
   SharpScaler scaler;
-  scaler.configure(fitViewport(windowWidthPx, windowHeightPx, 1 << 14));
-  std::vector<std::uint32_t> surface(static_cast<std::size_t>(windowWidthPx) * windowHeightPx);
+  scaler.configure(fitViewport(outputWidthPx, outputHeightPx, 1 << 14));
+  const std::size_t pixelCount = static_cast<std::size_t>(outputWidthPx) * static_cast<std::size_t>(outputHeightPx);
+  std::vector<std::uint32_t> surface(pixelCount, 1);
+  std::vector<std::uint32_t> copy(pixelCount, 2);
   static const Framebuffer blank{};
   const Framebuffer* frames[] = {&startUpScreen(), &blank};
   int shown = 0;
-  const double us = medianMicroseconds(15, 200, [&] {
-    shown = 1 - shown;
-    scaler.render(*frames[shown], wholeScreen, surface.data(), windowWidthPx);
-  });
-  printFigure("our work: whole screen changed, scaled to 933x700", us, "us", "< 500 us");
+  std::uint8_t fill = 0;
+  constexpr int samples = 31;
+  constexpr int repetitions = 20;
+  std::vector<double> scalerUs, memsetUs, memcpyUs, toMemset, toMemcpy;
+  for (int sample = 0; sample < samples; ++sample) {
+    scalerUs.push_back(meanMicroseconds(repetitions, [&] {
+      shown = 1 - shown;
+      scaler.render(*frames[shown], wholeScreen, surface.data(), outputWidthPx);
+    }));
+    memsetUs.push_back(meanMicroseconds(repetitions, [&] {
+      std::memset(surface.data(), ++fill, pixelCount * sizeof(std::uint32_t));
+    }));
+    memcpyUs.push_back(meanMicroseconds(repetitions, [&] {
+      std::memcpy(surface.data(), copy.data(), pixelCount * sizeof(std::uint32_t));
+      copy[fill % pixelCount] = fill;
+    }));
+    toMemset.push_back(scalerUs.back() / memsetUs.back());
+    toMemcpy.push_back(scalerUs.back() / memcpyUs.back());
+  }
+  char name[96];
+  std::snprintf(name, sizeof name, "scaler, whole screen to %dx%d", outputWidthPx, outputHeightPx);
+  printFigure(name, median(scalerUs), "us", "(ours)");
+  std::printf("  beside a memset of its %.1f MB, %.3f us, and a memcpy, %.3f us, in turns:\n",
+              static_cast<double>(pixelCount * sizeof(std::uint32_t)) / 1e6, median(memsetUs), median(memcpyUs));
+  const double ratio = median(toMemset);
+  std::snprintf(name, sizeof name, "  scaler / memset at %dx%d", outputWidthPx, outputHeightPx);
+  printFigure(name, ratio, "times", ratio <= 2.0 ? "<= 2" : "<= 2, MISSED");
+  std::snprintf(name, sizeof name, "  scaler / memcpy at %dx%d", outputWidthPx, outputHeightPx);
+  printFigure(name, median(toMemcpy), "times", "(memcpy reads as much as it writes)");
+}
+
+void scalingFigures() {
+  scalingFigure(933, 700);
+  scalingFigure(1440, 1080);
 }
 
 // The hand-over alone: SDL_UpdateWindowSurface(Rects) of pixels already in the window's surface.
@@ -73,13 +107,28 @@ void handOverFigures() {
       shown = 1 - shown;
       scaler.render(*frames[shown], wholeScreen, pixels, surface->pitch / 4);
     });
-    const double bothUs = medianMicroseconds(15, 40, [&] {
-      shown = 1 - shown;
-      scaler.render(*frames[shown], wholeScreen, pixels, surface->pitch / 4);
-      SDL_UpdateWindowSurface(window);
-    });
+    // The present against its floor, in turns: one write of the surface's pixels (a memset) and
+    // the same hand-over.
+    std::vector<double> bothUs, floorUs, ratios;
+    std::uint8_t fill = 0;
+    const std::size_t surfaceBytes = static_cast<std::size_t>(surface->pitch) * static_cast<std::size_t>(surface->h);
+    for (int sample = 0; sample < 15; ++sample) {
+      bothUs.push_back(meanMicroseconds(20, [&] {
+        shown = 1 - shown;
+        scaler.render(*frames[shown], wholeScreen, pixels, surface->pitch / 4);
+        SDL_UpdateWindowSurface(window);
+      }));
+      floorUs.push_back(meanMicroseconds(20, [&] {
+        std::memset(surface->pixels, ++fill, surfaceBytes);
+        SDL_UpdateWindowSurface(window);
+      }));
+      ratios.push_back(bothUs.back() / floorUs.back());
+    }
     printFigure("our work into the window's surface, no hand-over", intoSurfaceUs, "us", "(ours)");
-    printFigure("our work into the window's surface, then the hand-over", bothUs, "us", "(ours + hand-over)");
+    printFigure("our work into the window's surface, then the hand-over", median(bothUs), "us", "(ours + hand-over)");
+    printFigure("  its floor: a memset of the surface, then the hand-over", median(floorUs), "us", "(in turns)");
+    const double ratio = median(ratios);
+    printFigure("  present / its floor", ratio, "times", ratio <= 2.0 ? "<= 2" : "<= 2, MISSED");
   }
   if (window) SDL_DestroyWindow(window);
   SDL_Quit();

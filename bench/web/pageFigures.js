@@ -2,7 +2,8 @@
 'use strict';
 // The page's figures, measured in Debian's Chromium, headless, against a minimal page that puts
 // a changing 640x350 picture on a canvas every 50 ms (minimal.html beside this file):
-//   node bench/web/pageFigures.js [SITE]      (SITE: the built page, build-web/ by default)
+//   node bench/web/pageFigures.js [--load] [SITE]   (SITE: the built page, build-web/ by default;
+//                                                    --load: the load figures alone)
 // Transfer size, the one-file game's size, load to first frame (online, and reloaded with the
 // network cut off, from the service worker's cache), CPU time of the page's processes over 10 s
 // of the title loop, key to changed canvas pixels, and tap (on an emulated phone) to changed
@@ -16,9 +17,10 @@ const { launchChromium } = require(path.join(repo, 'tests/web/pageDriver'));
 const { serveFolder } = require(path.join(repo, 'tests/web/staticSite'));
 const { KnownDevices } = require(path.join(repo, 'node_modules/puppeteer-core'));
 
-const site = path.resolve(process.argv[2] || path.join(repo, 'build-web'));
+const loadOnly = process.argv[2] === '--load';
+const site = path.resolve(process.argv[loadOnly ? 3 : 2] || path.join(repo, 'build-web'));
 const oneFile = 'twelveballs.html';
-const loads = 7;           // loads of each page for the load figure (after one not counted)
+const loads = 9;           // rounds of loads for the load figure (after one not counted)
 const cpuSeconds = 10;
 const keyPresses = 12;
 
@@ -64,31 +66,37 @@ function transferSizes() {
   });
   console.log(`  gzipped: ${parts.join(', ')}`);
   figure('transfer size of the page, gzipped, all files', total.toFixed(1), 'KB', { text: '< 200 KB', met: total < 200 });
-  console.log('  (a first visit fetches them twice: the page, and its service worker keeping them)');
+  console.log("  (a first visit's service worker takes them through the HTTP cache: from the page's fetches where the server lets them be kept)");
   const single = gzippedKb(oneFile);
   figure(`the game in one file (${oneFile}), gzipped`, single.toFixed(1), 'KB', { text: '< 150 KB', met: single < 150 });
   console.log(`  ${(fs.statSync(path.join(site, oneFile)).size / 1024).toFixed(1)} KB as it is`);
 }
 
-// Medians over fresh loads (each in a new browser context, so nothing is cached).
+// Fresh loads (each in a new browser context, so nothing is cached), the two pages in turns so
+// that a slow spell of the machine falls on both: the medians, and the median of the game's time
+// over the minimal page's in the same round.
 async function loadFigures(browser, pages) {
-  const results = {};
-  for (const [name, url] of Object.entries(pages)) {
-    const times = [];
-    for (let i = 0; i <= loads; ++i) {
+  const times = { minimal: [], game: [] };
+  const ratios = [];
+  for (let round = 0; round <= loads; ++round) {
+    const ms = {};
+    for (const [name, url] of Object.entries(pages)) {
       const context = await browser.createBrowserContext();
       const page = await context.newPage();
       await page.goto(url);
-      const ms = await firstFrameMs(page);
-      if (i > 0) times.push(ms);
+      ms[name] = await firstFrameMs(page);
       await context.close();
     }
-    results[name] = median(times);
+    if (round === 0) continue;  // the first round warms the browser up
+    times.minimal.push(ms.minimal);
+    times.game.push(ms.game);
+    ratios.push(ms.game / ms.minimal);
   }
-  figure('load to first frame: minimal page', results.minimal.toFixed(1), 'ms');
-  figure('load to first frame: the game (start-up screen)', results.game.toFixed(1), 'ms');
-  const after = results.game - results.minimal;
-  figure('  the game after the minimal page', after.toFixed(1), 'ms', { text: '<= 100 ms', met: after <= 100 });
+  figure('load to first frame: minimal page', median(times.minimal).toFixed(1), 'ms');
+  figure('load to first frame: the game (start-up screen)', median(times.game).toFixed(1), 'ms');
+  console.log(`  ${(median(times.game) - median(times.minimal)).toFixed(1)} ms more; loaded in turns, ${loads} rounds`);
+  const ratio = median(ratios);
+  figure('  the game / the minimal page, by round', ratio.toFixed(2), 'times', { text: '<= 2', met: ratio <= 2 });
 }
 
 // Medians over reloads of the game once its service worker keeps it: with the network, and with
@@ -260,15 +268,19 @@ async function main() {
     transferSizes();
     console.log('');
     await loadFigures(chromium.browser, pages);
-    await reloadFigures(chromium.browser, pages.game);
-    console.log('');
-    await keyFigures(chromium.browser, pages.game);
-    await tapFigures(chromium.browser, pages.game);
+    if (!loadOnly) {
+      await reloadFigures(chromium.browser, pages.game);
+      console.log('');
+      await keyFigures(chromium.browser, pages.game);
+      await tapFigures(chromium.browser, pages.game);
+    }
   } finally {
     await chromium.close();
   }
-  console.log('');
-  await cpuFigures(pages);
+  if (!loadOnly) {
+    console.log('');
+    await cpuFigures(pages);
+  }
   await game.close();
   await minimal.close();
   if (missed.length === 0) return 0;

@@ -29,14 +29,7 @@ void Screen::floodFill(float x, float y, float colour, float border) {
     while (left > 0 && open(left - 1, seed.y)) --left;
     int right = seed.x;
     while (right < screenWidthPx - 1 && open(right + 1, seed.y)) ++right;
-    bool changed = false;
-    for (int px = left; px <= right; ++px) {
-      if (pixel(px, seed.y) != fill) {
-        plot(px, seed.y, fill);
-        changed = true;
-      }
-    }
-    if (!changed) continue;
+    if (!fillRectangle(left, seed.y, right, seed.y, fill)) continue;
     for (const int ny : {seed.y - 1, seed.y + 1}) {
       if (ny < 0 || ny >= screenHeightPx) continue;
       for (int px = left; px <= right; ++px) {

@@ -4,16 +4,6 @@
 
 Screen::Screen() { clearScreen(); }
 
-void Screen::plot(int x, int y, std::uint8_t colour, PutMode mode) {
-  if (x < 0 || y < 0 || x >= screenWidthPx || y >= screenHeightPx) return;
-  std::uint8_t& target = pixels_[static_cast<std::size_t>(y) * screenWidthPx + static_cast<std::size_t>(x)];
-  const std::uint8_t value = mode == PutMode::Xor ? static_cast<std::uint8_t>((target ^ colour) & 15) : static_cast<std::uint8_t>(colour & 15);
-  if (value != target) {
-    target = value;
-    markChanged(x, y, x, y);
-  }
-}
-
 void Screen::clearScreen() {
   pixels_.fill(0);
   cells_.fill(TextCell{});
@@ -23,11 +13,6 @@ void Screen::clearScreen() {
   draw_ = DrawState{};
   draw_.colour = penColour;
   markAllChanged();
-}
-
-std::uint8_t Screen::pixel(int x, int y) const {
-  if (x < 0 || y < 0 || x >= screenWidthPx || y >= screenHeightPx) return 0;
-  return pixels_[static_cast<std::size_t>(y) * screenWidthPx + static_cast<std::size_t>(x)];
 }
 
 TextCell Screen::cell(int row, int column) const {

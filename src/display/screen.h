@@ -4,8 +4,9 @@
 // strings. It knows no keys (the keyboard layer, keyboard/, does; display.h joins the two).
 //
 // Every drawing operation clips to the screen: nothing is ever written outside the framebuffer,
-// whatever the coordinates. Pixel writes go through one function that applies a PutMode, except
-// text cells and filled boxes, which write whole rows of their (clipped) area.
+// whatever the coordinates. Boxes (filled or outlined), straight lines along an axis and the runs
+// of a flood fill are written as clipped spans; other lines, circles and images a pixel at a time.
+// Each operation adds what it changed to the changed rectangle once, when it ends.
 // The screen never waits and knows nothing of the game.
 
 #include <algorithm>
@@ -90,7 +91,8 @@ class Screen {
 
   // --- Reading the screen (backends, tests, help screen) -------------------------------------
   const Framebuffer& framebuffer() const { return pixels_; }
-  std::uint8_t pixel(int x, int y) const;
+  // The colour index at (x,y); 0 off the screen.
+  std::uint8_t pixel(int x, int y) const { return onScreen(x, y) ? pixels_[offset(x, y)] : 0; }
   TextCell cell(int row, int column) const;
   // The 80 characters of a text row as last written.
   std::string rowText(int row) const;
@@ -100,14 +102,26 @@ class Screen {
   const DrawState& drawState() const { return draw_; }
   // The smallest rectangle that holds every pixel changed since the last take (empty when none),
   // then forgets it: what a present has to show. Drawing that leaves a pixel as it was does not
-  // count; a new screen, clearScreen and restore count as the whole screen.
+  // count, but a filled box counts each of its rows whole once a pixel of the row changed; a
+  // new screen, clearScreen and restore count as the whole screen.
   PixelRect takeChangedRect();
   ScreenSnapshot snapshot() const;
   void restore(const ScreenSnapshot& saved);
 
  private:
-  // The one pixel-write path: clips, then copies or XORs. Marks the pixel changed if it is.
-  void plot(int x, int y, std::uint8_t colour, PutMode mode = PutMode::Copy);
+  static bool onScreen(int x, int y) { return x >= 0 && y >= 0 && x < screenWidthPx && y < screenHeightPx; }
+  static std::size_t offset(int x, int y) {
+    return static_cast<std::size_t>(y) * screenWidthPx + static_cast<std::size_t>(x);
+  }
+  // Writes one pixel already clipped: copies or XORs the colour. True when the pixel changed; the
+  // caller adds it to the changed rectangle with the rest of its operation.
+  bool put(int x, int y, std::uint8_t colour, PutMode mode = PutMode::Copy) {
+    std::uint8_t& target = pixels_[offset(x, y)];
+    const std::uint8_t value = static_cast<std::uint8_t>((mode == PutMode::Xor ? target ^ colour : colour) & 15);
+    if (value == target) return false;
+    target = value;
+    return true;
+  }
   // Adds the rectangle from (left, top) to (right, bottom), both included, to what changed.
   void markChanged(int left, int top, int right, int bottom) {
     changedLeft_ = std::min(changedLeft_, left);
@@ -115,6 +129,27 @@ class Screen {
     changedRight_ = std::max(changedRight_, right);
     changedBottom_ = std::max(changedBottom_, bottom);
   }
+  // The first and the last changed pixel of pixels visited in an order that moves one way along
+  // each axis (a line, a quadrant of an ellipse, a row of an image): every changed pixel lies in
+  // the rectangle they span.
+  struct OrderedChanges {
+    int firstX = 0;
+    int firstY = 0;
+    int lastX = 0;
+    int lastY = 0;
+    bool any = false;
+    void add(int x, int y) {
+      if (!any) {
+        firstX = x;
+        firstY = y;
+        any = true;
+      }
+      lastX = x;
+      lastY = y;
+    }
+  };
+  // Adds the rectangle of an operation's first and last changed pixel (nothing when none).
+  void markOrdered(const OrderedChanges& changes);
   void markAllChanged() { markChanged(0, 0, screenWidthPx - 1, screenHeightPx - 1); }
 
   Framebuffer pixels_{};
@@ -134,7 +169,7 @@ class Screen {
   void drawCell(int row, int column, unsigned char c, std::uint8_t colour);
   void lineEnd();
   void scrollTextArea();
-  // Fills the clipped rectangle (corners in any order) a row at a time.
-  void fillRectangle(int x1, int y1, int x2, int y2, std::uint8_t colour);
+  // Fills the clipped rectangle (corners in any order) a row at a time; true if a pixel changed.
+  bool fillRectangle(int x1, int y1, int x2, int y2, std::uint8_t colour);
   void rasterLine(int x1, int y1, int x2, int y2, std::uint8_t colour);
 };

@@ -48,6 +48,10 @@ TEST(ChangedRect, HoldsEveryChangedPixelAndLittleMore) {
       {"a pixel", [](Display& d) { d.setPixel(10, 20, 4); }, PixelRect{10, 20, 1, 1}},
       {"a line", [](Display& d) { d.drawLine(50, 9, 5, 5, 2); }, PixelRect{5, 5, 46, 5}},
       {"a box outline", [](Display& d) { d.drawBox(300, 100, 310, 120, 14); }, PixelRect{300, 100, 11, 21}},
+      // Spans that start in the hole, already black: only their part outside it changes.
+      {"a line along a row, partly over its colour", [](Display& d) { d.drawLine(40, 30, 80, 30, 0); }, std::nullopt},
+      {"a line down a column, partly over its colour", [](Display& d) { d.drawLine(30, 40, 30, 90, 0); }, std::nullopt},
+      {"a box outline, partly over its colour", [](Display& d) { d.drawBox(20, 20, 50, 90, 0); }, std::nullopt},
       {"a filled box, corners in any order", [](Display& d) { d.fillBox(100, 50, 20, 40, 3); }, PixelRect{20, 40, 81, 11}},
       {"a box partly off the screen", [](Display& d) { d.fillBox(630, 340, 700, 400, 1); }, PixelRect{630, 340, 10, 10}},
       {"a filled box over what it fills already", [](Display& d) { d.fillBox(0, 200, 639, 349, 0); }, PixelRect{}},

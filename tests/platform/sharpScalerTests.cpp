@@ -50,6 +50,21 @@ Framebuffer randomRuns(unsigned seed) {
   return pixels;
 }
 
+// randomRuns, then in bands of 1..6 rows each row a copy of the band's first: output rows that
+// blend two equal screen rows, equal rows one under the other, and bands that end at every offset.
+Framebuffer repeatedRows(unsigned seed) {
+  std::mt19937 random(seed);
+  Framebuffer pixels = randomRuns(seed);
+  int y = 0;
+  while (y < screenHeightPx) {
+    const int bandEnd = std::min(screenHeightPx, y + 1 + static_cast<int>(random() % 6));
+    for (int row = y + 1; row < bandEnd; ++row)
+      std::memcpy(&pixels[static_cast<std::size_t>(row * screenWidthPx)], &pixels[static_cast<std::size_t>(y * screenWidthPx)], screenWidthPx);
+    y = bandEnd;
+  }
+  return pixels;
+}
+
 // The definition, in floating point: the screen enlarged by (scaleX, scaleY) with nearest
 // neighbour, then sampled linearly at the centre of each output pixel.
 struct Reference {
@@ -83,27 +98,31 @@ TEST(SharpScaler, EveryOutputPixelIsTheLinearSampleOfTheWholeNumberEnlargement) 
     int widthPx;
     int heightPx;
   };
-  const Case cases[] = {{933, 700}, {640, 480}, {1024, 768}, {701, 527}};
-  const Framebuffer pixels = randomRuns(7);
+  const Case cases[] = {{933, 700}, {640, 480}, {1024, 768}, {701, 527}, {1440, 1080}, {320, 240}};
+  // The scaler draws into the same output for each screen in turn: nothing of the one before
+  // may show through.
+  const Framebuffer screens[] = {randomRuns(7), repeatedRows(11)};
   for (const Case& c : cases) {
     const Viewport viewport = fitViewport(c.widthPx, c.heightPx, 16384);
     SharpScaler scaler;
     scaler.configure(viewport);
     Output out(c.widthPx, c.heightPx);
-    scaler.render(pixels, wholeScreen, out.pixels.data(), out.widthPx);
-    int worst = 0;
-    for (int v = 0; v < viewport.area.heightPx; ++v) {
-      for (int u = 0; u < viewport.area.widthPx; ++u) {
-        const std::uint32_t got = out.at(viewport.area.xPx + u, viewport.area.yPx + v);
-        for (const int shift : {0, 8, 16}) {
-          const double want = Reference::channel(pixels, viewport, u, v, shift);
-          worst = std::max(worst, static_cast<int>(std::ceil(std::abs(want - ((got >> shift) & 0xFF)))));
+    for (const Framebuffer& pixels : screens) {
+      scaler.render(pixels, wholeScreen, out.pixels.data(), out.widthPx);
+      int worst = 0;
+      for (int v = 0; v < viewport.area.heightPx; ++v) {
+        for (int u = 0; u < viewport.area.widthPx; ++u) {
+          const std::uint32_t got = out.at(viewport.area.xPx + u, viewport.area.yPx + v);
+          for (const int shift : {0, 8, 16}) {
+            const double want = Reference::channel(pixels, viewport, u, v, shift);
+            worst = std::max(worst, static_cast<int>(std::ceil(std::abs(want - ((got >> shift) & 0xFF)))));
+          }
         }
       }
+      // Weights are kept in 1/256 steps and each of the two blends rounds down: a few steps of
+      // error at most, where a wrong tap would be off by a whole colour step (85).
+      EXPECT_LE(worst, 3) << c.widthPx << "x" << c.heightPx << ", screen " << (&pixels - screens);
     }
-    // Weights are kept in 1/256 steps and each of the two blends rounds down: a few steps of
-    // error at most, where a wrong tap would be off by a whole colour step (85).
-    EXPECT_LE(worst, 3) << c.widthPx << "x" << c.heightPx;
   }
 }
 

@@ -49,6 +49,22 @@ std::uint32_t blend(std::uint32_t first, std::uint32_t second, std::uint32_t wei
   return 0xFF000000u | redBlue | green;
 }
 
+// Output row = upper and lower rows blended, `weight` (1..255) of the lower, a byte (one channel)
+// at a time: the same sum per channel as blend, in 16 bits, which the compiler does many bytes at
+// a time. Equal pixels blend to themselves, so no pixel needs a test.
+void blendRows(const std::uint32_t* upper, const std::uint32_t* lower, std::uint32_t* out, int count,
+               std::uint32_t weight) {
+  const auto* a = reinterpret_cast<const std::uint8_t*>(upper);
+  const auto* b = reinterpret_cast<const std::uint8_t*>(lower);
+  auto* target = reinterpret_cast<std::uint8_t*>(out);
+  const auto keep = static_cast<std::uint16_t>(256 - weight);
+  const auto take = static_cast<std::uint16_t>(weight);
+  const std::size_t bytes = sizeof(std::uint32_t) * static_cast<std::size_t>(count);
+  for (std::size_t i = 0; i < bytes; ++i) {
+    target[i] = static_cast<std::uint8_t>(static_cast<std::uint16_t>(a[i] * keep + b[i] * take) >> 8);
+  }
+}
+
 }  // namespace
 
 std::vector<SharpScaler::Tap> SharpScaler::taps(int outputPx, int sourcePx, int scale) {
@@ -95,8 +111,8 @@ void SharpScaler::configure(const Viewport& viewport) {
   for (std::size_t u = 0; u < columns_.size(); ++u) {
     for (int x = columns_[u].second; x < screenWidthPx; ++x) lastColumnWithin_[static_cast<std::size_t>(x)] = static_cast<int>(u);
   }
-  for (auto& row : scaled_) row.assign(columns_.size(), 0);
-  scaledY_ = {-1, -1};
+  for (auto& row : spareRows_) row.assign(columns_.size(), 0);
+  heldRows_.assign(screenHeightPx, nullptr);
 }
 
 void SharpScaler::reach(const std::vector<Tap>& taps, int low, int high, int& begin, int& end) {
@@ -140,19 +156,39 @@ void SharpScaler::scaleRow(const std::uint8_t* sourceRow, int begin, int end, st
   }
 }
 
+// A row holding screen row y scaled over the columns being drawn: an output row drawn earlier in
+// this render from the same screen row (or from an equal one just above it), else one of the two
+// spare rows, scaled now.
 const std::uint32_t* SharpScaler::scaledRow(const Framebuffer& pixels, int y, int begin, int end) {
-  for (int slot = 0; slot < 2; ++slot) {
-    if (scaledY_[static_cast<std::size_t>(slot)] == y) {
-      scaledNewest_ = slot;
-      return scaled_[static_cast<std::size_t>(slot)].data();
-    }
+  const std::uint32_t*& held = heldRows_[static_cast<std::size_t>(y)];
+  if (held) return held;
+  // The spare row taken may hold another screen row, which then has no holder any more.
+  const std::size_t slot = static_cast<std::size_t>(spareNext_);
+  spareNext_ = 1 - spareNext_;
+  std::uint32_t* spare = spareRows_[slot].data();
+  if (spareY_[slot] >= 0 && heldRows_[static_cast<std::size_t>(spareY_[slot])] == spare) {
+    heldRows_[static_cast<std::size_t>(spareY_[slot])] = nullptr;
   }
-  const int slot = 1 - scaledNewest_;
-  scaleRow(pixels.data() + static_cast<std::ptrdiff_t>(y) * screenWidthPx, begin, end,
-           scaled_[static_cast<std::size_t>(slot)].data());
-  scaledY_[static_cast<std::size_t>(slot)] = y;
-  scaledNewest_ = slot;
-  return scaled_[static_cast<std::size_t>(slot)].data();
+  spareY_[slot] = y;
+  scaleRow(pixels.data() + static_cast<std::ptrdiff_t>(y) * screenWidthPx, begin, end, spare);
+  held = spare;
+  return held;
+}
+
+// Writes output row `target` as screen row y scaled, from a row that holds it already when there
+// is one, and makes the output row the holder of y from then on.
+void SharpScaler::drawScaledRow(const Framebuffer& pixels, int y, int begin, int end, std::uint32_t* target) {
+  const std::size_t row = static_cast<std::size_t>(y);
+  const std::uint8_t* source = pixels.data() + static_cast<std::ptrdiff_t>(y) * screenWidthPx;
+  if (!heldRows_[row] && y > 0 && heldRows_[row - 1] && std::memcmp(source - screenWidthPx, source, screenWidthPx) == 0) {
+    heldRows_[row] = heldRows_[row - 1];
+  }
+  if (heldRows_[row]) {
+    std::memcpy(target + begin, heldRows_[row] + begin, sizeof(std::uint32_t) * static_cast<std::size_t>(end - begin));
+  } else {
+    scaleRow(source, begin, end, target);
+  }
+  heldRows_[row] = target;
 }
 
 PixelRect SharpScaler::render(const Framebuffer& pixels, PixelRect changed, std::uint32_t* out,
@@ -167,30 +203,21 @@ PixelRect SharpScaler::render(const Framebuffer& pixels, PixelRect changed, std:
   reach(rows_, y0, y1, rowBegin, rowEnd);
   if (columnEnd == columnBegin || rowEnd == rowBegin) return {};
 
-  // The scaled rows of an earlier render may hold other columns or other screen contents.
-  scaledY_ = {-1, -1};
+  // What an earlier render drew may hold other columns or other screen contents.
+  std::fill(heldRows_.begin(), heldRows_.end(), nullptr);
+  spareY_ = {-1, -1};
   const PixelRect& area = viewport_.area;
-  const std::size_t rowBytes = sizeof(std::uint32_t) * static_cast<std::size_t>(columnEnd - columnBegin);
-  const std::uint32_t* previous = nullptr;  // the output row above, when it has the same tap
-  Tap previousTap{};
   for (int v = rowBegin; v < rowEnd; ++v) {
     const Tap& tap = rows_[static_cast<std::size_t>(v)];
     std::uint32_t* target = out + static_cast<std::ptrdiff_t>(area.yPx + v) * pitchPx + area.xPx;
-    if (previous && tap.first == previousTap.first && tap.second == previousTap.second &&
-        tap.weight == previousTap.weight) {
-      std::memcpy(target + columnBegin, previous + columnBegin, rowBytes);
-    } else if (tap.weight == 0) {
-      scaleRow(pixels.data() + static_cast<std::ptrdiff_t>(tap.first) * screenWidthPx,
-               columnBegin, columnEnd, target);
+    const std::uint8_t* upperSource = pixels.data() + static_cast<std::ptrdiff_t>(tap.first) * screenWidthPx;
+    if (tap.weight == 0 || std::memcmp(upperSource, upperSource + (tap.second - tap.first) * screenWidthPx, screenWidthPx) == 0) {
+      drawScaledRow(pixels, tap.first, columnBegin, columnEnd, target);
     } else {
       const std::uint32_t* upper = scaledRow(pixels, tap.first, columnBegin, columnEnd);
       const std::uint32_t* lower = scaledRow(pixels, tap.second, columnBegin, columnEnd);
-      for (int u = columnBegin; u < columnEnd; ++u) {
-        target[u] = upper[u] == lower[u] ? upper[u] : blend(upper[u], lower[u], tap.weight);
-      }
+      blendRows(upper + columnBegin, lower + columnBegin, target + columnBegin, columnEnd - columnBegin, tap.weight);
     }
-    previous = target;
-    previousTap = tap;
   }
   return PixelRect{area.xPx + columnBegin, area.yPx + rowBegin, columnEnd - columnBegin,
                    rowEnd - rowBegin};

@@ -39,9 +39,10 @@ class SharpScaler {
   static void reach(const std::vector<Tap>& taps, int low, int high, int& begin, int& end);
   // Output columns [begin, end) of one screen row.
   void scaleRow(const std::uint8_t* sourceRow, int begin, int end, std::uint32_t* out) const;
-  // Screen row `y` scaled over the columns being drawn, kept in one of two buffers so that the
-  // output rows blending it with its neighbours scale it once.
+  // A row that holds screen row `y` scaled over the columns being drawn, scaled now if none does.
   const std::uint32_t* scaledRow(const Framebuffer& pixels, int y, int begin, int end);
+  // Output row `target` as screen row `y` scaled (copied from a row holding it when one does).
+  void drawScaledRow(const Framebuffer& pixels, int y, int begin, int end, std::uint32_t* target);
 
   Viewport viewport_{};
   std::array<std::uint32_t, 256> palette_{};  // every byte value, by its low four bits
@@ -53,7 +54,11 @@ class SharpScaler {
   std::vector<std::uint16_t> columnWeight_;
   // For each screen x, the last output column whose taps both lie at or left of x (-1: none).
   std::vector<int> lastColumnWithin_;
-  std::array<std::vector<std::uint32_t>, 2> scaled_;
-  std::array<int, 2> scaledY_{-1, -1};
-  int scaledNewest_ = 0;
+  // During a render, for each screen row, a row already drawn that holds it scaled (an output
+  // row or a spare row), or null.
+  std::vector<const std::uint32_t*> heldRows_;
+  // Screen rows scaled for blending before any output row holds them; a blend needs two.
+  std::array<std::vector<std::uint32_t>, 2> spareRows_;
+  std::array<int, 2> spareY_{-1, -1};  // the screen row each spare row holds, -1: none
+  int spareNext_ = 0;
 };

@@ -71,7 +71,7 @@ class Page final : public PageRequests {
     shownMode_.reset();
     showInputMode();
     share_.started(*program_, keeper_.lastShared());
-    requestFrame();
+    frame();  // the first frame at once, not an animation frame later
   }
 
   void shareCodeArrived() override {

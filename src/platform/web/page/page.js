@@ -19,6 +19,8 @@ var gamePage = (function () {
   // (nearest neighbour), the smallest enlargement that reaches the 4:3 area in device pixels;
   // the browser then brings it down to the area smoothly, by less than half, so every screen
   // pixel keeps an even size and the text stays crisp.
+  // Called by the resize observer only, which also calls it once the page is first laid out:
+  // the sizes are then known, so the script never forces a layout (none before the first frame).
   function layout() {
     let width = stage.clientWidth, height = stage.clientHeight;
     if (width * 3 > height * 4) width = height * 4 / 3; else height = width * 3 / 4;
@@ -72,8 +74,7 @@ var gamePage = (function () {
     screen.width = screenWidth;
     screen.height = screenHeight;
     clearToBlack();
-    layout();
-    new ResizeObserver(layout).observe(stage);
+    new ResizeObserver(layout).observe(stage);  // which lays the canvas out first
   });
   // The game has the focus from the start, before the page has loaded: a screen reader that
   // finds the focus in the game as the page loads leaves it the keys, where one that finds none

@@ -2,16 +2,19 @@
 // so that the game plays, and loads again, with no network. The build puts pageContent (a hash of
 // the files) and pageFiles (their paths, relative to this script) ahead of this text.
 //
+// The first install takes every file through the browser's HTTP cache, which gives a file that
+// the page is fetching at the same time from that one fetch where the server lets it be kept.
 // A new build is a new sw.js, which the browser installs beside the old one: it fetches every
-// file anew, past the browser's HTTP cache (so no file needs a query string to be fetched fresh),
-// takes over at once and deletes the caches of older builds of this page (those of its scope).
+// file anew, past the HTTP cache (so no file needs a query string to be fetched fresh), takes
+// over at once and deletes the caches of older builds of this page (those of its scope).
 const cachePrefix = `twelveballs ${self.registration.scope} `;
 const cacheName = cachePrefix + pageContent;
 
 self.addEventListener('install', (event) => {
   event.waitUntil((async () => {
+    const mode = self.registration.active ? 'reload' : 'default';
     const cache = await caches.open(cacheName);
-    await cache.addAll(pageFiles.map((file) => new Request(file, { cache: 'reload' })));
+    await cache.addAll(pageFiles.map((file) => new Request(file, { cache: mode })));
     await self.skipWaiting();
   })());
 });
