@@ -20,9 +20,9 @@ std::string foldedReply(const std::string& reply) {
 Sequence<std::string> askReply(Program& program, float column, std::string prompt) {
   Steps& ops = program.ops;
   co_await ops.moveCursor(23, column);
-  co_await ops.setTextColour(4);
+  co_await ops.setTextColour(Colour::Red);
   co_await ops.writeText(prompt);
-  co_await ops.setTextColour(12);
+  co_await ops.setTextColour(Colour::LightRed);
   co_return co_await ops.readLine("", Question::Yes, LineEnd::Yes);
 }
 
@@ -48,7 +48,7 @@ Routine solvePuzzle(Program& program) {
     setPlayerHeavyLight(state, state.gameNo, foldedReply(playerHeavyLightOf(state, state.gameNo)));
   });
   co_await ops.moveCursor(23, 72);
-  co_await ops.setTextColour(11);
+  co_await ops.setTextColour(Colour::LightCyan);
   const bool right = co_await ops.step([&] {
     return isRightSolution(answerOf(state, state.gameNo), playerBallOf(state, state.gameNo),
                            playerHeavyLightOf(state, state.gameNo));

@@ -41,7 +41,7 @@ Routine startPuzzle(Program& program) {
   co_await ops.armKey(1);
   co_await ops.step([&] { state.weighArmed = 1; });
   co_await ops.step([&] { state.scaleLoaded = 0; });
-  co_await ops.fillBox(29, 15, 607, 256, 0);
+  co_await ops.fillBox(29, 15, 607, 256, Colour::Black);
   if (co_await ops.step([&] { return state.puzzleReady == 0; })) co_await drawPuzzle(program);
   co_return Next::into(drawLevelScale);
 }

@@ -21,25 +21,25 @@ Sequence<> replayWeighing(Program& program, int g, int w) {
     }
   });
   const float row = co_await ops.step([&] { return w - state.reviewRowShift + 19; });
-  co_await ops.setTextColour(11);
+  co_await ops.setTextColour(Colour::LightCyan);
   co_await ops.moveCursor(row, 4 + state.reviewColumnShift);
   co_await ops.writeNumber(static_cast<float>(w));
-  co_await ops.setTextColour(9);
+  co_await ops.setTextColour(Colour::LightBlue);
   co_await ops.writeText(markShown(leftMarkLogOf(state, g, w)));
 
   co_await ops.moveCursor(row, state.reviewColumnShift + 10);
   const int leftCount = co_await ops.step([&] { return lettersShown(ballsLogOf(state, g, w)); });
   for (int s = 1; s <= leftCount; ++s) {
-    co_await ops.setTextColour(14);
+    co_await ops.setTextColour(Colour::Yellow);
     co_await ops.writeText(entryShown(leftLogOf(state, g, s, w)) + " ");
   }
   co_await ops.moveCursor(row, state.reviewColumnShift + 24);
   const int rightCount = co_await ops.step([&] { return lettersShown(ballsLogOf(state, g, w)); });
   for (int s = 1; s <= rightCount; ++s) {
-    co_await ops.setTextColour(12);
+    co_await ops.setTextColour(Colour::LightRed);
     co_await ops.writeText(entryShown(rightLogOf(state, g, s, w)) + " ");
   }
-  co_await ops.setTextColour(9);
+  co_await ops.setTextColour(Colour::LightBlue);
   co_await ops.moveCursor(row, state.reviewMarkShift + 38);
   co_await ops.writeText(markShown(rightMarkLogOf(state, g, w)));
 }
@@ -50,12 +50,12 @@ Routine showReview(Program& program) {
   Steps& ops = program.ops;
   GameState& state = program.state;
   co_await ops.armKey(3);
-  co_await ops.fillBox(21, 262, 319, 323, 0);
-  co_await ops.fillBox(322, 262, 615, 323, 0);
+  co_await ops.fillBox(21, 262, 319, 323, Colour::Black);
+  co_await ops.fillBox(322, 262, 615, 323, Colour::Black);
   co_await ops.step([&] { state.scaleLoaded = 1; });
   co_await ops.step([&] { state.recordFrameDrawn = 0; });
 
-  co_await ops.setTextColour(12);
+  co_await ops.setTextColour(Colour::LightRed);
   co_await ops.moveCursor(18, 28);
   state.reviewLine = co_await ops.readLine("Review which game ", Question::Yes, LineEnd::Yes);
   co_await ops.step([&] { state.reviewGame = numberFromText(state.reviewLine); });
@@ -77,10 +77,10 @@ Routine showReview(Program& program) {
   });
 
   co_await ops.moveCursor(23, 43);
-  co_await ops.setTextColour(11);
+  co_await ops.setTextColour(Colour::LightCyan);
   co_await ops.writeText("Answer is ");
   co_await ops.writeText(answerOf(state, g));
-  co_await ops.setTextColour(9);
+  co_await ops.setTextColour(Colour::LightBlue);
   co_await ops.moveCursor(23, 60);
   co_await ops.writeText("Player said ");
   if (co_await ops.step([&] { return playerBallOf(state, g).empty(); })) {

@@ -54,8 +54,9 @@ const std::vector<Layer>& sourceLayers() {
       {"share code", {"src/review/share"}, {}},
       {"engine", {"src/engine"}, {"display"}},
       {"state", {"src/game/state"}, {"display", "share code"}},
-      // The pure rules: they include nothing of the game, the engine or the display.
-      {"logic", {"src/game/rules", "src/review/method"}, {}},
+      // The pure rules: they include nothing of the game or the engine, and of the display only
+      // its named colours (the help page's pieces carry theirs).
+      {"logic", {"src/game/rules", "src/review/method"}, {"display"}},
       {"routines", {"src/shell", "src/screen", "src/game", "src/review"}, {"display", "engine", "state", "logic"}},
       // Opening a shared game: drives the program by keys from outside the routines.
       {"opening", {"src/review/opening"}, {"display", "engine", "state", "logic", "routines", "share code"}},
@@ -81,7 +82,7 @@ const std::vector<Layer>& sourceLayers() {
       {"engine tests", {"tests/engine"}, {"display", "engine", "headless backend", "blocking loop"}},
       {"state tests", {"tests/state"}, {"display", "state"}},
       {"command line tests", {"tests/commandLine"}, {"command line"}},
-      {"logic tests", {"tests/logic"}, {"logic"}},
+      {"logic tests", {"tests/logic"}, {"logic", "display"}},
       {"share code tests", {"tests/share"}, {"share code"}},
   };
   return layers;

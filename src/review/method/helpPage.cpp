@@ -5,17 +5,17 @@
 
 namespace {
 
-constexpr int body = helpBodyColour;
-constexpr int highlight = helpHighlightColour;
+constexpr Colour body = helpBodyColour;
+constexpr Colour highlight = helpHighlightColour;
 
 // The key-bar colour of each command key.
-constexpr int keyStart = 14;
-constexpr int keyWeigh = 7;
-constexpr int keyReview = 13;
-constexpr int keyHelp = 3;
-constexpr int keySolve = 2;
-constexpr int keyNew = 4;
-constexpr int keyQuit = 9;
+constexpr Colour keyStart = Colour::Yellow;
+constexpr Colour keyWeigh = Colour::LightGrey;
+constexpr Colour keyReview = Colour::LightMagenta;
+constexpr Colour keyHelp = Colour::Cyan;
+constexpr Colour keySolve = Colour::Green;
+constexpr Colour keyNew = Colour::Red;
+constexpr Colour keyQuit = Colour::LightBlue;
 
 // The keys stand in two columns: the key, its name, what it does.
 constexpr int textColumn = helpTextColumn;
@@ -27,7 +27,7 @@ struct KeyColumns {
 constexpr KeyColumns leftKeys{textColumn, 10, 17};
 constexpr KeyColumns rightKeys{46, 50, 57};
 
-void addKey(std::vector<HelpPiece>& page, int row, const KeyColumns& at, int colour, const char* key, const char* name,
+void addKey(std::vector<HelpPiece>& page, int row, const KeyColumns& at, Colour colour, const char* key, const char* name,
             const char* text) {
   page.push_back({row, at.key, colour, key});
   page.push_back({row, at.name, body, name});

@@ -8,13 +8,13 @@
 
 namespace {
 
-constexpr int body = helpBodyColour;
-constexpr int highlight = helpHighlightColour;
+constexpr Colour body = helpBodyColour;
+constexpr Colour highlight = helpHighlightColour;
 // The record panel's colours: weighing number, marks, left and right pan.
-constexpr int numberColour = 11;
-constexpr int markColour = 9;
-constexpr int leftPanColour = 14;
-constexpr int rightPanColour = 12;
+constexpr Colour numberColour = Colour::LightCyan;
+constexpr Colour markColour = Colour::LightBlue;
+constexpr Colour leftPanColour = Colour::Yellow;
+constexpr Colour rightPanColour = Colour::LightRed;
 
 constexpr int textColumn = helpTextColumn;
 // Where each half of the weighing rows starts, and the places within a half.
