@@ -1,11 +1,11 @@
 // The row of twelve labelled balls along the bottom of the play area.
 #include <string>
 
+#include "game/rules/gameConstants.h"
 #include "shell/program.h"
 #include "shell/routines.h"
 
 namespace {
-constexpr int ballCount = 12;
 constexpr Colour ringColour = Colour::LightCyan;
 constexpr int unfilledBall = 6;  // G: its ring is never filled and stays black
 constexpr int centreYPx = 300;

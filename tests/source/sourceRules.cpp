@@ -50,10 +50,10 @@ bool isCoroutineCode(const std::vector<std::string>& lines) {
 const std::vector<Layer>& sourceLayers() {
   static const std::vector<Layer> layers{
       {"display", {"src/screen/display"}, {}},
-      // The share code of a stored game: the standard library only.
-      {"share code", {"src/review/share"}, {}},
+      // The share code of a stored game: the standard library and the game's sizes only.
+      {"share code", {"src/review/share"}, {"logic"}},
       {"engine", {"src/engine"}, {"display"}},
-      {"state", {"src/game/state"}, {"display", "share code"}},
+      {"state", {"src/game/state"}, {"display", "share code", "logic"}},
       // The pure rules: they include nothing of the game or the engine, and of the display only
       // its named colours (the help page's pieces carry theirs).
       {"logic", {"src/game/rules", "src/review/method"}, {"display"}},
@@ -83,7 +83,7 @@ const std::vector<Layer>& sourceLayers() {
       {"state tests", {"tests/state"}, {"display", "state"}},
       {"command line tests", {"tests/commandLine"}, {"command line"}},
       {"logic tests", {"tests/logic"}, {"logic", "display"}},
-      {"share code tests", {"tests/share"}, {"share code"}},
+      {"share code tests", {"tests/share"}, {"share code", "logic"}},
   };
   return layers;
 }

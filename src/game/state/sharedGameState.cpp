@@ -25,12 +25,12 @@ std::optional<SharedGame> sharedGameOf(const GameState& s, float game) {
   shared.playerBall = playerBallOf(s, game);
   shared.playerHeavyLight = playerHeavyLightOf(s, game);
   const int started = weighCountOf(s, game);
-  shared.eighthWentToSolving = started > sharedWeighings;
-  for (int w = 1; w <= std::min(started, sharedWeighings); ++w) {
+  shared.eighthWentToSolving = started > maxRecordedWeighings;
+  for (int w = 1; w <= std::min(started, maxRecordedWeighings); ++w) {
     const auto weighing = static_cast<float>(w);
     SharedWeighing record;
     record.loggedCount = ballsLogOf(s, game, weighing);
-    for (int slot = 1; slot <= sharedPositions; ++slot) {
+    for (int slot = 1; slot <= maxBallsPerSide; ++slot) {
       record.left[static_cast<std::size_t>(slot - 1)] = leftLogOf(s, game, static_cast<float>(slot), weighing);
       record.right[static_cast<std::size_t>(slot - 1)] = rightLogOf(s, game, static_cast<float>(slot), weighing);
     }
@@ -55,7 +55,7 @@ void storeSharedGame(GameState& s, float game, const SharedGame& shared) {
     const SharedWeighing& record = shared.weighings[static_cast<std::size_t>(w - 1)];
     const auto weighing = static_cast<float>(w);
     setBallsLog(s, game, weighing, record.loggedCount);
-    for (int slot = 1; slot <= sharedPositions; ++slot) {
+    for (int slot = 1; slot <= maxBallsPerSide; ++slot) {
       setLeftLog(s, game, static_cast<float>(slot), weighing, record.left[static_cast<std::size_t>(slot - 1)]);
       setRightLog(s, game, static_cast<float>(slot), weighing, record.right[static_cast<std::size_t>(slot - 1)]);
     }
