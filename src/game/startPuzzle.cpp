@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "game/rules/gameConstants.h"
 #include "shell/program.h"
 #include "shell/routines.h"
 
@@ -15,7 +16,7 @@ Sequence<> drawPuzzle(Program& program) {
   co_await ops.step([&] { state.puzzleReady = 1; });
   co_await ops.reseedFromClock();
   const float letterDraw = co_await ops.randomUnit();
-  co_await ops.step([&] { state.oddLetterCode = std::floor(letterDraw * 12) + 65; });
+  co_await ops.step([&] { state.oddLetterCode = std::floor(letterDraw * ballCount) + 65; });
   co_await ops.step([&] {
     setAnswer(state, state.gameNo, std::string(1, static_cast<char>(roundHalfEven(state.oddLetterCode))));
   });

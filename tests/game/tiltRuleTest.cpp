@@ -9,10 +9,6 @@
 namespace {
 
 // The random draw that makes `letter` the odd ball, heavier or lighter.
-std::vector<float> drawFor(char letter, char weight) {
-  return {(static_cast<float>(letter - 'A') + 0.5f) / 12.0f, weight == 'H' ? 0.75f : 0.25f};
-}
-
 std::string everySecondCell(const Harness& h, int row, int column, int count) {
   std::string text;
   for (int i = 0; i < count; ++i) text += textAt(h, row, column + 2 * i, 1);
@@ -37,7 +33,7 @@ TEST_P(TiltRule, DecidesThePictureTheMarksAndThePanLetters) {
   const Case& c = GetParam();
   Harness h;
   h.settle();
-  h.program.display.scriptRandom(drawFor(c.oddBall, c.weight));
+  h.program.display.scriptRandom(drawsFor(std::string{c.oddBall, c.weight}));
   startRocking(h);
   loadForWeighing(h);
   enterWeighing(h, "3", "ABC", "DE");
@@ -90,7 +86,7 @@ INSTANTIATE_TEST_SUITE_P(OddBallLeftRightOrNeither, TiltRule, testing::Values(
 TEST(TiltRule, OneBallPerSideStandsAtTheEdgesOfTheTiltedPans) {
   Harness h;
   h.settle();
-  h.program.display.scriptRandom(drawFor('A', 'H'));
+  h.scriptAnswers({"AH"});
   startRocking(h);
   loadForWeighing(h);
   enterWeighing(h, "1", "A", "B");
