@@ -4,6 +4,7 @@
 #include <string>
 
 #include "game/rules/tiltRule.h"
+#include "game/state/recordReading.h"
 #include "shell/program.h"
 #include "shell/routines.h"
 
@@ -100,7 +101,7 @@ Sequence<> writeRecordRow(Program& program) {
     co_await ops.step([&] { state.tiltLeft = 0; });
     co_await ops.setTextColour(Colour::LightBlue);
     co_await ops.writeText(" \\/");
-    co_await ops.step([&] { setLeftMarkLog(state, state.gameNo, state.weighNo, " \\/"); });
+    co_await ops.step([&] { setLeftMarkLog(state, state.gameNo, state.weighNo, std::string(leftDownMark)); });
     co_await ops.step([&] { state.markWritten = 1; });
     co_await writeTiltedPanLetters(program, 17, 17, 10, 61);
   }
@@ -111,14 +112,14 @@ Sequence<> writeRecordRow(Program& program) {
     co_await ops.setTextColour(Colour::LightBlue);
     co_await ops.tabTo(36 + shift);
     co_await ops.writeLine(" \\/");
-    co_await ops.step([&] { setRightMarkLog(state, state.gameNo, state.weighNo, "\\/"); });
+    co_await ops.step([&] { setRightMarkLog(state, state.gameNo, state.weighNo, std::string(rightDownMark)); });
     co_await ops.step([&] { state.markWritten = 1; });
     co_await writeTiltedPanLetters(program, 11, 22, 17, 61);
   } else if (co_await ops.step([&] { return state.markWritten == 0; })) {
     co_await ops.setTextColour(Colour::LightBlue);
     co_await ops.tabTo(36 + shift);
     co_await ops.writeLine(" --");
-    co_await ops.step([&] { setRightMarkLog(state, state.gameNo, state.weighNo, "--"); });
+    co_await ops.step([&] { setRightMarkLog(state, state.gameNo, state.weighNo, std::string(levelMark)); });
   }
   co_await ops.step([&] { state.markWritten = 0; });
   co_await ops.step([&] { state.recordColumnShift = 0; });

@@ -1,8 +1,6 @@
 // The game review (F3): asks for a game, replays its weighings into the record panel, shows its
 // answer beside the player's, and after a key starts the next game.
-#include <algorithm>
-
-#include "review/replayText.h"
+#include "game/state/recordReading.h"
 #include "shell/program.h"
 #include "shell/routines.h"
 
@@ -68,7 +66,7 @@ Routine showReview(Program& program) {
   });
   // The count is taken once; only weighings that have a row of the panel are replayed (a forced
   // solve stores an eighth count that has no entries behind it).
-  const int n = co_await ops.step([&] { return std::min<int>(weighCountOf(state, g), maxRecordedWeighings); });
+  const int n = co_await ops.step([&] { return recordedWeighings(state, g); });
   for (int w = 1; w <= n; ++w) co_await replayWeighing(program, g, w);
   co_await ops.step([&] {
     state.reviewRowShift = 0;

@@ -4,11 +4,11 @@
 
 #include <ostream>
 
+#include "game/state/recordReading.h"
 #include "gamePlay.h"
 
 namespace {
 
-// The random draw that makes `letter` the odd ball, heavier or lighter.
 std::string everySecondCell(const Harness& h, int row, int column, int count) {
   std::string text;
   for (int i = 0; i < count; ++i) text += textAt(h, row, column + 2 * i, 1);
@@ -49,6 +49,11 @@ TEST_P(TiltRule, DecidesThePictureTheMarksAndThePanLetters) {
   GameState& state = h.program.state;
   EXPECT_EQ(leftMarkLogOf(state, 1, 1), c.leftMark);
   EXPECT_EQ(rightMarkLogOf(state, 1, 1), c.rightMark);
+  // The record's reader takes the marks the outcome wrote for the outcome it showed.
+  const RecordedMark mark = std::string(c.beams) == "left-down"    ? RecordedMark::LeftDown
+                            : std::string(c.beams) == "right-down" ? RecordedMark::RightDown
+                                                                   : RecordedMark::Level;
+  EXPECT_EQ(recordedMark(state, 1, 1), mark);
   const std::string leftPart = *c.leftMark ? "1 \\/ A B C" : "1    A B C";
   EXPECT_EQ(textAt(h, 20, 5, 10), leftPart) << "row 20: " << h.row(20);
   EXPECT_EQ(textAt(h, 20, 25, 5), "D E F");

@@ -1,18 +1,23 @@
 #include "game/state/sharedGameState.h"
 
-#include <algorithm>
+#include "game/state/recordReading.h"
+#include "screen/display/rounding.h"
 
 namespace {
 
-constexpr std::string_view leftDownMark = " \\/";
-constexpr std::string_view rightDownMark = "\\/";
-constexpr std::string_view levelMark = "--";
-
-std::optional<SharedMark> markOf(const std::string& left, const std::string& right) {
-  if (left.empty() && right.empty()) return SharedMark::None;
-  if (left == leftDownMark && right.empty()) return SharedMark::LeftDown;
-  if (left.empty() && right == rightDownMark) return SharedMark::RightDown;
-  if (left.empty() && right == levelMark) return SharedMark::Level;
+std::optional<SharedMark> sharedMark(RecordedMark mark) {
+  switch (mark) {
+    case RecordedMark::None:
+      return SharedMark::None;
+    case RecordedMark::LeftDown:
+      return SharedMark::LeftDown;
+    case RecordedMark::RightDown:
+      return SharedMark::RightDown;
+    case RecordedMark::Level:
+      return SharedMark::Level;
+    case RecordedMark::Unreadable:
+      break;
+  }
   return std::nullopt;
 }
 
@@ -24,9 +29,9 @@ std::optional<SharedGame> sharedGameOf(const GameState& s, float game) {
   shared.answer = answerOf(s, game);
   shared.playerBall = playerBallOf(s, game);
   shared.playerHeavyLight = playerHeavyLightOf(s, game);
-  const int started = weighCountOf(s, game);
-  shared.eighthWentToSolving = started > maxRecordedWeighings;
-  for (int w = 1; w <= std::min(started, maxRecordedWeighings); ++w) {
+  shared.eighthWentToSolving = weighCountOf(s, game) > maxRecordedWeighings;
+  const int g = roundHalfEven(game);
+  for (int w = 1; w <= recordedWeighings(s, g); ++w) {
     const auto weighing = static_cast<float>(w);
     SharedWeighing record;
     record.loggedCount = ballsLogOf(s, game, weighing);
@@ -34,7 +39,7 @@ std::optional<SharedGame> sharedGameOf(const GameState& s, float game) {
       record.left[static_cast<std::size_t>(slot - 1)] = leftLogOf(s, game, static_cast<float>(slot), weighing);
       record.right[static_cast<std::size_t>(slot - 1)] = rightLogOf(s, game, static_cast<float>(slot), weighing);
     }
-    const auto mark = markOf(leftMarkLogOf(s, game, weighing), rightMarkLogOf(s, game, weighing));
+    const auto mark = sharedMark(recordedMark(s, g, w));
     if (!mark) return std::nullopt;
     record.mark = *mark;
     shared.weighings.push_back(record);
