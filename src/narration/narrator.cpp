@@ -2,29 +2,23 @@
 
 #include <optional>
 
+#include "game/rules/screenPlaces.h"
 #include "narration/recordSentences.h"
+#include "review/method/helpPage.h"
 #include "review/share/shareText.h"
 #include "screen/display/rounding.h"
 
 namespace {
 
-// Where the game asks for a line: the prompt's first cell and its length up to the typing, "? "
-// included, and what it asks for.
-struct PromptPlace {
-  int row;
-  int column;
-  int length;
-  Narrator::Asking asking;
-};
+// Where the game asks for a line (screenPlaces.h), and what it asks for.
 using Asking = Narrator::Asking;
-constexpr int firstBallColumn = 10;  // the left side's prompt
-constexpr PromptPlace promptPlaces[] = {
-    {18, 18, 42, Asking::Count},    // How many balls do you want on each side ?
-    {18, firstBallColumn, 21, Asking::Ball},  // Left side ball # n ?
-    {18, 50, 22, Asking::Ball},     // Right side ball # n ?
-    {18, 28, 20, Asking::Review},   // Review which game ?
-    {23, 43, 13, Asking::Solving},  // Which ball ?
-    {23, 59, 9, Asking::Weight},    // L or H ?
+struct AskingPlace {
+  PromptPlace at;
+  Asking asking;
+};
+constexpr AskingPlace promptPlaces[] = {
+    {countPrompt, Asking::Count},      {leftBallPrompt, Asking::Ball},     {rightBallPrompt, Asking::Ball},
+    {reviewPrompt, Asking::Review},    {ballQuestion, Asking::Solving},    {weightQuestion, Asking::Weight},
 };
 
 // "Left side ball # 1 ?" as a sentence: "Left side ball #1?".
@@ -55,12 +49,12 @@ std::string spacedTitle(std::string_view row) {
 
 std::string rowText(const ScreenText& screen, int row) { return collapsed(screen.rows[row - 1]); }
 
-// The help screen's title, "H     E     L     P", stands on row 3 while it is shown.
-bool helpOnScreen(const ScreenText& screen) { return rowText(screen, 3) == "H E L P"; }
+// The help screen's title stands in its place while it is shown.
+bool helpOnScreen(const ScreenText& screen) { return helpTitleShown(screen.rows[helpTitleRow - 1]); }
 
 // The share code that the help page of a solved game shows on a row of its own, or "".
 std::string shareCodeOnHelpPage(const ScreenText& screen) {
-  for (int row = 4; row <= 22; ++row) {
+  for (int row = helpFirstRow; row <= helpLastRow; ++row) {
     const std::string line = rowText(screen, row);
     const std::size_t start = line.find(shareCodePrefix);
     if (start != std::string::npos) return line.substr(start, line.find(' ', start) - start);
@@ -70,13 +64,14 @@ std::string shareCodeOnHelpPage(const ScreenText& screen) {
 
 // The prompt whose line is open: the place on the cursor's row nearest before the cursor whose
 // text ends in "? ".
-std::optional<PromptPlace> openPrompt(const ScreenText& screen) {
-  std::optional<PromptPlace> found;
-  for (const PromptPlace& place : promptPlaces) {
-    if (place.row != screen.cursorRow || place.column + place.length > screen.cursorColumn) continue;
-    const std::string text = screen.text(place.row, place.column, place.length);
+std::optional<AskingPlace> openPrompt(const ScreenText& screen) {
+  std::optional<AskingPlace> found;
+  for (const AskingPlace& place : promptPlaces) {
+    const PromptPlace at = place.at;
+    if (at.row != screen.cursorRow || at.column + at.length > screen.cursorColumn) continue;
+    const std::string text = screen.text(at.row, at.column, at.length);
     if (text[0] == ' ' || !text.ends_with("? ")) continue;
-    if (!found || place.column > found->column) found = place;
+    if (!found || at.column > found->at.column) found = place;
   }
   return found;
 }
@@ -97,8 +92,8 @@ Narration Narrator::observe(const ScreenText& screen, const GameState& state, Pr
   narration.record = recordPanelSentences(state);
   const bool help = helpOnScreen(screen);
   if (help) {
-    for (int row = 3; row <= 22; ++row) {
-      const std::string line = row == 3 ? "HELP" : rowText(screen, row);
+    for (int row = helpTitleRow; row <= helpLastRow; ++row) {
+      const std::string line = row == helpTitleRow ? "HELP" : rowText(screen, row);
       if (!line.empty()) narration.help.push_back(line);
     }
   }
@@ -113,8 +108,8 @@ Narration Narrator::observe(const ScreenText& screen, const GameState& state, Pr
   observed_ = true;
   steps_ = steps;
 
-  if (!titleSaid_ && !rowText(screen, 4).empty()) {
-    std::string title = spacedTitle(screen.rows[3]) + ".";
+  if (!titleSaid_ && !rowText(screen, titlePlace.row).empty()) {
+    std::string title = spacedTitle(screen.rows[titlePlace.row - 1]) + ".";
     for (int row = 7; row <= 18; ++row) {
       const std::string line = rowText(screen, row);
       if (!line.empty()) title.append(" ").append(line);
@@ -134,7 +129,7 @@ Narration Narrator::observe(const ScreenText& screen, const GameState& state, Pr
     std::string opened = "HELP.";
     const std::string code = shareCodeOnHelpPage(screen);
     if (!code.empty()) opened.append(" The code of this game is ").append(code).append(".");
-    const std::string last = rowText(screen, 22);
+    const std::string last = rowText(screen, helpLastRow);
     if (!last.empty()) opened.append(" ").append(last).append(".");
     said.push_back(opened);
   }
@@ -148,7 +143,7 @@ Narration Narrator::observe(const ScreenText& screen, const GameState& state, Pr
 
 // The status line of a weighing as it appears, and each outcome once.
 void Narrator::sayWeighing(const ScreenText& screen, const GameState& state, std::vector<std::string>& said) {
-  const std::string status = asSentence(rowText(screen, 2));
+  const std::string status = asSentence(rowText(screen, gameHeaderPlace.row));
   if (!status.empty() && status != statusSaid_) {
     // "Game # 1 Weigh # 2" is "Game #1. Weigh #2."
     const std::size_t weigh = status.find(" Weigh");
@@ -179,8 +174,8 @@ void Narrator::sayEndings(const ScreenText& screen, const GameState& state, bool
     return;
   }
   if (asked_ == Asking::Weight) {
-    const std::string verdict = screen.text(23, 72, 5);
-    if (verdict == "Right" || verdict == "Wrong") said.push_back(verdict + '.');
+    const std::string verdict = screen.text(verdictPlace.row, verdictPlace.column, cells(rightVerdict));
+    if (verdict == rightVerdict || verdict == wrongVerdict) said.push_back(verdict + '.');
   }
   if (asked_ == Asking::Review && state.reviewShownInGame == state.gameNo) {
     const int game = roundHalfEven(state.reviewGame);
@@ -194,14 +189,16 @@ void Narrator::sayEndings(const ScreenText& screen, const GameState& state, bool
 // The prompt whose line has just been opened, or the same one asked again after a refusal.
 void Narrator::sayPrompt(const ScreenText& screen, std::vector<std::string>& said) {
   if (!screen.typing) return;
-  const std::optional<PromptPlace> place = openPrompt(screen);
+  const std::optional<AskingPlace> place = openPrompt(screen);
   if (!place) return;
-  const std::string prompt = asSentence(collapsed(screen.text(place->row, place->column, place->length)));
+  const PromptPlace at = place->at;
+  const std::string prompt = asSentence(collapsed(screen.text(at.row, at.column, at.length)));
   if (prompt == promptSaid_) {
     said.push_back(std::string("Asked again: ").append(prompt));
-  } else if (place->column == firstBallColumn && prompt.ends_with("#1?") && !rowText(screen, 6).empty()) {
+  } else if (at.row == leftBallPrompt.row && at.column == leftBallPrompt.column && prompt.ends_with("#1?") &&
+             !rowText(screen, ballCountPlace.row).empty()) {
     // The count just taken ("3 BALLS ON EACH SIDE") comes with the first ball's prompt.
-    said.push_back(rowText(screen, 6).append(". ").append(prompt));
+    said.push_back(rowText(screen, ballCountPlace.row).append(". ").append(prompt));
   } else {
     said.push_back(prompt);
   }

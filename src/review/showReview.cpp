@@ -1,5 +1,6 @@
 // The game review (F3): asks for a game, replays its weighings into the record panel, shows its
 // answer beside the player's, and after a key starts the next game.
+#include "game/rules/screenPlaces.h"
 #include "game/state/recordReading.h"
 #include "shell/program.h"
 #include "shell/routines.h"
@@ -54,8 +55,8 @@ Routine showReview(Program& program) {
   co_await ops.step([&] { state.recordFrameDrawn = 0; });
 
   co_await ops.setTextColour(Colour::LightRed);
-  co_await ops.moveCursor(18, 28);
-  state.reviewLine = co_await ops.readLine("Review which game ", Question::Yes, LineEnd::Yes);
+  co_await ops.moveCursor(reviewPrompt.row, reviewPrompt.column);
+  state.reviewLine = co_await ops.readLine(std::string(reviewPromptText), Question::Yes, LineEnd::Yes);
   co_await ops.step([&] { state.reviewGame = numberFromText(state.reviewLine); });
 
   // From here on the panel shows game g, until NEW or the next weighing's outcome clears it (the

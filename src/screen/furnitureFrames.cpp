@@ -2,6 +2,7 @@
 // the ball row (which also turns the outermost frame rectangle red).
 #include <array>
 
+#include "game/rules/screenPlaces.h"
 #include "shell/program.h"
 #include "shell/routines.h"
 
@@ -35,7 +36,7 @@ Sequence<> drawBorderFrame(Program& program) {
 Sequence<> drawTitleLine(Program& program) {
   Steps& ops = program.ops;
   GameState& state = program.state;
-  co_await ops.moveCursor(4, 15);
+  co_await ops.moveCursor(titlePlace.row, titlePlace.column);
   co_await ops.setTextColour(Colour::LightRed);
   co_await ops.step([&] { program.display.writeLine(state.titleText); });
   for (int k = 0; k <= 4; ++k) {

@@ -61,7 +61,7 @@ const std::vector<Layer>& sourceLayers() {
       // Opening a shared game: drives the program by keys from outside the routines.
       {"opening", {"src/review/opening"}, {"display", "engine", "state", "logic", "routines", "share code"}},
       // What a screen reader is told, read from the screen's text and the record.
-      {"narration", {"src/narration"}, {"display", "state", "share code"}},
+      {"narration", {"src/narration"}, {"display", "state", "share code", "logic"}},
       {"headless backend", {"src/platform/headless"}, {"display"}},
       // The loop of the platforms that block: the window and the headless backend.
       {"blocking loop", {"src/platform/loop"}, {"display", "engine"}},

@@ -1,5 +1,7 @@
 #include "review/method/helpPage.h"
 
+#include <algorithm>
+
 #include "review/method/helpShareLine.h"
 #include "review/method/methodSection.h"
 
@@ -39,6 +41,10 @@ constexpr int methodFirstRow = 13;
 constexpr int methodLastRow = 21;
 
 }  // namespace
+
+bool helpTitleShown(std::string_view titleRowText) {
+  return titleRowText.substr(std::min<std::size_t>(helpTitleColumn - 1, titleRowText.size())).starts_with(helpTitle);
+}
 
 std::vector<HelpPiece> helpPage(const GameRecord& game, std::string_view shareCode) {
   std::vector<HelpPiece> page = {

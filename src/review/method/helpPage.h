@@ -25,6 +25,10 @@ inline constexpr int helpTitleRow = 3;
 inline constexpr int helpTitleColumn = 31;
 inline constexpr Colour helpTitleColour = Colour::LightBlue;
 
+// Whether a text row is that of the help screen's title while the title stands there (the text
+// of row helpTitleRow, 80 characters as written or as read off the screen).
+bool helpTitleShown(std::string_view titleRowText);
+
 // Colours of the page: the introduction text's body and highlight, and a warning.
 inline constexpr Colour helpBodyColour = Colour::White;
 inline constexpr Colour helpHighlightColour = Colour::LightBlue;
