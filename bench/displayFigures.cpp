@@ -2,7 +2,7 @@
 #include <string>
 
 #include "figures.h"
-#include "screen/display/display.h"
+#include "display/display.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 
 #include "figures.h"
 #include "harness.h"
-#include "review/method/helpPage.h"
-#include "review/methodRecord.h"
+#include "rules/helpPage.h"
+#include "program/review/methodRecord.h"
 
 namespace {
 

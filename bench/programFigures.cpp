@@ -12,7 +12,7 @@
 #include "platform/headless/headlessBackend.h"
 #include "platform/loop/blockingLoop.h"
 #include "platform/sdl/windowBackend.h"
-#include "shell/program.h"
+#include "program/shell/program.h"
 
 namespace {
 

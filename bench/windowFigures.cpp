@@ -12,7 +12,7 @@
 #include "platform/frame/sharpScaler.h"
 #include "platform/frame/viewport.h"
 #include "platform/sdl/windowBackend.h"
-#include "shell/program.h"
+#include "program/shell/program.h"
 
 namespace {
 

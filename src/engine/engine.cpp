@@ -5,7 +5,7 @@
 #include <exception>
 
 #include "engine/waits.h"
-#include "screen/display/backend.h"
+#include "display/backend.h"
 
 Engine::~Engine() { stop(); }
 

@@ -31,7 +31,7 @@
 #include <optional>
 
 #include "engine/routine.h"
-#include "screen/display/keyboard/keyboard.h"
+#include "keyboard/keyboard.h"
 
 class Clock;
 

@@ -23,7 +23,7 @@
 #include <type_traits>
 #include <utility>
 
-#include "screen/display/opaqueFunction.h"
+#include "keyboard/opaqueFunction.h"
 
 class Routine;
 

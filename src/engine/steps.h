@@ -18,8 +18,8 @@
 
 #include "engine/engine.h"
 #include "engine/waits.h"
-#include "screen/display/display.h"
-#include "screen/display/screenColours.h"
+#include "display/display.h"
+#include "display/screenColours.h"
 
 template <class Action>
 class [[nodiscard]] StepAwaiter {
@@ -48,7 +48,7 @@ class [[nodiscard]] CallAwaiter {
 
 // The steps of the routines of one context (the program): a call or a key's handler names a
 // routine of that context, and one of another context does not compile. The program names its
-// own `Steps` (shell/program.h).
+// own `Steps` (program/shell/program.h).
 template <class Context>
 class StepsOf {
  public:

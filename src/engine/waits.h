@@ -9,7 +9,7 @@
 #include <string>
 
 #include "engine/engine.h"
-#include "screen/display/display.h"
+#include "display/display.h"
 
 class Wait {
  public:

@@ -9,7 +9,7 @@
 #include <functional>
 
 #include "narration/narrator.h"
-#include "screen/display/backend.h"
+#include "display/backend.h"
 
 class NarratingBackend : public BlockingBackend {
  public:

@@ -2,11 +2,11 @@
 
 #include <optional>
 
-#include "game/rules/screenPlaces.h"
+#include "rules/screenPlaces.h"
 #include "narration/recordSentences.h"
-#include "review/method/helpPage.h"
-#include "review/share/shareText.h"
-#include "screen/display/rounding.h"
+#include "rules/helpPage.h"
+#include "share/shareText.h"
+#include "display/rounding.h"
 
 namespace {
 

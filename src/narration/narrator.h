@@ -14,7 +14,7 @@
 #include <string_view>
 #include <vector>
 
-#include "game/state/gameState.h"
+#include "state/gameState.h"
 #include "narration/screenText.h"
 
 struct Narration {

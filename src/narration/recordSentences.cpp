@@ -1,6 +1,6 @@
 #include "narration/recordSentences.h"
 
-#include "game/state/recordReading.h"
+#include "state/recordReading.h"
 
 namespace {
 

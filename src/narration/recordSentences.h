@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "game/state/gameState.h"
+#include "state/gameState.h"
 
 // "Weighing 2: A, B, C, D against E, F, G, H. The left side went down." for weighing `weighing`
 // of `game`, its letters in upper case as the review shows them; with no outcome sentence when

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "screen/display/display.h"
+#include "display/display.h"
 
 struct ScreenText {
   // Row r (1..25) at rows[r - 1]: 80 characters, a blank for every cell that shows nothing.

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "commandLine/commandLine.h"
+#include "app/commandLine/commandLine.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <memory>
 #include <optional>
 
-#include "screen/display/display.h"
+#include "display/display.h"
 
 void PrintTo(const PixelRect& r, std::ostream* out) {
   *out << "{" << r.xPx << ", " << r.yPx << ", " << r.widthPx << ", " << r.heightPx << "}";

@@ -4,8 +4,8 @@
 #include <ostream>
 #include <vector>
 
-#include "screen/display/display.h"
-#include "screen/display/drawString.h"
+#include "display/display.h"
+#include "display/drawString.h"
 
 // Printed by the checks on failure; found by argument-dependent lookup, so not in the anonymous namespace.
 std::ostream& operator<<(std::ostream& out, const PenLine& line) {

@@ -5,7 +5,7 @@
 #include <memory>
 #include <random>
 
-#include "screen/display/display.h"
+#include "display/display.h"
 
 namespace {
 

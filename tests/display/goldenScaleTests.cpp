@@ -8,7 +8,7 @@
 
 #include "goldenImage.h"
 #include "png/pngFile.h"
-#include "screen/display/display.h"
+#include "display/display.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include <cmath>
 #include <memory>
 
-#include "screen/display/display.h"
-#include "screen/display/ellipse.h"
+#include "display/display.h"
+#include "display/ellipse.h"
 
 namespace {
 

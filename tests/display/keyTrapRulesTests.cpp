@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "screen/display/display.h"
-#include "screen/display/keyboard/keyTraps.h"
+#include "display/display.h"
+#include "keyboard/keyTraps.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 #include <memory>
 #include <ostream>
 
-#include "screen/display/display.h"
-#include "screen/display/keyboard/keyboard.h"
-#include "screen/display/keyboard/lineReply.h"
+#include "display/display.h"
+#include "keyboard/keyboard.h"
+#include "keyboard/lineReply.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // OpaqueFunction: a function pointer stored without its type, given back only as that type.
 #include <gtest/gtest.h>
 
-#include "screen/display/opaqueFunction.h"
+#include "keyboard/opaqueFunction.h"
 
 namespace {
 

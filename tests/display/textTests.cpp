@@ -3,8 +3,8 @@
 
 #include <memory>
 
-#include "screen/display/display.h"
-#include "screen/display/font.h"
+#include "display/display.h"
+#include "display/font.h"
 
 namespace {
 

@@ -14,7 +14,7 @@
 #include <string>
 
 #include "png/pngFile.h"
-#include "screen/display/font.h"
+#include "display/font.h"
 #include "windowPicture.h"
 #include "x11Close.h"
 #include "x11Icon.h"

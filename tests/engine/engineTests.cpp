@@ -9,7 +9,7 @@
 #include "engine/steps.h"
 #include "platform/headless/headlessBackend.h"
 #include "platform/loop/blockingLoop.h"
-#include "screen/display/display.h"
+#include "display/display.h"
 
 namespace {
 

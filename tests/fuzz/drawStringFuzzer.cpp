@@ -13,9 +13,9 @@
 #include <vector>
 
 #include "fuzzSupport.h"
-#include "screen/display/display.h"
-#include "screen/display/drawString.h"
-#include "screen/display/lineRaster.h"
+#include "display/display.h"
+#include "display/drawString.h"
+#include "display/lineRaster.h"
 
 namespace {
 

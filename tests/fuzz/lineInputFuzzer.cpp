@@ -16,8 +16,8 @@
 #include <string>
 
 #include "fuzzSupport.h"
-#include "screen/display/display.h"
-#include "screen/display/keyboard/lineReply.h"
+#include "display/display.h"
+#include "keyboard/lineReply.h"
 
 namespace {
 

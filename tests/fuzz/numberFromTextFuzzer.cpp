@@ -14,7 +14,7 @@
 #include <string>
 
 #include "fuzzSupport.h"
-#include "shell/routines.h"
+#include "program/shell/routines.h"
 
 namespace {
 

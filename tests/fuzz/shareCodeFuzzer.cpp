@@ -8,8 +8,8 @@
 #include <string>
 
 #include "fuzzSupport.h"
-#include "review/share/shareCode.h"
-#include "review/share/shareText.h"
+#include "share/shareCode.h"
+#include "share/shareText.h"
 
 namespace {
 

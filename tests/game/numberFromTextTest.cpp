@@ -3,7 +3,7 @@
 #include <cmath>
 #include <string>
 
-#include "shell/routines.h"
+#include "program/shell/routines.h"
 
 namespace {
 

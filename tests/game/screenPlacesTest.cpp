@@ -5,9 +5,9 @@
 
 #include <functional>
 
-#include "game/rules/screenPlaces.h"
+#include "rules/screenPlaces.h"
 #include "gamePlay.h"
-#include "review/method/helpPage.h"
+#include "rules/helpPage.h"
 
 namespace {
 

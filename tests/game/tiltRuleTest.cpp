@@ -4,7 +4,7 @@
 
 #include <ostream>
 
-#include "game/state/recordReading.h"
+#include "state/recordReading.h"
 #include "gamePlay.h"
 
 namespace {

@@ -10,7 +10,7 @@
 #include <random>
 #include <vector>
 
-#include "review/method/methodJudgement.h"
+#include "rules/methodJudgement.h"
 
 namespace {
 

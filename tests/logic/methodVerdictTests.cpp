@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "review/method/methodVerdict.h"
+#include "rules/methodVerdict.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "narration/narratingBackend.h"
 #include "narration/narrator.h"
 #include "narration/recordSentences.h"
-#include "review/opening/sharedGameOpening.h"
+#include "sharing/sharedGameOpening.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // and leaves out, with a note, a weighing that was not finished.
 #include <gtest/gtest.h>
 
-#include "review/method/helpPage.h"
+#include "rules/helpPage.h"
 #include "reviewScript.h"
 
 namespace {

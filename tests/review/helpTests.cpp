@@ -7,7 +7,7 @@
 #include <map>
 #include <set>
 
-#include "review/method/helpPage.h"
+#include "rules/helpPage.h"
 #include "reviewScript.h"
 
 namespace {

@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "review/methodRecord.h"
+#include "program/review/methodRecord.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <functional>
 #include <memory>
 
-#include "review/savedScreen.h"
+#include "program/review/savedScreen.h"
 #include "reviewScript.h"
 
 namespace {

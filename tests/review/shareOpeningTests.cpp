@@ -6,13 +6,13 @@
 
 #include <functional>
 
-#include "game/state/sharedGameState.h"
-#include "review/method/helpPage.h"
-#include "review/method/helpShareLine.h"
-#include "review/opening/shareOffer.h"
-#include "review/opening/sharedGameOpening.h"
-#include "review/share/shareBits.h"
-#include "review/share/shareText.h"
+#include "state/sharedGameState.h"
+#include "rules/helpPage.h"
+#include "rules/helpShareLine.h"
+#include "sharing/shareOffer.h"
+#include "sharing/sharedGameOpening.h"
+#include "share/shareBits.h"
+#include "share/shareText.h"
 #include "reviewScript.h"
 
 namespace {

@@ -6,10 +6,10 @@
 #include <random>
 #include <set>
 
-#include "review/share/shareArrangements.h"
-#include "review/share/shareBits.h"
-#include "review/share/shareCode.h"
-#include "review/share/shareText.h"
+#include "share/shareArrangements.h"
+#include "share/shareBits.h"
+#include "share/shareCode.h"
+#include "share/shareText.h"
 
 namespace {
 

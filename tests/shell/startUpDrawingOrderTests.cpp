@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "harness.h"
-#include "shell/routines.h"
+#include "program/shell/routines.h"
 
 namespace {
 

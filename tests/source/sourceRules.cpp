@@ -1,6 +1,7 @@
 #include "sourceRules.h"
 
 #include <algorithm>
+#include <fstream>
 #include <regex>
 #include <sstream>
 
@@ -47,67 +48,39 @@ bool isCoroutineCode(const std::vector<std::string>& lines) {
 
 }  // namespace
 
-const std::vector<Layer>& sourceLayers() {
-  static const std::vector<Layer> layers{
-      {"display", {"src/screen/display"}, {}},
-      // The share code of a stored game: the standard library and the game's sizes only.
-      {"share code", {"src/review/share"}, {"logic"}},
-      {"engine", {"src/engine"}, {"display"}},
-      {"state", {"src/game/state"}, {"display", "share code", "logic"}},
-      // The pure rules: they include nothing of the game or the engine, and of the display only
-      // its named colours (the help page's pieces carry theirs).
-      {"logic", {"src/game/rules", "src/review/method"}, {"display"}},
-      {"routines", {"src/shell", "src/screen", "src/game", "src/review"}, {"display", "engine", "state", "logic"}},
-      // Opening a shared game: drives the program by keys from outside the routines.
-      {"opening", {"src/review/opening"}, {"display", "engine", "state", "logic", "routines", "share code"}},
-      // What a screen reader is told, read from the screen's text and the record.
-      {"narration", {"src/narration"}, {"display", "state", "share code", "logic"}},
-      {"headless backend", {"src/platform/headless"}, {"display"}},
-      // The loop of the platforms that block: the window and the headless backend.
-      {"blocking loop", {"src/platform/loop"}, {"display", "engine"}},
-      // What the window and the page both do with a frame, without SDL.
-      {"frame", {"src/platform/frame"}, {"display"}},
-      {"window backend", {"src/platform/sdl"}, {"display", "frame"}},
-      // The browser's backend is also its entry, as main.cpp is the window's.
-      {"browser backend", {"src/platform/web"},
-       {"display", "engine", "state", "logic", "routines", "share code", "opening", "frame", "narration"}},
-      // What the command line asks for, read before anything of the game starts.
-      {"command line", {"src/commandLine"}, {}},
-      {"entry", {"src/main.cpp"},
-       {"display", "engine", "state", "logic", "routines", "opening", "window backend", "command line", "narration",
-        "blocking loop"}},
-      {"png files", {"tools/png"}, {"display"}},
-      {"golden images", {"tests/support/goldenImage.h", "tests/support/goldenImage.cpp"}, {"display", "png files"}},
-      {"display tests", {"tests/display"}, {"display", "png files", "golden images"}},
-      {"engine tests", {"tests/engine"}, {"display", "engine", "headless backend", "blocking loop"}},
-      {"state tests", {"tests/state"}, {"display", "state"}},
-      {"command line tests", {"tests/commandLine"}, {"command line"}},
-      {"logic tests", {"tests/logic"}, {"logic", "display"}},
-      {"share code tests", {"tests/share"}, {"share code", "logic"}},
+std::vector<Layer> readLayerTable(std::string_view text) {
+  const auto words = [](const std::string& list) {
+    std::vector<std::string> found;
+    std::istringstream in(list);
+    for (std::string word; in >> word;) found.push_back(word);
+    return found;
   };
+  std::vector<Layer> layers;
+  for (const std::string& line : linesOf(text)) {
+    const std::size_t first = line.find('\t');
+    const std::size_t second = first == std::string::npos ? first : line.find('\t', first + 1);
+    if (second == std::string::npos) continue;
+    layers.push_back({line.substr(0, first), words(line.substr(first + 1, second - first - 1)),
+                      words(line.substr(second + 1))});
+  }
   return layers;
 }
 
-const std::vector<LayerPart>& layerParts() {
-  static const std::vector<LayerPart> parts{
-      // Keys, lines and traps, apart from the screen they are shown on.
-      {"keyboard", "src/screen/display/keyboard", {"src/screen/display/opaqueFunction.h"}},
-  };
-  return parts;
+const std::vector<Layer>& sourceLayers() {
+  static const std::vector<Layer> layers = [] {
+    std::ifstream in(SOURCE_LAYERS);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return readLayerTable(text.str());
+  }();
+  return layers;
 }
 
-const LayerPart* partOf(std::string_view path) {
-  for (const LayerPart& part : layerParts()) {
-    if (holds(part.folder, path)) return &part;
-  }
-  return nullptr;
-}
-
-const Layer* layerOf(std::string_view path) {
+const Layer* layerOf(const std::vector<Layer>& layers, std::string_view path) {
   const Layer* best = nullptr;
   std::size_t bestLength = 0;
-  for (const Layer& layer : sourceLayers()) {
-    for (std::string_view folder : layer.folders) {
+  for (const Layer& layer : layers) {
+    for (std::string_view folder : layer.paths) {
       if (holds(folder, path) && folder.size() > bestLength) {
         best = &layer;
         bestLength = folder.size();
@@ -117,16 +90,46 @@ const Layer* layerOf(std::string_view path) {
   return best;
 }
 
-bool mayInclude(std::string_view from, std::string_view header) {
-  const Layer* includer = layerOf(from);
-  const Layer* included = layerOf(header);
+const Layer* layerOf(std::string_view path) { return layerOf(sourceLayers(), path); }
+
+namespace {
+
+// Whether `below` is among the layers that `layer` links, itself or through them.
+bool links(const std::vector<Layer>& layers, const Layer& layer, const Layer& below) {
+  std::vector<const Layer*> toVisit{&layer};
+  std::vector<const Layer*> seen;
+  while (!toVisit.empty()) {
+    const Layer* next = toVisit.back();
+    toVisit.pop_back();
+    for (const std::string& name : next->links) {
+      const auto linked = std::find_if(layers.begin(), layers.end(), [&](const Layer& l) { return l.name == name; });
+      if (linked == layers.end() || std::find(seen.begin(), seen.end(), &*linked) != seen.end()) continue;
+      if (&*linked == &below) return true;
+      seen.push_back(&*linked);
+      toVisit.push_back(&*linked);
+    }
+  }
+  return false;
+}
+
+}  // namespace
+
+bool mayInclude(const std::vector<Layer>& layers, std::string_view from, std::string_view header) {
+  const Layer* includer = layerOf(layers, from);
+  const Layer* included = layerOf(layers, header);
   if (!includer) return true;
   if (!included) return false;
-  if (const LayerPart* part = partOf(from); part && includer == included && partOf(header) != part) {
-    return std::find(part->mayUse.begin(), part->mayUse.end(), header) != part->mayUse.end();
+  return includer == included || links(layers, *includer, *included);
+}
+
+bool mayInclude(std::string_view from, std::string_view header) { return mayInclude(sourceLayers(), from, header); }
+
+std::vector<std::string> layersInACycle(const std::vector<Layer>& layers) {
+  std::vector<std::string> found;
+  for (const Layer& layer : layers) {
+    if (links(layers, layer, layer)) found.push_back(layer.name);
   }
-  if (includer == included) return true;
-  return std::find(includer->uses.begin(), includer->uses.end(), included->name) != includer->uses.end();
+  return found;
 }
 
 std::vector<std::string> quotedIncludes(std::string_view text) {

@@ -8,35 +8,32 @@
 #include <string_view>
 #include <vector>
 
-// A layer: the folders (or single files) that hold it and the layers below it that it may use.
-// A file belongs to the layer of the longest folder that holds it.
+// A layer: a target of the build (a library, the game's executable, a test program held to what
+// it links), the folders or single files of the repository that hold it, and what it links (other
+// layers, and targets and packages that are none). A file belongs to the layer of the longest
+// path that holds it.
 struct Layer {
-  std::string_view name;
-  std::vector<std::string_view> folders;
-  std::vector<std::string_view> uses;
+  std::string name;
+  std::vector<std::string> paths;
+  std::vector<std::string> links;
 };
 
-// The layers of the game (everything under src/) and of the tests and tools held to the library
-// they test.
+// The table of layers as the build writes it: a line a layer, its name, a tab, its paths, a tab,
+// its links (each list separated by spaces).
+std::vector<Layer> readLayerTable(std::string_view text);
+// The layers of this build, read from the table its configuration wrote (SOURCE_LAYERS).
 const std::vector<Layer>& sourceLayers();
-// The layer that holds `path`, or null.
+// The layer of `layers` that holds `path`, or null.
+const Layer* layerOf(const std::vector<Layer>& layers, std::string_view path);
 const Layer* layerOf(std::string_view path);
 // Whether the file at `from` may include the file at `header`: both in one layer, or the header's
-// layer one that `from`'s layer uses; and, from a part of a layer, the header is in the same part,
-// is one the part may use, or lies outside the part's layer. A file in no layer may include anything; a header in no
-// layer may be included only from files in no layer.
+// layer one that `from`'s layer links, itself or through the layers it links. A file in no layer
+// may include anything; a header in no layer may be included only from files in no layer.
+bool mayInclude(const std::vector<Layer>& layers, std::string_view from, std::string_view header);
 bool mayInclude(std::string_view from, std::string_view header);
-
-// A part of a layer that stands on its own: its files may include, of the rest of their layer, only
-// the headers listed (the keyboard part of the display includes nothing of the screen part).
-struct LayerPart {
-  std::string_view name;
-  std::string_view folder;
-  std::vector<std::string_view> mayUse;
-};
-const std::vector<LayerPart>& layerParts();
-// The part that holds `path`, or null.
-const LayerPart* partOf(std::string_view path);
+// The layers of `layers` that link themselves through the layers they link (two folders that may
+// include each other), by name.
+std::vector<std::string> layersInACycle(const std::vector<Layer>& layers);
 
 // The quoted includes of a source text (`#include "x/y.h"` gives "x/y.h"), in order.
 std::vector<std::string> quotedIncludes(std::string_view text);

@@ -70,46 +70,54 @@ TEST(Layering, IncludesPointDownOrWithinALayerOnly) {
     bool allowed;
   };
   const Case cases[] = {
-      {"src/screen/display/display.h", "src/screen/display/keyboard/keyTraps.h", true},
-      {"src/screen/display/lineInput.cpp", "src/screen/display/keyboard/lineEditor.h", true},
-      {"src/screen/display/keyboard/keyboard.h", "src/screen/display/keyboard/lineEditor.h", true},
-      {"src/screen/display/keyboard/keyTraps.h", "src/screen/display/opaqueFunction.h", true},
-      {"src/screen/display/keyboard/lineEditor.cpp", "src/screen/display/screen.h", false},
-      {"src/screen/display/keyboard/keyboard.cpp", "src/screen/display/display.h", false},
-      {"src/screen/display/keyboard/keyboard.h", "src/engine/engine.h", false},
-      {"src/screen/display/display.h", "src/engine/routine.h", false},
-      {"src/engine/engine.cpp", "src/screen/display/display.h", true},
-      {"src/engine/engine.h", "src/shell/program.h", false},
-      {"src/engine/steps.h", "src/game/state/gameState.h", false},
-      {"src/game/state/gameState.h", "src/screen/display/image.h", true},
-      {"src/game/state/gameState.h", "src/engine/engine.h", false},
-      {"src/screen/furnitureKeyBar.cpp", "src/shell/program.h", true},
-      {"src/game/loadScale.cpp", "src/shell/routines.h", true},
-      {"src/screen/scalePictures.cpp", "src/platform/sdl/windowBackend.h", false},
-      {"src/platform/sdl/windowBackend.cpp", "src/shell/program.h", false},
-      {"src/platform/headless/headlessBackend.h", "src/screen/display/backend.h", true},
-      {"src/main.cpp", "src/platform/sdl/windowBackend.h", true},
-      {"src/main.cpp", "src/platform/loop/blockingLoop.h", true},
+      {"src/display/display.h", "src/keyboard/keyTraps.h", true},
+      {"src/display/lineInput.cpp", "src/keyboard/lineEditor.h", true},
+      {"src/keyboard/keyboard.h", "src/keyboard/lineEditor.h", true},
+      {"src/keyboard/keyTraps.h", "src/keyboard/opaqueFunction.h", true},
+      {"src/keyboard/lineEditor.cpp", "src/display/screen.h", false},
+      {"src/keyboard/keyboard.cpp", "src/display/display.h", false},
+      {"src/keyboard/keyboard.h", "src/engine/engine.h", false},
+      {"src/display/display.h", "src/engine/routine.h", false},
+      {"src/engine/engine.cpp", "src/display/display.h", true},
+      {"src/engine/engine.h", "src/program/shell/program.h", false},
+      {"src/engine/steps.h", "src/state/gameState.h", false},
+      {"src/state/gameState.h", "src/display/image.h", true},
+      {"src/state/gameState.h", "src/engine/engine.h", false},
+      {"src/program/screen/furnitureKeyBar.cpp", "src/program/shell/program.h", true},
+      {"src/program/game/loadScale.cpp", "src/program/shell/routines.h", true},
+      {"src/program/screen/scalePictures.cpp", "src/platform/sdl/windowBackend.h", false},
+      {"src/platform/sdl/windowBackend.cpp", "src/program/shell/program.h", false},
+      {"src/platform/headless/headlessBackend.h", "src/display/backend.h", true},
+      {"src/app/main.cpp", "src/platform/sdl/windowBackend.h", true},
+      {"src/app/main.cpp", "src/platform/loop/blockingLoop.h", true},
       {"src/platform/loop/blockingLoop.cpp", "src/engine/engine.h", true},
       {"src/platform/headless/headlessBackend.h", "src/engine/engine.h", false},
       {"src/platform/sdl/windowBackend.cpp", "src/platform/loop/blockingLoop.h", false},
-      {"src/main.cpp", "src/platform/headless/headlessBackend.h", false},
-      {"src/main.cpp", "src/commandLine/commandLine.h", true},
-      {"src/commandLine/commandLine.cpp", "src/shell/program.h", false},
+      {"src/app/main.cpp", "src/platform/headless/headlessBackend.h", false},
+      {"src/app/main.cpp", "src/app/commandLine/commandLine.h", true},
+      {"src/app/commandLine/commandLine.cpp", "src/program/shell/program.h", false},
       {"tests/engine/engineTests.cpp", "src/platform/headless/headlessBackend.h", true},
-      {"tests/engine/engineTests.cpp", "src/shell/program.h", false},
+      {"tests/engine/engineTests.cpp", "src/program/shell/program.h", false},
       {"tests/display/textTests.cpp", "tests/support/harness.h", false},
       {"tests/display/goldenScaleTests.cpp", "tests/support/goldenImage.h", true},
       {"tests/shell/titleLoopTests.cpp", "tests/support/harness.h", true},
-      {"src/review/method/methodJudgement.h", "src/game/rules/tiltRule.h", true},
-      {"src/review/method/helpPage.cpp", "src/engine/routine.h", false},
-      {"src/review/method/helpPage.h", "src/game/state/gameState.h", false},
-      {"src/game/rules/tiltRule.cpp", "src/engine/engine.h", false},
-      {"src/review/method/helpPage.h", "src/screen/display/screenColours.h", true},
-      {"src/game/weighingOutcome.cpp", "src/game/rules/tiltRule.h", true},
-      {"src/review/showHelp.cpp", "src/review/method/helpPage.h", true},
+      {"src/rules/methodJudgement.h", "src/rules/tiltRule.h", true},
+      {"src/rules/helpPage.cpp", "src/engine/routine.h", false},
+      {"src/rules/helpPage.h", "src/state/gameState.h", false},
+      {"src/rules/tiltRule.cpp", "src/engine/engine.h", false},
+      {"src/rules/helpPage.h", "src/display/screenColours.h", true},
+      {"src/program/game/weighingOutcome.cpp", "src/rules/tiltRule.h", true},
+      {"src/program/review/showHelp.cpp", "src/rules/helpPage.h", true},
       {"tests/logic/methodVerdictTests.cpp", "tests/support/harness.h", false},
-      {"src/review/share/shareCode.cpp", "src/game/state/gameState.h", false},
+      {"src/share/shareCode.cpp", "src/state/gameState.h", false},
+      {"src/state/sharedGameState.h", "src/share/shareCode.h", true},
+      {"src/sharing/sharedGameOpening.h", "src/program/shell/program.h", true},
+      {"src/sharing/shareOffer.cpp", "src/share/shareText.h", true},
+      {"src/program/review/showHelp.cpp", "src/sharing/shareOffer.h", false},
+      {"src/narration/narrator.cpp", "src/program/shell/program.h", false},
+      {"src/platform/web/inputMode.h", "src/program/shell/program.h", false},
+      {"src/platform/web/browser/webMain.cpp", "src/program/shell/program.h", true},
+      {"src/platform/web/browser/webMain.cpp", "src/platform/web/inputMode.h", true},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(mayInclude(c.from, c.header), c.allowed) << c.from << " includes " << c.header;
@@ -122,26 +130,73 @@ TEST(Layering, AFileBelongsToTheLayerOfTheLongestFolderThatHoldsIt) {
     const char* layer;  // null: none
   };
   const Case cases[] = {
-      {"src/screen/display/text.cpp", "display"},
-      {"src/screen/display/keyboard/keyboard.cpp", "display"},
-      {"src/platform/loop/blockingLoop.cpp", "blocking loop"},
-      {"src/screen/displayNotes.cpp", "routines"},
-      {"src/screen/furnitureFrames.cpp", "routines"},
-      {"src/game/state/gameState.cpp", "state"},
-      {"src/game/stateless.cpp", "routines"},
-      {"src/game/rules/tiltRule.h", "logic"},
-      {"src/review/method/helpPage.cpp", "logic"},
-      {"src/review/methodRecord.cpp", "routines"},
-      {"src/review/share/shareCode.cpp", "share code"},
-      {"src/main.cpp", "entry"},
+      {"src/display/text.cpp", "display"},
+      {"src/keyboard/keyboard.cpp", "keyboard"},
+      {"src/platform/loop/blockingLoop.cpp", "blocking_loop"},
+      {"src/program/screen/furnitureFrames.cpp", "program"},
+      {"src/program/displayNotes.cpp", "program"},
+      {"src/state/gameState.cpp", "state"},
+      {"src/state/sharedGameState.cpp", "state"},
+      {"src/rules/tiltRule.h", "rules"},
+      {"src/rules/helpPage.cpp", "rules"},
+      {"src/program/review/methodRecord.cpp", "program"},
+      {"src/share/shareCode.cpp", "share"},
+      {"src/sharing/shareOffer.cpp", "sharing"},
+      {"src/app/main.cpp", "twelveballs"},
+      {"src/app/commandLine/commandLine.cpp", "command_line"},
+      {"src/platform/web/inputMode.h", "browser_pure"},
+      {"src/platform/web/browser/webMain.cpp", "browser_entry"},
       {"src/mainly.cpp", nullptr},
-      {"tests/support/goldenImage.h", "golden images"},
+      {"tests/support/goldenImage.h", "golden_image"},
       {"tests/support/harness.h", nullptr},
+      {"tests/logic/methodVerdictTests.cpp", "logic_tests"},
+      {"tests/shell/titleLoopTests.cpp", nullptr},
   };
   for (const Case& c : cases) {
     const Layer* layer = layerOf(c.path);
     EXPECT_EQ(layer ? std::string(layer->name) : std::string("none"), c.layer ? c.layer : "none") << c.path;
   }
+}
+
+// The rule itself on a small table: a layer sees what it links and, through it, what that links;
+// nothing beside or above it; a name that is no layer (a package) gives nothing.
+TEST(Layering, ALayerIncludesWhatItLinksDirectlyOrThroughALinkedLayer) {
+  const std::vector<Layer> layers = readLayerTable(
+      "low\tsrc/low\t\n"
+      "mid\tsrc/mid\tlow SDL2::SDL2\n"
+      "top\tsrc/top src/app/top.cpp\tmid\n"
+      "beside\tsrc/beside\tfont\n"
+      "a line with no tabs\n");
+  ASSERT_EQ(layers.size(), 4u);
+  EXPECT_EQ(layers[2].paths, (std::vector<std::string>{"src/top", "src/app/top.cpp"}));
+  EXPECT_EQ(layers[1].links, (std::vector<std::string>{"low", "SDL2::SDL2"}));
+  struct Case {
+    const char* from;
+    const char* header;
+    bool allowed;
+  };
+  const Case cases[] = {
+      {"src/mid/a.cpp", "src/low/b.h", true},   {"src/top/a.cpp", "src/low/b.h", true},
+      {"src/app/top.cpp", "src/mid/b.h", true}, {"src/top/a.cpp", "src/top/b.h", true},
+      {"src/low/a.cpp", "src/mid/b.h", false},  {"src/mid/a.cpp", "src/top/b.h", false},
+      {"src/beside/a.cpp", "src/low/b.h", false}, {"src/low/a.cpp", "src/beside/b.h", false},
+      {"src/app/other.cpp", "src/top/b.h", true}, {"src/top/a.cpp", "src/app/other.h", false},
+      {"src/mid/a.cpp", "src/nowhere/b.h", false},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(mayInclude(layers, c.from, c.header), c.allowed) << c.from << " includes " << c.header;
+  }
+}
+
+TEST(Layering, NoTwoLayersLinkEachOther) {
+  const std::vector<Layer> cycle = readLayerTable(
+      "low\tsrc/low\tmid\n"
+      "mid\tsrc/mid\ttop\n"
+      "top\tsrc/top\tlow\n"
+      "apart\tsrc/apart\tlow\n");
+  EXPECT_EQ(layersInACycle(cycle), (std::vector<std::string>{"low", "mid", "top"}));
+  EXPECT_EQ(layersInACycle(readLayerTable("low\tsrc/low\t\ntop\tsrc/top\tlow low\n")), std::vector<std::string>{});
+  EXPECT_EQ(layersInACycle(sourceLayers()), std::vector<std::string>{});
 }
 
 TEST(Layering, NoFileIncludesAHeaderOfALayerAboveIt) {
@@ -154,15 +209,12 @@ TEST(Layering, NoFileIncludesAHeaderOfALayerAboveIt) {
         faults.push_back(file + " includes \"" + include + "\", which is nowhere");
       } else if (!mayInclude(file, header)) {
         const Layer* above = layerOf(header);
-        const LayerPart* part = partOf(file);
-        const std::string from = part ? std::string(part->name) + " part of " + std::string(layerOf(file)->name)
-                                      : std::string(layerOf(file)->name);
-        faults.push_back(file + " (" + from + ") includes " + header + " (" +
-                         (above ? std::string(above->name) : std::string("no layer")) + ")");
+        faults.push_back(file + " (" + layerOf(file)->name + ") includes " + header + " (" +
+                         (above ? above->name : std::string("no layer")) + ")");
       }
     }
   }
-  EXPECT_TRUE(faults.empty()) << "includes that point up or out of their part:" << joined(faults);
+  EXPECT_TRUE(faults.empty()) << "includes of a layer that the including one does not link:" << joined(faults);
 }
 
 TEST(Layering, EveryFileOfTheGameBelongsToALayer) {
@@ -170,14 +222,14 @@ TEST(Layering, EveryFileOfTheGameBelongsToALayer) {
   for (const std::string& file : sourceFiles({"src"})) {
     if (!layerOf(file)) strays.push_back(file);
   }
-  EXPECT_TRUE(strays.empty()) << "add their folder to sourceLayers():" << joined(strays);
+  EXPECT_TRUE(strays.empty()) << "make their folder a library (CMakeLists.txt):" << joined(strays);
 }
 
 TEST(Layering, OnlyTheWindowBackendIncludesSdlOrX11) {
   std::vector<std::string> faults;
   for (const std::string& file : sourceFiles({"src"})) {
     const Layer* layer = layerOf(file);
-    if (layer && layer->name == "window backend") continue;
+    if (layer && layer->name == "window") continue;
     std::istringstream in(contentOf(root / file));
     for (std::string line; std::getline(in, line);) {
       if (line.find("#include <SDL") != std::string::npos || line.find("#include <X11/") != std::string::npos) {

@@ -6,8 +6,8 @@
 #include <optional>
 #include <string>
 
-#include "game/state/gameState.h"
-#include "screen/display/rounding.h"
+#include "state/gameState.h"
+#include "display/rounding.h"
 
 namespace {
 

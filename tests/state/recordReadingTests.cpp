@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "game/state/recordReading.h"
+#include "state/recordReading.h"
 
 namespace {
 

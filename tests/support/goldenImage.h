@@ -7,7 +7,7 @@
 
 #include <string>
 
-#include "screen/display/display.h"
+#include "display/display.h"
 
 // Compares `screen` with tests/data/<name>.png (name as "game/outcomeLevel"). On a mismatch the
 // screen is written to <build>/<last part of name>.actual.png and the failure says how many pixels

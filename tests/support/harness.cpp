@@ -1,6 +1,6 @@
 #include "harness.h"
 
-#include "game/rules/gameConstants.h"
+#include "rules/gameConstants.h"
 
 std::vector<float> drawsFor(std::string_view answer) {
   const float ball = static_cast<float>(answer.at(0) - 'A');

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "platform/headless/headlessBackend.h"
-#include "shell/program.h"
+#include "program/shell/program.h"
 
 class Harness {
  public:

@@ -8,7 +8,7 @@
 
 #include "platform/headless/headlessBackend.h"
 #include "png/pngFile.h"
-#include "shell/program.h"
+#include "program/shell/program.h"
 
 namespace {
 

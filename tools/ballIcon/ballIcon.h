@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "screen/display/display.h"
+#include "display/display.h"
 
 // The ball the icon shows.
 inline constexpr char iconBallLetter = 'A';

@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <memory>
 
-#include "screen/display/screenColours.h"
+#include "display/screenColours.h"
 
 namespace png {
 

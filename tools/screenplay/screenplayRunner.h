@@ -8,7 +8,7 @@
 
 #include "platform/headless/headlessBackend.h"
 #include "screenplayScript.h"
-#include "shell/program.h"
+#include "program/shell/program.h"
 
 // The size of a screenshot: the screen at 4:3, as a window of this size shows it.
 inline constexpr int screenshotWidthPx = 1280;

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "screen/display/display.h"
+#include "display/display.h"
 
 struct ScriptCommand {
   enum class Kind { Key, Type, RunUntilInput, RunUntilPause, RunPauses, Png, Screenshot, Text, Random, Quit };

@@ -2,7 +2,7 @@
 
 #include <bit>
 
-#include "screen/display/screenColours.h"
+#include "display/screenColours.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #pragma once
 // The one conversion of colour indices into colours, at present time: the window's pixels
 // (0xAARRGGBB words), the page's canvas (the bytes R, G, B, A) and the tests all take it from here.
-// The colours themselves are the display's (screen/display/screenColours.h).
+// The colours themselves are the display's (display/screenColours.h).
 
 #include <array>
 #include <cstddef>

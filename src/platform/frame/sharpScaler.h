@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "platform/frame/viewport.h"
-#include "screen/display/display.h"
+#include "display/display.h"
 
 class SharpScaler {
  public:

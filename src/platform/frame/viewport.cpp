@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "screen/display/display.h"
+#include "display/display.h"
 
 namespace {
 

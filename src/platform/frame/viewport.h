@@ -3,7 +3,7 @@
 // and the whole-number enlargement (per axis) that the sharp scaling applies before the final
 // linear step. Pure arithmetic on pixel sizes, no SDL.
 
-#include "screen/display/pixelRect.h"
+#include "display/pixelRect.h"
 
 
 struct Viewport {

@@ -6,8 +6,8 @@
 #include <deque>
 #include <optional>
 
-#include "screen/display/backend.h"
-#include "screen/display/display.h"
+#include "display/backend.h"
+#include "display/display.h"
 
 class HeadlessBackend final : public BlockingBackend {
  public:

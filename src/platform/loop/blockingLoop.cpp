@@ -1,7 +1,7 @@
 #include "platform/loop/blockingLoop.h"
 
 #include "engine/engine.h"
-#include "screen/display/backend.h"
+#include "display/backend.h"
 
 void runBlockingLoop(Engine& engine, Display& display, BlockingBackend& backend) {
   while (true) {

@@ -3,7 +3,7 @@
 // here, at present time. Two ways: on the CPU into the window's own surface (SurfacePresenter),
 // or through an SDL renderer with textures (TexturePresenter).
 
-#include "screen/display/display.h"
+#include "display/display.h"
 
 enum class Redraw { Changes, All };  // All: the window was resized or exposed
 

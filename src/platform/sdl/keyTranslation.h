@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "screen/display/display.h"
+#include "display/display.h"
 
 struct KeyAction {
   enum class Kind { Ignore, Game, ToggleFullScreen };

@@ -16,7 +16,7 @@
 #include "platform/sdl/windowManager.h"
 #include "platform/sdl/x11Errors.h"
 #include "platform/sdl/keyTranslation.h"
-#include "screen/display/display.h"
+#include "display/display.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 
 #include <memory>
 
-#include "screen/display/backend.h"
-#include "screen/display/pixelRect.h"
+#include "display/backend.h"
+#include "display/pixelRect.h"
 
 // Which SDL renderer draws the frames. Software draws on the CPU into the window (X11 shared
 // memory on Linux); Accelerated takes SDL's default renderer (OpenGL where there is one, which

@@ -9,7 +9,7 @@
 
 #include <string_view>
 
-#include "screen/display/display.h"
+#include "display/display.h"
 
 struct BrowserKeyModifiers {
   bool ctrl = false;

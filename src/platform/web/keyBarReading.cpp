@@ -4,7 +4,7 @@
 #include <optional>
 #include <string_view>
 
-#include "screen/display/font.h"
+#include "display/font.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 
 #include <vector>
 
-#include "screen/display/display.h"
+#include "display/display.h"
 
 struct KeyBarLegend {
   int key = 0;      // n of the function key Fn

@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "screen/display/pixelRect.h"
-#include "screen/display/screen.h"
+#include "display/pixelRect.h"
+#include "display/screen.h"
 
 class ScreenImage {
  public:

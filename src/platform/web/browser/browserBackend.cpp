@@ -3,7 +3,7 @@
 #include <emscripten/emscripten.h>
 
 #include "platform/web/browser/pageCalls.h"
-#include "screen/display/display.h"
+#include "display/display.h"
 
 std::uint64_t BrowserBackend::nowUs() { return static_cast<std::uint64_t>(emscripten_get_now() * 1000.0); }
 

@@ -5,7 +5,7 @@
 // and delivers keys to the display from the key callback as they come.
 
 #include "platform/web/screenImage.h"
-#include "screen/display/backend.h"
+#include "display/backend.h"
 
 class BrowserBackend final : public Backend {
  public:

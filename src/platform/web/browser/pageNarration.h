@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "narration/narrator.h"
-#include "shell/program.h"
+#include "program/shell/program.h"
 
 class PageNarration {
  public:

@@ -2,8 +2,8 @@
 
 #include <emscripten/emscripten.h>
 
-#include "review/opening/shareOffer.h"
-#include "review/share/shareText.h"
+#include "sharing/shareOffer.h"
+#include "share/shareText.h"
 
 namespace {
 

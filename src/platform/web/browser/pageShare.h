@@ -1,12 +1,12 @@
 #pragma once
 // Sharing on the page (page/share.js): a code in the page's fragment, at load or changed since,
 // is opened into its review; "Share this game" is shown for the game on screen when there is one
-// to share (review/opening/shareOffer.h).
+// to share (sharing/shareOffer.h).
 
 #include <optional>
 #include <string>
 
-#include "review/opening/sharedGameOpening.h"
+#include "sharing/sharedGameOpening.h"
 
 class PageShare {
  public:

@@ -28,7 +28,7 @@
 #include "platform/web/frameSchedule.h"
 #include "platform/web/inputMode.h"
 #include "platform/web/keyBarReading.h"
-#include "shell/program.h"
+#include "program/shell/program.h"
 
 namespace {
 

@@ -1,0 +1,83 @@
+#include "rules/helpPage.h"
+
+#include <algorithm>
+
+#include "rules/helpShareLine.h"
+#include "rules/methodSection.h"
+
+namespace {
+
+constexpr Colour body = helpBodyColour;
+constexpr Colour highlight = helpHighlightColour;
+
+// The key-bar colour of each command key.
+constexpr Colour keyStart = Colour::Yellow;
+constexpr Colour keyWeigh = Colour::LightGrey;
+constexpr Colour keyReview = Colour::LightMagenta;
+constexpr Colour keyHelp = Colour::Cyan;
+constexpr Colour keySolve = Colour::Green;
+constexpr Colour keyNew = Colour::Red;
+constexpr Colour keyQuit = Colour::LightBlue;
+
+// The keys stand in two columns: the key, its name, what it does.
+constexpr int textColumn = helpTextColumn;
+struct KeyColumns {
+  int key;
+  int name;
+  int text;
+};
+constexpr KeyColumns leftKeys{textColumn, 10, 17};
+constexpr KeyColumns rightKeys{46, 50, 57};
+
+void addKey(std::vector<HelpPiece>& page, int row, const KeyColumns& at, Colour colour, const char* key, const char* name,
+            const char* text) {
+  page.push_back({row, at.key, colour, key});
+  page.push_back({row, at.name, body, name});
+  page.push_back({row, at.text, body, text});
+}
+
+// The rows of the judgement of the method, between the help and the last line.
+constexpr int methodFirstRow = 13;
+constexpr int methodLastRow = 21;
+
+}  // namespace
+
+bool helpTitleShown(std::string_view titleRowText) {
+  return titleRowText.substr(std::min<std::size_t>(helpTitleColumn - 1, titleRowText.size())).starts_with(helpTitle);
+}
+
+std::vector<HelpPiece> helpPage(const GameRecord& game, std::string_view shareCode) {
+  std::vector<HelpPiece> page = {
+      {4, textColumn, body, "Twelve balls look alike, but one is "},
+      {4, 42, highlight, "heavier"},
+      {4, 49, body, " or "},
+      {4, 53, highlight, "lighter"},
+      {4, 60, body, ": find it."},
+  };
+  addKey(page, 5, leftKeys, keyStart, "F1", "START", "draw the puzzle");
+  addKey(page, 5, rightKeys, keyWeigh, "F2", "WEIGH", "load the scale");
+  addKey(page, 6, leftKeys, keyReview, "F3", "REVIEW", "replay a game; NEW follows");
+  addKey(page, 6, rightKeys, keyHelp, "F5", "HELP", "this page");
+  addKey(page, 7, leftKeys, keySolve, "F8", "SOLVE", "name the ball, then H or L");
+  addKey(page, 7, rightKeys, keyNew, "F9", "N E W", "the next game");
+  addKey(page, 8, leftKeys, keyQuit, "F10", "QUIT", "leave the game");
+  page.insert(page.end(),
+              {
+                  {9, textColumn, highlight, "Every weighing needs F1 before F2."},
+                  {9, 40, body, " Then type how many balls go on each"},
+                  {10, textColumn, body, "side (1 to 6), then each ball's letter, left side first. In the record,"},
+                  {11, textColumn, highlight, "\\/"},
+                  {11, 8, body, " marks the pan that went down, "},
+                  {11, 39, highlight, "--"},
+                  {11, 41, body, " a level scale."},
+                  {12, textColumn, helpWarningColour, "On the title screen almost any key ends the game."},
+              });
+  if (shareCode.empty()) {
+    appendMethodSection(page, game, methodFirstRow, methodLastRow);
+  } else {
+    appendMethodSection(page, game, methodFirstRow, methodLastRow - 1);
+    appendShareLine(page, shareCode, methodLastRow);
+  }
+  page.push_back({helpLastRow, 29, highlight, "Press any key to return"});
+  return page;
+}

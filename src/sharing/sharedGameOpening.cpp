@@ -1,0 +1,75 @@
+#include "sharing/sharedGameOpening.h"
+
+#include <string>
+
+#include "state/sharedGameState.h"
+#include "display/backend.h"
+
+namespace {
+
+constexpr int reviewKey = 3;
+constexpr int newGameKey = 9;
+
+bool keyReady(const Display& display, int key) {
+  const KeyTrap& trap = display.traps().trap(key);
+  return trap.armed && !trap.held && !trap.pending;
+}
+
+// Command keys act at the next step boundary: the program waits at a pause or for a key, with
+// no line being typed, and F3 and F9 can start.
+bool readyForCommandKeys(const Program& program) {
+  const Engine::Waiting waiting = program.engine.waiting();
+  return (waiting == Engine::Waiting::Pause || waiting == Engine::Waiting::Key) && !program.display.lineActive() &&
+         keyReady(program.display, reviewKey) && keyReady(program.display, newGameKey);
+}
+
+float gameBefore(const GameState& state) { return state.gameNo - 1; }
+
+}  // namespace
+
+SharedGameOpening::Step SharedGameOpening::advance(Program& program) {
+  GameState& state = program.state;
+  switch (phase_) {
+    case Phase::MakeRoom:
+      if (!readyForCommandKeys(program)) return Step::Waiting;
+      if (!state.gameRow(gameBefore(state)) || gameRecorded(state, gameBefore(state))) {
+        program.display.pressKey(KeyPress::functionKey(newGameKey));
+        return Step::KeysPressed;
+      }
+      storeSharedGame(state, gameBefore(state), game_);
+      program.display.pressKey(KeyPress::functionKey(reviewKey));
+      phase_ = Phase::TypeNumber;
+      return Step::KeysPressed;
+    case Phase::TypeNumber:
+      if (program.engine.waiting() != Engine::Waiting::Line) return Step::Waiting;
+      for (const char c : std::to_string(static_cast<long>(gameBefore(state))) + "\r") {
+        program.display.pressKey(KeyPress::typed(c));
+      }
+      phase_ = Phase::Done;
+      return Step::KeysPressed;
+    case Phase::Done:
+      break;
+  }
+  return Step::Done;
+}
+
+bool gameInProgress(const Program& program) { return gameRecorded(program.state, program.state.gameNo); }
+
+std::optional<std::string> openSharedGameAtStart(Program& program, Backend& backend, std::string_view code) {
+  const ShareReading read = readShareCode(code);
+  if (!read.game) return std::string(refusalSentence(read.refusal));
+  SharedGameOpening opening(*read.game);
+  // Each round runs the engine until it blocks; the opening needs five (F9, F3, the number, and
+  // the review up to its key wait), and a program just booted never makes it wait.
+  // Each screen on the way is presented, as the blocking loop presents it, so that a narrating
+  // backend tells the new game and the review as they come.
+  for (int round = 0; round < 8 && !opening.done(); ++round) {
+    if (program.engine.runUntilBlocked(backend).reason == Engine::Blocked::Reason::Quit) break;
+    backend.present(program.display);
+    if (opening.advance(program) == SharedGameOpening::Step::Waiting) break;
+  }
+  if (!opening.done()) return std::string("The shared game could not be opened.");
+  program.engine.runUntilBlocked(backend);
+  backend.present(program.display);
+  return std::nullopt;
+}
