@@ -16,10 +16,10 @@
 #include <string>
 #include <utility>
 
-#include "engine/engine.h"
-#include "engine/waits.h"
 #include "display/display.h"
 #include "display/screenColours.h"
+#include "engine/engine.h"
+#include "engine/waits.h"
 
 template <class Action>
 class [[nodiscard]] StepAwaiter {

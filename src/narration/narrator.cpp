@@ -2,11 +2,11 @@
 
 #include <optional>
 
-#include "rules/screenPlaces.h"
+#include "display/rounding.h"
 #include "narration/recordSentences.h"
 #include "rules/helpPage.h"
+#include "rules/screenPlaces.h"
 #include "share/shareText.h"
-#include "display/rounding.h"
 
 namespace {
 

@@ -4,20 +4,12 @@
 
 #include "rules/helpShareLine.h"
 #include "rules/methodSection.h"
+#include "rules/screenPlaces.h"
 
 namespace {
 
 constexpr Colour body = helpBodyColour;
 constexpr Colour highlight = helpHighlightColour;
-
-// The key-bar colour of each command key.
-constexpr Colour keyStart = Colour::Yellow;
-constexpr Colour keyWeigh = Colour::LightGrey;
-constexpr Colour keyReview = Colour::LightMagenta;
-constexpr Colour keyHelp = Colour::Cyan;
-constexpr Colour keySolve = Colour::Green;
-constexpr Colour keyNew = Colour::Red;
-constexpr Colour keyQuit = Colour::LightBlue;
 
 // The keys stand in two columns: the key, its name, what it does.
 constexpr int textColumn = helpTextColumn;
@@ -54,13 +46,13 @@ std::vector<HelpPiece> helpPage(const GameRecord& game, std::string_view shareCo
       {4, 53, highlight, "lighter"},
       {4, 60, body, ": find it."},
   };
-  addKey(page, 5, leftKeys, keyStart, "F1", "START", "draw the puzzle");
-  addKey(page, 5, rightKeys, keyWeigh, "F2", "WEIGH", "load the scale");
-  addKey(page, 6, leftKeys, keyReview, "F3", "REVIEW", "replay a game; NEW follows");
-  addKey(page, 6, rightKeys, keyHelp, "F5", "HELP", "this page");
-  addKey(page, 7, leftKeys, keySolve, "F8", "SOLVE", "name the ball, then H or L");
-  addKey(page, 7, rightKeys, keyNew, "F9", "N E W", "the next game");
-  addKey(page, 8, leftKeys, keyQuit, "F10", "QUIT", "leave the game");
+  addKey(page, 5, leftKeys, startKeyColour, "F1", "START", "draw the puzzle");
+  addKey(page, 5, rightKeys, weighKeyColour, "F2", "WEIGH", "load the scale");
+  addKey(page, 6, leftKeys, reviewKeyColour, "F3", "REVIEW", "replay a game; NEW follows");
+  addKey(page, 6, rightKeys, helpKeyColour, "F5", "HELP", "this page");
+  addKey(page, 7, leftKeys, solveKeyColour, "F8", "SOLVE", "name the ball, then H or L");
+  addKey(page, 7, rightKeys, newKeyColour, "F9", "N E W", "the next game");
+  addKey(page, 8, leftKeys, quitKeyColour, "F10", "QUIT", "leave the game");
   page.insert(page.end(),
               {
                   {9, textColumn, highlight, "Every weighing needs F1 before F2."},

@@ -8,8 +8,8 @@
 #include <string_view>
 #include <vector>
 
-#include "rules/methodJudgement.h"
 #include "display/screenColours.h"
+#include "rules/methodJudgement.h"
 
 // A run of text written with one colour, starting at a text cell.
 struct HelpPiece {

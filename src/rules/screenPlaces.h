@@ -3,9 +3,12 @@
 // screen: the title, the status line of a weighing, the count taken, the prompts of a weighing,
 // a solving and a review, and the verdict (the help page's places are in rules/helpPage.h).
 // Rows and columns of the 80x25 text grid, counted from 1. The routines write at these places
-// and the readers look there, so a text moved is moved for both.
+// and the readers look there, so a text moved is moved for both. With them, the colours that two
+// screens share: the command keys' and a replayed record row's.
 
 #include <string_view>
+
+#include "display/screenColours.h"
 
 struct TextPlace {
   int row;
@@ -62,3 +65,23 @@ inline constexpr PromptPlace weightQuestion{23, 59, cells(weightQuestionText) + 
 inline constexpr TextPlace verdictPlace{23, 72};
 inline constexpr std::string_view rightVerdict = "Right";
 inline constexpr std::string_view wrongVerdict = "Wrong";
+
+// The colour of each command key on the key bar, which the help page's key names take too.
+inline constexpr Colour startKeyColour = Colour::Yellow;
+inline constexpr Colour weighKeyColour = Colour::LightGrey;
+inline constexpr Colour reviewKeyColour = Colour::LightMagenta;
+inline constexpr Colour solveKeyColour = Colour::Green;
+inline constexpr Colour newKeyColour = Colour::Red;
+inline constexpr Colour quitKeyColour = Colour::LightBlue;
+inline constexpr Colour helpKeyColour = Colour::Cyan;
+
+// A record row as the review replays it, which the help page's judgement of the method copies:
+// the weighing's number, the marks, the left and the right pan.
+struct RecordRowColours {
+  Colour number;
+  Colour mark;
+  Colour leftPan;
+  Colour rightPan;
+};
+inline constexpr RecordRowColours replayedRowColours{Colour::LightCyan, Colour::LightBlue, Colour::Yellow,
+                                                     Colour::LightRed};

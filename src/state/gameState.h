@@ -13,8 +13,8 @@
 #include <optional>
 #include <string>
 
-#include "rules/gameConstants.h"
 #include "display/image.h"
+#include "rules/gameConstants.h"
 
 inline constexpr int gameRows = 11;       // rows 0..10
 inline constexpr int weighingRows = maxRecordedWeighings + 1;  // rows 0..7

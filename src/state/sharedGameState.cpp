@@ -1,7 +1,7 @@
 #include "state/sharedGameState.h"
 
-#include "state/recordReading.h"
 #include "display/rounding.h"
+#include "state/recordReading.h"
 
 namespace {
 

@@ -5,9 +5,9 @@
 
 #include <functional>
 
-#include "rules/screenPlaces.h"
 #include "gamePlay.h"
 #include "rules/helpPage.h"
+#include "rules/screenPlaces.h"
 
 namespace {
 

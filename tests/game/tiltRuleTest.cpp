@@ -4,8 +4,8 @@
 
 #include <ostream>
 
-#include "state/recordReading.h"
 #include "gamePlay.h"
+#include "state/recordReading.h"
 
 namespace {
 

@@ -5,9 +5,9 @@
 #include <string>
 #include <utility>
 
-#include "rules/screenPlaces.h"
 #include "program/shell/program.h"
 #include "program/shell/routines.h"
+#include "rules/screenPlaces.h"
 
 namespace {
 

@@ -3,9 +3,9 @@
 #include <cmath>
 #include <string>
 
-#include "rules/gameConstants.h"
 #include "program/shell/program.h"
 #include "program/shell/routines.h"
+#include "rules/gameConstants.h"
 
 namespace {
 

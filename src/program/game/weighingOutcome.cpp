@@ -3,10 +3,10 @@
 // then a key wait that draws the left-down picture before play goes on.
 #include <string>
 
-#include "rules/tiltRule.h"
-#include "state/recordReading.h"
 #include "program/shell/program.h"
 #include "program/shell/routines.h"
+#include "rules/tiltRule.h"
+#include "state/recordReading.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 // The game review (F3): asks for a game, replays its weighings into the record panel, shows its
 // answer beside the player's, and after a key starts the next game.
-#include "rules/screenPlaces.h"
-#include "state/recordReading.h"
 #include "program/shell/program.h"
 #include "program/shell/routines.h"
+#include "rules/screenPlaces.h"
+#include "state/recordReading.h"
 
 namespace {
 
@@ -20,25 +20,25 @@ Sequence<> replayWeighing(Program& program, int g, int w) {
     }
   });
   const float row = co_await ops.step([&] { return w - state.reviewRowShift + 19; });
-  co_await ops.setTextColour(Colour::LightCyan);
+  co_await ops.setTextColour(replayedRowColours.number);
   co_await ops.moveCursor(row, 4 + state.reviewColumnShift);
   co_await ops.writeNumber(static_cast<float>(w));
-  co_await ops.setTextColour(Colour::LightBlue);
+  co_await ops.setTextColour(replayedRowColours.mark);
   co_await ops.writeText(markShown(leftMarkLogOf(state, g, w)));
 
   co_await ops.moveCursor(row, state.reviewColumnShift + 10);
   const int leftCount = co_await ops.step([&] { return lettersShown(ballsLogOf(state, g, w)); });
   for (int s = 1; s <= leftCount; ++s) {
-    co_await ops.setTextColour(Colour::Yellow);
+    co_await ops.setTextColour(replayedRowColours.leftPan);
     co_await ops.writeText(entryShown(leftLogOf(state, g, s, w)) + " ");
   }
   co_await ops.moveCursor(row, state.reviewColumnShift + 24);
   const int rightCount = co_await ops.step([&] { return lettersShown(ballsLogOf(state, g, w)); });
   for (int s = 1; s <= rightCount; ++s) {
-    co_await ops.setTextColour(Colour::LightRed);
+    co_await ops.setTextColour(replayedRowColours.rightPan);
     co_await ops.writeText(entryShown(rightLogOf(state, g, s, w)) + " ");
   }
-  co_await ops.setTextColour(Colour::LightBlue);
+  co_await ops.setTextColour(replayedRowColours.mark);
   co_await ops.moveCursor(row, state.reviewMarkShift + 38);
   co_await ops.writeText(markShown(rightMarkLogOf(state, g, w)));
 }

@@ -1,9 +1,9 @@
 // The row of twelve labelled balls along the bottom of the play area.
 #include <string>
 
-#include "rules/gameConstants.h"
 #include "program/shell/program.h"
 #include "program/shell/routines.h"
+#include "rules/gameConstants.h"
 
 namespace {
 constexpr Colour ringColour = Colour::LightCyan;

@@ -2,9 +2,9 @@
 // the ball row (which also turns the outermost frame rectangle red).
 #include <array>
 
-#include "rules/screenPlaces.h"
 #include "program/shell/program.h"
 #include "program/shell/routines.h"
+#include "rules/screenPlaces.h"
 
 namespace {
 constexpr std::array<Colour, 8> borderColours{Colour::Blue,      Colour::Cyan,       Colour::Magenta,

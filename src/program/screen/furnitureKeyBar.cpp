@@ -5,6 +5,7 @@
 
 #include "program/shell/program.h"
 #include "program/shell/routines.h"
+#include "rules/screenPlaces.h"
 
 namespace {
 
@@ -13,8 +14,8 @@ constexpr int barTopPx = 336;
 constexpr int barBottomPx = 348;
 constexpr int noCap = -1;
 
-constexpr std::array<Colour, 7> capColours{Colour::Yellow, Colour::LightGrey, Colour::LightMagenta, Colour::Green,
-                                            Colour::Red,    Colour::LightBlue, Colour::Cyan};
+constexpr std::array<Colour, 7> capColours{startKeyColour, weighKeyColour, reviewKeyColour, solveKeyColour,
+                                            newKeyColour,   quitKeyColour,  helpKeyColour};
 
 // One label as it is made on row 25: its cap, its text, its outline and the rectangle captured.
 struct LabelMaking {
@@ -29,13 +30,13 @@ struct LabelMaking {
   int captureTopPx = barTopPx;
 };
 constexpr std::array<LabelMaking, 7> labels{{
-    {7, 3, Colour::Yellow, "1 START", LineEnd::Yes, 0, 78, 79, barTopPx},
-    {104, 15, Colour::LightGrey, "2 WEIGH", LineEnd::No, 96, 174, 174, barTopPx},
-    {199, 27, Colour::LightMagenta, "3 REVIEW", LineEnd::No, 192, 279, 279, barTopPx},
-    {303, 40, Colour::Green, "8 SOLVE", LineEnd::No, 292, 373, 373, barTopPx},
-    {383, 50, Colour::Red, "9 N E W", LineEnd::No, 376, 455, 455, barTopPx + 2},
-    {463, 60, Colour::LightBlue, "10 QUIT", LineEnd::No, 458, 533, 533, barTopPx},
-    {noCap, 70, Colour::Cyan, "F5 HELP ", LineEnd::Yes, 544, 620, 620, barTopPx},
+    {7, 3, startKeyColour, "1 START", LineEnd::Yes, 0, 78, 79, barTopPx},
+    {104, 15, weighKeyColour, "2 WEIGH", LineEnd::No, 96, 174, 174, barTopPx},
+    {199, 27, reviewKeyColour, "3 REVIEW", LineEnd::No, 192, 279, 279, barTopPx},
+    {303, 40, solveKeyColour, "8 SOLVE", LineEnd::No, 292, 373, 373, barTopPx},
+    {383, 50, newKeyColour, "9 N E W", LineEnd::No, 376, 455, 455, barTopPx + 2},
+    {463, 60, quitKeyColour, "10 QUIT", LineEnd::No, 458, 533, 533, barTopPx},
+    {noCap, 70, helpKeyColour, "F5 HELP ", LineEnd::Yes, 544, 620, 620, barTopPx},
 }};
 
 // Where the label images go on the finished screen, in the order they are put: the help label

@@ -2,9 +2,9 @@
 // quitting.
 #include <string>
 
-#include "rules/screenPlaces.h"
 #include "program/shell/program.h"
 #include "program/shell/routines.h"
+#include "rules/screenPlaces.h"
 
 namespace {
 constexpr int letterPauseCounts = 100;
