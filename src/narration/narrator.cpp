@@ -110,7 +110,7 @@ Narration Narrator::observe(const ScreenText& screen, const GameState& state, Pr
 
   if (!titleSaid_ && !rowText(screen, titlePlace.row).empty()) {
     std::string title = spacedTitle(screen.rows[titlePlace.row - 1]) + ".";
-    for (int row = 7; row <= 18; ++row) {
+    for (int row = introductionFirstRow; row < introductionFirstRow + introductionRowCount; ++row) {
       const std::string line = rowText(screen, row);
       if (!line.empty()) title.append(" ").append(line);
     }

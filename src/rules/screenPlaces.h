@@ -26,6 +26,10 @@ struct PromptPlace {
 // The title line, rewritten letter by letter by the title loop.
 inline constexpr TextPlace titlePlace{4, 15};
 
+// The introduction under the title, twelve rows.
+inline constexpr int introductionFirstRow = 7;
+inline constexpr int introductionRowCount = 12;
+
 // The status line of a weighing: " Game #" and the game's number, " Weigh #" and the weighing's.
 inline constexpr std::string_view gameHeader = " Game #";
 inline constexpr std::string_view weighHeader = " Weigh #";
