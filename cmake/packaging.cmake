@@ -68,6 +68,9 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${TWELVEBALLS_HOMEPAGE}")
+# The libraries (SDL2, speech-dispatcher's libspeechd, D-Bus) come from dpkg-shlibdeps; the
+# speech server that --speak talks to is recommended, as the game plays silently without it.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "speech-dispatcher")
 set(CPACK_STRIP_FILES ON)
 include(CPack)

@@ -6,6 +6,7 @@
 game_packages=(
   cmake ninja-build g++ pkg-config
   libsdl2-dev
+  libspeechd-dev libdbus-1-dev            # the window's speech, and asking whether a screen reader runs
 )
 
 # The tests, on top of the game's packages.
@@ -15,6 +16,8 @@ test_packages=(
   zlib1g-dev console-setup-linux          # re-deriving the committed font from Lat15-VGA14.psf.gz
   xvfb xauth xdotool x11-utils imagemagick libx11-dev   # the end-to-end tests of the window
   libxtst-dev                             # the benchmark's key storm types into the window (XTest)
+  speech-dispatcher                       # the window's speech, heard by the tests in its log
+  dbus-daemon dbus-bin at-spi2-core       # a session and an accessibility bus that say a screen reader runs
   clang-14 libclang-rt-14-dev             # the fuzz build (build-fuzz/): clang, libFuzzer, sanitizers
 )
 

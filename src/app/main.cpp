@@ -1,61 +1,111 @@
 // The game: one program on the SDL2 window backend, once the command line has asked to play.
 // Help, the version and refusals of unknown arguments are printed without opening a window.
 // With --narrate, what the screen shows is also written as sentences on standard output; with
-// --open CODE, the game starts in the review of the shared game whose code is CODE.
+// --speak, or by itself when the desktop says a screen reader runs, the same sentences are spoken
+// through speech-dispatcher; with --open CODE, the game starts in the review of the shared game
+// whose code is CODE.
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <csignal>
 #include <cstdio>
+#include <memory>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "app/commandLine/commandLine.h"
+#include "narration/lineNarration.h"
 #include "narration/narratingBackend.h"
 #include "platform/loop/blockingLoop.h"
 #include "platform/sdl/windowBackend.h"
+#include "platform/speech/speechNarration.h"
 #include "sharing/sharedGameOpening.h"
 #include "program/shell/program.h"
 
 namespace {
 
-// Opens the shared game of --open, if any, on `backend`: a code refused says why on standard
-// error (and on standard output when narrating, among the sentences), and the game starts as usual.
-void openSharedGame(Program& program, Backend& backend, const PlayOptions& options) {
-  if (!options.openCode) return;
-  if (const auto refused = openSharedGameAtStart(program, backend, *options.openCode)) {
-    std::fprintf(stderr, "twelveballs: %s\n", refused->c_str());
-    if (options.narrate) std::printf("%s\n", refused->c_str());
+// Standard input, output and error that were closed at the start are opened on /dev/null, so
+// that no file or socket opened later (SDL's D-Bus connection, say) takes their numbers and gets
+// what was meant for them. Gives whether standard output was open.
+bool holdStandardDescriptors() {
+  bool outputOpen = true;
+  for (int fd = STDIN_FILENO; fd <= STDERR_FILENO; ++fd) {
+    if (fcntl(fd, F_GETFD) != -1) continue;
+    if (fd == STDOUT_FILENO) outputOpen = false;
+    const int held = open("/dev/null", O_RDWR);
+    if (held != fd && held != -1) close(held);  // cannot happen: the lowest free number is fd
   }
+  return outputOpen;
 }
 
-// Runs the program on `shown`, writing the narrator's sentences on standard output.
-void runNarrated(Program& program, BlockingBackend& shown, const PlayOptions& options) {
+// Opens the shared game of --open, if any, on `backend`: a code refused says why on standard
+// error, and the game starts as usual. Gives the refusal.
+std::optional<std::string> openSharedGame(Program& program, Backend& backend, const PlayOptions& options) {
+  if (!options.openCode) return std::nullopt;
+  auto refused = openSharedGameAtStart(program, backend, *options.openCode);
+  if (refused) std::fprintf(stderr, "twelveballs: %s\n", refused->c_str());
+  return refused;
+}
+
+// Runs the program on `shown`, telling the narrator's sentences to standard output (--narrate)
+// and to speech-dispatcher (`speak`). Gives whether the narration asked for was lost.
+bool runNarrated(Program& program, BlockingBackend& shown, const PlayOptions& options, bool outputOpen, bool speak) {
+  if (options.narrate && !outputOpen) std::fputs("twelveballs: no narration: standard output is closed\n", stderr);
+  LineNarration lines(options.narrate && outputOpen ? stdout : nullptr);
+  std::vector<NarrationSink*> sinks{&lines};
+  std::unique_ptr<SpeechNarration> speech;
+  if (speak) {
+    std::string why;
+    speech = SpeechNarration::connect(why);
+    if (speech) {
+      sinks.push_back(speech.get());
+    } else {
+      std::fprintf(stderr, "twelveballs: no speech: speech-dispatcher cannot be reached (%s); playing silently\n",
+                   why.c_str());
+    }
+  }
   const auto progress = [&program] {
     return Progress{program.engine.boundaryCount(), program.engine.waiting() == Engine::Waiting::Key};
   };
-  NarratingBackend narrating(shown, program.state, progress, stdout);
-  openSharedGame(program, narrating, options);
+  NarratingBackend narrating(shown, program.state, progress, sinks);
+  if (const auto refused = openSharedGame(program, narrating, options)) {
+    Narration told;
+    told.sentences.push_back(*refused);
+    for (NarrationSink* sink : sinks) sink->tell(told);
+  }
   runBlockingLoop(program.engine, program.display, narrating);
   narrating.ended();
+  return lines.failed() || (options.narrate && !outputOpen);
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
+  const bool outputOpen = holdStandardDescriptors();
+  // A write to a pipe whose reader has gone fails with EPIPE instead of ending the program.
+  std::signal(SIGPIPE, SIG_IGN);
   const std::vector<std::string_view> arguments(argv + 1, argv + argc);
   const CommandLineOutcome commandLine = readCommandLine(arguments);
   if (commandLine.kind != CommandLineOutcome::Kind::Play) {
     std::FILE* out = commandLine.kind == CommandLineOutcome::Kind::Answer ? stdout : stderr;
     std::fputs(commandLine.message.c_str(), out);
     // An answer that could not be written (a full disk, a closed pipe) is no answer.
-    if (std::fflush(out) != 0) return 1;
+    if (std::fflush(out) != 0 || !outputOpen) return 1;
     return commandLine.exitCode;
   }
+  const PlayOptions& options = commandLine.options;
   auto backend = WindowBackend::open();
   if (!backend) return 1;
   static Program program;  // large: kept off the native stack
   program.boot();
-  if (commandLine.options.narrate) {
-    runNarrated(program, *backend, commandLine.options);
+  const bool speak = options.speak || screenReaderRuns();
+  bool narrationLost = false;
+  if (options.narrate || speak) {
+    narrationLost = runNarrated(program, *backend, options, outputOpen, speak);
   } else {
-    openSharedGame(program, *backend, commandLine.options);
+    openSharedGame(program, *backend, options);
     runBlockingLoop(program.engine, program.display, *backend);
   }
-  return backend->failed() ? 1 : 0;
+  return backend->failed() || narrationLost ? 1 : 0;
 }

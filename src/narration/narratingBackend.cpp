@@ -2,15 +2,10 @@
 
 void NarratingBackend::present(Display& display) {
   shown_.present(display);
-  for (const std::string& sentence : narrator_.observe(readScreen(display), state_, progress_()).sentences) {
-    writeLine(sentence);
-  }
+  const Narration narration = narrator_.observe(readScreen(display), state_, progress_());
+  for (NarrationSink* sink : sinks_) sink->tell(narration);
 }
 
-void NarratingBackend::ended() { writeLine(Narrator::endSentence); }
-
-void NarratingBackend::writeLine(std::string_view sentence) {
-  std::fwrite(sentence.data(), 1, sentence.size(), out_);
-  std::fputc('\n', out_);
-  std::fflush(out_);
+void NarratingBackend::ended() {
+  for (NarrationSink* sink : sinks_) sink->ended();
 }

@@ -1,21 +1,22 @@
 #pragma once
-// A backend that narrates (twelveballs --narrate): it hands everything to the backend that shows
-// the game and, each time a run of the engine has ended and the screen is presented, writes the
-// narrator's new sentences to a stream, one a line, so that a terminal's screen reader can
-// follow the game.
+// A backend that narrates (twelveballs --narrate, --speak): it hands everything to the backend
+// that shows the game and, each time a run of the engine has ended and the screen is presented,
+// tells each sink what the narrator observed (narrationSink.h).
 
 #include <cstdint>
-#include <cstdio>
 #include <functional>
+#include <vector>
 
+#include "narration/narrationSink.h"
 #include "narration/narrator.h"
 #include "display/backend.h"
 
 class NarratingBackend : public BlockingBackend {
  public:
-  // `progress` tells how far the program has come; `out` stays open.
-  NarratingBackend(BlockingBackend& shown, const GameState& state, std::function<Progress()> progress, std::FILE* out)
-      : shown_(shown), state_(state), progress_(std::move(progress)), out_(out) {}
+  // `progress` tells how far the program has come; the sinks outlive the backend.
+  NarratingBackend(BlockingBackend& shown, const GameState& state, std::function<Progress()> progress,
+                   std::vector<NarrationSink*> sinks)
+      : shown_(shown), state_(state), progress_(std::move(progress)), sinks_(std::move(sinks)) {}
 
   std::uint64_t nowUs() override { return shown_.nowUs(); }
   void present(Display& display) override;
@@ -28,11 +29,9 @@ class NarratingBackend : public BlockingBackend {
   void ended();
 
  private:
-  void writeLine(std::string_view sentence);
-
   BlockingBackend& shown_;
   const GameState& state_;
   std::function<Progress()> progress_;
-  std::FILE* out_;
+  std::vector<NarrationSink*> sinks_;
   Narrator narrator_;
 };

@@ -62,6 +62,23 @@ std::string shareCodeOnHelpPage(const ScreenText& screen) {
   return "";
 }
 
+// The rows of the help page's judgement of the game on screen as sentences, the share code's row
+// left out (it is said first): the marks of the pans written as words.
+std::vector<std::string> judgementOnHelpPage(const ScreenText& screen) {
+  std::vector<std::string> lines;
+  for (int row = helpMethodFirstRow; row <= helpMethodLastRow; ++row) {
+    std::string line = rowText(screen, row);
+    if (line.empty() || line.find(shareCodePrefix) != std::string::npos) continue;
+    for (const auto& [mark, word] : {std::pair<std::string_view, std::string_view>{"\\/", " down "}, {"--", " level "}}) {
+      for (std::size_t at = line.find(mark); at != std::string::npos; at = line.find(mark, at)) line.replace(at, mark.size(), word);
+    }
+    line = collapsed(line);
+    if (!line.ends_with('.')) line += '.';
+    lines.push_back(std::move(line));
+  }
+  return lines;
+}
+
 // The prompt whose line is open: the place on the cursor's row nearest before the cursor whose
 // text ends in "? ".
 std::optional<AskingPlace> openPrompt(const ScreenText& screen) {
@@ -102,6 +119,11 @@ Narration Narrator::observe(const ScreenText& screen, const GameState& state, Pr
   if (redoShown(screen) && screen.cursorRow != redoRow_) {
     said.push_back(promptSaid_.empty() ? "Redo from start." : std::string("Redo from start. ").append(promptSaid_));
     redoRow_ = screen.cursorRow;
+    narration.asks = true;
+  }
+  if (const std::optional<AskingPlace> place = screen.typing ? openPrompt(screen) : std::nullopt) {
+    const int start = place->at.column + place->at.length;
+    narration.typed = screen.text(place->at.row, start, screen.cursorColumn - start);
   }
   // Only typing happened since the last look: nothing more is said.
   if (observed_ && steps == steps_) return narration;
@@ -109,7 +131,7 @@ Narration Narrator::observe(const ScreenText& screen, const GameState& state, Pr
   steps_ = steps;
 
   if (!titleSaid_ && !rowText(screen, titlePlace.row).empty()) {
-    std::string title = spacedTitle(screen.rows[titlePlace.row - 1]) + ".";
+    std::string title = std::string("Title: ").append(spacedTitle(screen.rows[titlePlace.row - 1])).append(".");
     for (int row = introductionFirstRow; row < introductionFirstRow + introductionRowCount; ++row) {
       const std::string line = rowText(screen, row);
       if (!line.empty()) title.append(" ").append(line);
@@ -129,6 +151,7 @@ Narration Narrator::observe(const ScreenText& screen, const GameState& state, Pr
     std::string opened = "HELP.";
     const std::string code = shareCodeOnHelpPage(screen);
     if (!code.empty()) opened.append(" The code of this game is ").append(code).append(".");
+    for (const std::string& line : judgementOnHelpPage(screen)) opened.append(" ").append(line);
     const std::string last = rowText(screen, helpLastRow);
     if (!last.empty()) opened.append(" ").append(last).append(".");
     said.push_back(opened);
@@ -137,7 +160,9 @@ Narration Narrator::observe(const ScreenText& screen, const GameState& state, Pr
   if (help) return narration;  // the help page covers the game until it closes
   sayWeighing(screen, state, said);
   sayEndings(screen, state, progress.waitsForKey, said);
+  asks_ = false;
   sayPrompt(screen, said);
+  narration.asks = narration.asks || asks_;
   return narration;
 }
 
@@ -194,7 +219,7 @@ void Narrator::sayPrompt(const ScreenText& screen, std::vector<std::string>& sai
   const PromptPlace at = place->at;
   const std::string prompt = asSentence(collapsed(screen.text(at.row, at.column, at.length)));
   if (prompt == promptSaid_) {
-    said.push_back(std::string("Asked again: ").append(prompt));
+    said.push_back(std::string(notTaken).append(" ").append(prompt));
   } else if (at.row == leftBallPrompt.row && at.column == leftBallPrompt.column && prompt.ends_with("#1?") &&
              !rowText(screen, ballCountPlace.row).empty()) {
     // The count just taken ("3 BALLS ON EACH SIDE") comes with the first ball's prompt.
@@ -204,4 +229,5 @@ void Narrator::sayPrompt(const ScreenText& screen, std::vector<std::string>& sai
   }
   promptSaid_ = prompt;
   asked_ = place->asking;
+  asks_ = true;
 }

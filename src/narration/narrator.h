@@ -10,6 +10,7 @@
 // writes them, so text left over from an earlier prompt is never taken for one.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -21,6 +22,8 @@ struct Narration {
   std::vector<std::string> sentences;  // new since the last observation, in order
   std::vector<std::string> record;     // the record panel's weighings now, one sentence each
   std::vector<std::string> help;       // the help page's lines while it is shown, else none
+  std::optional<std::string> typed;    // what has been typed at the prompt whose line is open, if any
+  bool asks = false;                   // `sentences` hold a prompt (asked first or again)
 };
 
 // How far the program has come, as its engine tells.
@@ -33,6 +36,8 @@ class Narrator {
  public:
   // Said by the page or the window once the program has ended.
   static constexpr std::string_view endSentence = "The game has ended.";
+  // Said before a prompt written again: the entry typed was not taken (the screen says no more).
+  static constexpr std::string_view notTaken = "Not taken.";
 
   // What is new since the last call; never changes the program.
   Narration observe(const ScreenText& screen, const GameState& state, Progress progress);
@@ -53,6 +58,7 @@ class Narrator {
   std::string statusSaid_;      // the status line last said ("Game #1. Weigh #2.")
   std::string promptSaid_;      // the prompt last said, while its line is open
   Asking asked_ = Asking::Nothing;  // what the last prompt said asked for
+  bool asks_ = false;           // a prompt was said in this observation
   bool helpShown_ = false;
   int redoRow_ = 0;             // the row of the "Redo from start" last said, until a step is taken
 };

@@ -28,9 +28,6 @@ void addKey(std::vector<HelpPiece>& page, int row, const KeyColumns& at, Colour 
   page.push_back({row, at.text, body, text});
 }
 
-// The rows of the judgement of the method, between the help and the last line.
-constexpr int methodFirstRow = 13;
-constexpr int methodLastRow = 21;
 
 }  // namespace
 
@@ -65,10 +62,10 @@ std::vector<HelpPiece> helpPage(const GameRecord& game, std::string_view shareCo
                   {12, textColumn, helpWarningColour, "On the title screen almost any key ends the game."},
               });
   if (shareCode.empty()) {
-    appendMethodSection(page, game, methodFirstRow, methodLastRow);
+    appendMethodSection(page, game, helpMethodFirstRow, helpMethodLastRow);
   } else {
-    appendMethodSection(page, game, methodFirstRow, methodLastRow - 1);
-    appendShareLine(page, shareCode, methodLastRow);
+    appendMethodSection(page, game, helpMethodFirstRow, helpMethodLastRow - 1);
+    appendShareLine(page, shareCode, helpMethodLastRow);
   }
   page.push_back({helpLastRow, 29, highlight, "Press any key to return"});
   return page;

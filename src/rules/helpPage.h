@@ -41,6 +41,10 @@ inline constexpr int helpLastRow = 22;
 inline constexpr int helpFirstColumn = 5;
 inline constexpr int helpLastColumn = 76;
 
+// The rows of the judgement of the method, between the help and the last line.
+inline constexpr int helpMethodFirstRow = 13;
+inline constexpr int helpMethodLastRow = 21;
+
 // Where the page's lines of text start.
 inline constexpr int helpTextColumn = 6;
 

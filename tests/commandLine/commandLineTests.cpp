@@ -25,26 +25,31 @@ TEST(CommandLine, OptionsThatPlay) {
   struct Case {
     std::vector<std::string_view> arguments;
     bool narrate;
+    bool speak;
     std::optional<std::string> openCode;
   };
   const Case cases[] = {
-      {{}, false, std::nullopt},
-      {{"--narrate"}, true, std::nullopt},
-      {{"--open", "K3X9"}, false, "K3X9"},
-      {{"--open=K3X9"}, false, "K3X9"},
-      {{"--open", "K3X9", "--narrate"}, true, "K3X9"},
+      {{}, false, false, std::nullopt},
+      {{"--narrate"}, true, false, std::nullopt},
+      {{"--speak"}, false, true, std::nullopt},
+      {{"--speak", "--narrate"}, true, true, std::nullopt},
+      {{"--open", "K3X9"}, false, false, "K3X9"},
+      {{"--open=K3X9"}, false, false, "K3X9"},
+      {{"--open", "K3X9", "--narrate"}, true, false, "K3X9"},
       // The value is the next argument, whatever it looks like; the last --open counts.
-      {{"--open", "--narrate"}, false, "--narrate"},
-      {{"--open", "A", "--open", "B"}, false, "B"},
-      {{"--open=a=b"}, false, "a=b"},
-      {{"--narrate", "--narrate"}, true, std::nullopt},
-      {{"--narrate", "--"}, true, std::nullopt},  // "--" ends the options
+      {{"--open", "--narrate"}, false, false, "--narrate"},
+      {{"--open", "--speak", "--speak"}, false, true, "--speak"},
+      {{"--open", "A", "--open", "B"}, false, false, "B"},
+      {{"--open=a=b"}, false, false, "a=b"},
+      {{"--narrate", "--narrate"}, true, false, std::nullopt},
+      {{"--narrate", "--"}, true, false, std::nullopt},  // "--" ends the options
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(joined(c.arguments));
     const CommandLineOutcome outcome = read(c.arguments);
     ASSERT_EQ(outcome.kind, Kind::Play) << outcome.message;
     EXPECT_EQ(outcome.options.narrate, c.narrate);
+    EXPECT_EQ(outcome.options.speak, c.speak);
     EXPECT_EQ(outcome.options.openCode, c.openCode);
     EXPECT_EQ(outcome.message, "");
   }
@@ -84,7 +89,7 @@ TEST(CommandLine, HelpAndVersionAnswerAndExitZeroTheFirstOfThemWins) {
 
 TEST(CommandLine, HelpNamesEveryOptionAndTheKeys) {
   const std::string help = read({"--help"}).message;
-  for (const char* text : {"--narrate", "--open CODE", "-h, --help", "-v, --version", "F10 QUIT", "Alt+Enter"}) {
+  for (const char* text : {"--narrate", "--speak", "--open CODE", "-h, --help", "-v, --version", "F10 QUIT", "Alt+Enter"}) {
     EXPECT_NE(help.find(text), std::string::npos) << text;
   }
   EXPECT_EQ(help.back(), '\n');
@@ -110,6 +115,7 @@ TEST(CommandLine, AnythingElseIsRefusedInOneLineThenTheUsageAndExitTwo) {
       {{"--open="}, "twelveballs: option '--open' needs a CODE"},
       {{"--open", ""}, "twelveballs: option '--open' needs a CODE"},
       {{"--narrate=yes"}, "twelveballs: option '--narrate' takes no value"},
+      {{"--speak=1"}, "twelveballs: option '--speak' takes no value"},
       {{"--version="}, "twelveballs: option '--version' takes no value"},
       // The first argument that decides does: a refusal before an answer is a refusal.
       {{"extra", "--version"}, "twelveballs: unexpected argument 'extra'"},

@@ -11,11 +11,15 @@ scenario=$1 game=$2 screenplay=$3 tool=$4 failing_wait=${5:-}
 repo=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 desktop_entry=$repo/dist/twelveballs.desktop
 work=$(mktemp -d)
-xvfb_pid="" game_pid="" manager_pid="" installed=""
+xvfb_pid="" game_pid="" manager_pid="" speechd_pid="" bus_pid="" launcher_pid="" grabber_pid="" installed=""
 cleanup() {
   [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null || true
   [ -n "$manager_pid" ] && kill "$manager_pid" 2>/dev/null || true
   [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
+  [ -n "$speechd_pid" ] && kill "$speechd_pid" 2>/dev/null || true
+  [ -n "$launcher_pid" ] && kill "$launcher_pid" 2>/dev/null || true
+  [ -n "$bus_pid" ] && kill "$bus_pid" 2>/dev/null || true
+  [ -n "$grabber_pid" ] && kill "$grabber_pid" 2>/dev/null || true
   [ -n "$installed" ] && dpkg -r twelveballs >/dev/null 2>&1 || true
   rm -rf "$work"
 }
@@ -74,7 +78,7 @@ case "$scenario" in
     # (empty: nothing there). Run with no display, so that a game that went on to open its
     # window would exit 1 with the no-display line instead.
     version=$(sed -n '1s/^twelveballs (\([^)]*\)).*/\1/p' "$repo/dist/changelog")
-    usage="Usage: twelveballs [--narrate] [--open CODE] [-h | --help] [-v | --version]"
+    usage="Usage: twelveballs [--narrate] [--speak] [--open CODE] [-h | --help] [-v | --version]"
     for case in "-v;0;twelveballs $version;" "--version;0;twelveballs $version;" \
                 "--version --help;0;twelveballs $version;" "-h;0;$usage;" "--help;0;$usage;" \
                 "--help --version;0;$usage;" "--narrate --open CODE -v;0;twelveballs $version;" \
@@ -132,6 +136,11 @@ game_env=()
 start_game() {
   env "${game_env[@]}" "$game" "$@" 2>"$work/stderr" &
   game_pid=$!
+  find_window
+}
+
+# Waits for the game's window and gives it the focus.
+find_window() {
   window=$(timeout 20 xdotool search --sync --name '^Twelve Balls$' | head -1) || fail "no window"
   xdotool windowfocus --sync "$window" || true
 }
@@ -201,6 +210,61 @@ expect_change() {
     sleep 0.1
   done
   fail "the screen did not change after $2"
+}
+
+# Waits for a line of $work/narration matching the extended regular expression, after the
+# `said` lines already taken; takes it.
+said=0
+hear() {
+  for _ in $(seq 150); do
+    local found
+    found=$(tail -n +"$(( said + 1 ))" "$work/narration" | grep -n -m1 -E -- "$1" | cut -d: -f1) || true
+    if [ -n "$found" ]; then said=$(( said + found )); return 0; fi
+    sleep 0.1
+  done
+  fail "never said /$1/; it said: $(tail -n +"$(( said + 1 ))" "$work/narration")"
+}
+
+# F5 and back, which the narration tells, then F10; gives the game's exit code.
+help_then_f10() {
+  xdotool key F5
+  expect_text 3 31 "H     E     L     P"
+  xdotool key space
+  sleep 0.3
+  xdotool key F10
+  wait_game
+}
+
+# At the count prompt, by what is narrated: one ball on each side, A against B.
+answer_a_against_b_by_ear() {
+  type_line 1
+  hear '^1 BALL ON EACH SIDE\. Left side ball #1\?$'
+  type_line A
+  hear '^Right side ball #1\?$'
+  type_line B
+}
+
+# Starts a speech-dispatcher of the test's own on $work/speechd.sock, which logs every text it
+# is given ($work/speechd/speech-dispatcher.log) and plays through a dummy module into a file:
+# no sound card is used. Skips where it cannot start.
+start_speech_dispatcher() {
+  command -v speech-dispatcher >/dev/null || { echo "SKIPPED: no speech-dispatcher (scripts/test installs it)"; exit 77; }
+  mkdir -p "$work/speechd"
+  printf '%s\n' 'LogLevel 5' 'AudioOutputMethod "alsa"' 'AddModule "dummy" "sd_dummy" ""' 'DefaultModule dummy' \
+    >"$work/speechd/speechd.conf"
+  printf 'pcm.!default { type file slave.pcm "null" file "%s" format "raw" }\n' "$work/speechd/sound.raw" \
+    >"$work/.asoundrc"
+  HOME="$work" speech-dispatcher -s -t 0 -C "$work/speechd" -L "$work/speechd" -P "$work/speechd/pid" \
+    -c unix_socket -S "$work/speechd.sock" >"$work/speechd/out" 2>&1 &
+  speechd_pid=$!
+  for _ in $(seq 100); do
+    [ -S "$work/speechd.sock" ] && return 0
+    kill -0 "$speechd_pid" 2>/dev/null || break
+    sleep 0.05
+  done
+  echo "SKIPPED: speech-dispatcher cannot start here:"
+  tail -3 "$work/speechd/speech-dispatcher.log" "$work/speechd/out" 2>/dev/null
+  exit 77
 }
 
 # The screenplay lines of a weighing of A against B, one ball on each pan, after F1 and F2
@@ -627,32 +691,17 @@ case "$scenario" in
     # output before it is answered, then the outcome, the verdict and the end.
     env "${game_env[@]}" "$game" --narrate >"$work/narration" 2>"$work/stderr" &
     game_pid=$!
-    window=$(timeout 20 xdotool search --sync --name '^Twelve Balls$' | head -1) || fail "no window"
-    xdotool windowfocus --sync "$window" || true
-    said=0  # the lines of the narration already taken
-    # Waits for a line matching the extended regular expression, after those taken; takes it.
-    hear() {
-      for _ in $(seq 150); do
-        local found
-        found=$(tail -n +"$(( said + 1 ))" "$work/narration" | grep -n -m1 -E -- "$1" | cut -d: -f1) || true
-        if [ -n "$found" ]; then said=$(( said + found )); return 0; fi
-        sleep 0.1
-      done
-      fail "never said /$1/; it said: $(tail -n +"$(( said + 1 ))" "$work/narration")"
-    }
-    hear '^TRAVO KIP NESA\. There are 12 pool balls and a balance scale in this logic game\. '
+    find_window
+    said=0
+    hear '^Title: TRAVO KIP NESA\. There are 12 pool balls and a balance scale in this logic game\. '
     xdotool key F1
     sleep 0.3
     xdotool key F2
     hear '^Game #1\. Weigh #1\.$'
     hear '^How many balls do you want on each side\?$'
     type_line 9
-    hear '^Asked again: How many balls do you want on each side\?$'
-    type_line 1
-    hear '^1 BALL ON EACH SIDE\. Left side ball #1\?$'
-    type_line A
-    hear '^Right side ball #1\?$'
-    type_line B
+    hear '^Not taken\. How many balls do you want on each side\?$'
+    answer_a_against_b_by_ear
     hear '^Weighing 1: A against B\. The (left side went down|right side went down|scale is level)\.$'
     xdotool key space
     sleep 0.3
@@ -671,6 +720,152 @@ case "$scenario" in
     [ -z "$repeated" ] || fail "said twice in a row: $repeated"
     ! grep -qxE '[0-9A-Z]' "$work/narration" || fail "a typed answer was said"
     sed 's/^/said: /' "$work/narration"
+    ;;
+  NarrateIntoABrokenOutputSaysSoOnceAndPlaysOn)
+    # Standard output closed, a pipe whose reader has gone, a full disk: the game is never killed
+    # (SIGPIPE), writes nothing to another descriptor, says why on one line, plays on and ends
+    # with status 1. The help page's opening and closing are sentences to write.
+    mkfifo "$work/pipe"
+    for output in closed pipe full; do
+      case $output in
+        closed) env "${game_env[@]}" "$game" --narrate >&- 2>"$work/stderr" &
+                expected="twelveballs: no narration: standard output is closed" ;;
+        pipe) head -1 <"$work/pipe" >"$work/first" &
+              reader_pid=$!
+              env "${game_env[@]}" "$game" --narrate >"$work/pipe" 2>"$work/stderr" &
+              expected="twelveballs: narration stopped: standard output cannot be written (Broken pipe)" ;;
+        full) env "${game_env[@]}" "$game" --narrate >/dev/full 2>"$work/stderr" &
+              expected="twelveballs: narration stopped: standard output cannot be written (No space left on device)" ;;
+      esac
+      game_pid=$!
+      find_window
+      if [ "$output" = closed ]; then
+        [ "$(readlink "/proc/$game_pid/fd/1")" = /dev/null ] || fail "standard output, closed, became $(readlink "/proc/$game_pid/fd/1")"
+      fi
+      [ "$output" != pipe ] || { wait "$reader_pid" || true; grep -q '^Title: ' "$work/first" || fail "the pipe's reader got no title"; }
+      status=0
+      help_then_f10 || status=$?
+      [ "$status" -eq 1 ] || fail "with standard output $output the game ended with status $status"
+      [ "$(cat "$work/stderr")" = "$expected" ] || fail "with standard output $output it said \"$(cat "$work/stderr")\""
+    done
+    ;;
+  SpeakSaysTheNarrationThroughSpeechDispatcher)
+    # --speak --narrate, with a speech-dispatcher of the test's own logging every text it is given:
+    # each narrated line is spoken, in order, a refusal twice as often as it happens, the help
+    # page's judgement too; each character typed is spoken, and a new prompt cuts off speech.
+    start_speech_dispatcher
+    env "${game_env[@]}" SPEECHD_ADDRESS="unix_socket:$work/speechd.sock" "$game" --speak --narrate \
+      >"$work/narration" 2>"$work/stderr" &
+    game_pid=$!
+    find_window
+    said=0
+    hear '^Title: TRAVO KIP NESA\. '
+    xdotool key F1
+    sleep 0.3
+    xdotool key F2
+    hear '^How many balls do you want on each side\?$'
+    type_line 9
+    hear '^Not taken\. How many balls do you want on each side\?$'
+    type_line 9
+    hear '^Not taken\. How many balls do you want on each side\?$'
+    answer_a_against_b_by_ear
+    hear '^Weighing 1: A against B\.'
+    xdotool key F5
+    hear '^HELP\. Game 1: answers left after each weighing, and the best possible\. 1 A B '
+    xdotool key space
+    hear '^Help closed\.$'
+    xdotool key F10
+    wait_game || fail "F10 gave exit code $?"
+    [ ! -s "$work/stderr" ] || fail "the game wrote to stderr"
+    log="$work/speechd/speech-dispatcher.log"
+    for _ in $(seq 100); do  # the last text reaches the log
+      grep -aq 'Queueing message |The game has ended\.|' "$log" && break
+      sleep 0.05
+    done
+    # The messages speech-dispatcher queued, one a line; the typed characters (one each) aside.
+    sed -n 's/^.*Queueing message |\(.*\)| with priority.*$/\1/p' "$log" | grep -av '^.$' >"$work/spoken"
+    diff <(cat "$work/narration") "$work/spoken" >"$work/difference" ||
+      { cat "$work/difference"; fail "what was spoken is not what was narrated"; }
+    [ "$(grep -c '^Not taken\.' "$work/spoken")" -eq 2 ] || fail "the refusal was not spoken twice"
+    for typed in 9 1 a b; do
+      grep -aqi "DATA:|CHAR $typed" "$log" || fail "the typed $typed was not spoken"
+    done
+    grep -aq 'DATA:|CANCEL SELF' "$log" || fail "no speech was ever cut off"
+    ;;
+  AScreenReaderOnTheDesktopMakesTheWindowSpeak)
+    # Without --speak the window speaks where the accessibility bus says a screen reader runs,
+    # and only there: a session bus and an accessibility bus of the test's own, its
+    # ScreenReaderEnabled set as a screen reader sets it.
+    for needed in dbus-daemon dbus-send /usr/libexec/at-spi-bus-launcher; do
+      command -v "$needed" >/dev/null || { echo "SKIPPED: no $needed (scripts/test installs it)"; exit 77; }
+    done
+    start_speech_dispatcher
+    log="$work/speechd/speech-dispatcher.log"
+    dbus-daemon --session --fork --print-address=3 --print-pid=4 3>"$work/bus" 4>"$work/bus.pid" ||
+      { echo "SKIPPED: no session bus can start"; exit 77; }
+    bus_pid=$(cat "$work/bus.pid")
+    export DBUS_SESSION_BUS_ADDRESS; DBUS_SESSION_BUS_ADDRESS=$(cat "$work/bus")
+    /usr/libexec/at-spi-bus-launcher --launch-immediately >"$work/launcher.log" 2>&1 &
+    launcher_pid=$!
+    for enabled in false true; do
+      for _ in $(seq 100); do
+        dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.freedesktop.DBus.Properties.Set \
+          string:org.a11y.Status string:ScreenReaderEnabled "variant:boolean:$enabled" >/dev/null 2>&1 && break
+        sleep 0.05
+      done
+      before=$(grep -ac 'Queueing message |Title: ' "$log" || true)
+      env "${game_env[@]}" SPEECHD_ADDRESS="unix_socket:$work/speechd.sock" "$game" 2>"$work/stderr" &
+      game_pid=$!
+      find_window
+      help_then_f10 || fail "F10 gave exit code $? (ScreenReaderEnabled $enabled)"
+      sleep 0.3
+      after=$(grep -ac 'Queueing message |Title: ' "$log" || true)
+      if [ "$enabled" = true ]; then
+        [ "$after" -eq $(( before + 1 )) ] || fail "the window did not speak under a screen reader"
+        grep -aq 'Queueing message |Help closed\.|' "$log" || fail "the help page's closing was not spoken"
+      else
+        [ "$after" -eq "$before" ] || fail "the window spoke with no screen reader running"
+      fi
+      [ ! -s "$work/stderr" ] || fail "the game wrote to stderr"
+    done
+    ;;
+  InsertTakenByAScreenReaderLeavesTheAnswersToTheGame)
+    # A screen reader's key, Insert, taken as a screen reader takes it (its press grabbed, its
+    # release left to the window), and Insert pressed in the window as it is: the answers typed
+    # after either are the game's. Each press is followed by a whole weighing by ear.
+    "$tool" grab-insert >"$work/grab" 2>&1 &
+    grabber_pid=$!
+    for _ in $(seq 100); do grep -q grabbing "$work/grab" && break; sleep 0.05; done
+    grep -q grabbing "$work/grab" || fail "the grab could not be set: $(cat "$work/grab")"
+    env "${game_env[@]}" "$game" --narrate >"$work/narration" 2>"$work/stderr" &
+    game_pid=$!
+    find_window
+    hear '^Title: '
+    for round in grabbed own; do
+      xdotool key F1
+      sleep 0.3
+      xdotool key F2
+      hear 'How many balls do you want on each side\?$'
+      xdotool key Insert
+      answer_a_against_b_by_ear
+      hear '^Weighing [12]: A against B\.'
+      xdotool key space
+      sleep 0.3
+      if [ "$round" = grabbed ]; then  # the next round with the window's own Insert
+        grep -q 'took Insert' "$work/grab" || fail "the screen reader's grab never took Insert"
+        kill "$grabber_pid"
+      fi
+    done
+    ! grep -q '^Not taken\.' "$work/narration" || fail "an answer was not taken: $(grep '^Not taken' "$work/narration")"
+    ;;
+  SpeakWithoutSpeechDispatcherSaysSoAndPlaysSilently)
+    env "${game_env[@]}" SPEECHD_ADDRESS="unix_socket:$work/none.sock" "$game" --speak 2>"$work/stderr" &
+    game_pid=$!
+    find_window
+    help_then_f10 || fail "F10 gave exit code $?"
+    [ "$(wc -l <"$work/stderr")" -eq 1 ] || fail "said more or less than one line: $(cat "$work/stderr")"
+    grep -q '^twelveballs: no speech: speech-dispatcher cannot be reached (.*); playing silently$' "$work/stderr" ||
+      fail "said \"$(cat "$work/stderr")\""
     ;;
   OpenShowsTheSharedGamesReviewAndItsJudgement)
     # The share code of a game with the odd ball K heavier: ABCD against EFGH (level), IJK against

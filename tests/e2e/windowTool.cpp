@@ -17,6 +17,7 @@
 #include "display/font.h"
 #include "windowPicture.h"
 #include "x11Close.h"
+#include "x11KeyGrab.h"
 #include "x11Icon.h"
 #include "x11Manager.h"
 
@@ -138,11 +139,13 @@ int main(int argc, char** argv) {
   if (command == "shows" && argc == 6) return shows(argv[2], std::atoi(argv[3]), std::atoi(argv[4]), argv[5]);
   if (command == "differ" && argc == 4) return differ(argv[2], argv[3]);
   if (command == "close" && argc == 3) return askToClose(argv[2]);
+  if (command == "grab-insert" && argc == 2) return grabInsertAsAScreenReader();
   if (command == "icon" && argc == 3) return compareWindowIcon(argv[2]);
   if (command == "manager" && argc == 3 && std::string(argv[2]) == "grant") return runWindowManager(FullScreenAnswer::Grant);
   if (command == "manager" && argc == 3 && std::string(argv[2]) == "refuse") return runWindowManager(FullScreenAnswer::Refuse);
   std::fprintf(stderr,
                "usage: windowTool expect HEADLESS.png SHOT.ppm [X0 Y0 X1 Y1] | read SHOT.ppm ROW COL COUNT"
-               " | shows SHOT.ppm ROW COL TEXT | differ A B | close WINDOW | icon WINDOW | manager grant|refuse\n");
+               " | shows SHOT.ppm ROW COL TEXT | differ A B | close WINDOW | icon WINDOW | manager grant|refuse"
+               " | grab-insert\n");
   return 2;
 }

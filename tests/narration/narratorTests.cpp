@@ -2,12 +2,16 @@
 // of the engine, as the page and the window show it, and must say what a sighted player reads.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <csignal>
 #include <cstdio>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "harness.h"
+#include "narration/lineNarration.h"
 #include "narration/narratingBackend.h"
 #include "narration/narrator.h"
 #include "narration/recordSentences.h"
@@ -86,7 +90,7 @@ TEST(Narrator, TheTitleAndIntroductionAreSaidOnceAtStartUp) {
   listener.run(300);  // several passes of the title's colours
   ASSERT_EQ(listener.heard.size(), 1u) << joined(listener.heard);
   const std::string& title = listener.heard[0];
-  EXPECT_TRUE(title.starts_with("TRAVO KIP NESA. There are 12 pool balls and a balance scale in this logic game. "
+  EXPECT_TRUE(title.starts_with("Title: TRAVO KIP NESA. There are 12 pool balls and a balance scale in this logic game. "
                                 "One of the balls is either heavier or lighter than the rest."))
       << title;
   EXPECT_TRUE(title.ends_with("This is so someone can determine the players logic.")) << title;
@@ -108,7 +112,7 @@ const Case cases[] = {
     {"a refused count asked again, then the first ball", "AH",
      [](Listener& l) { l.key(1); l.key(2); l.line("9"); l.line("0"); l.line("2"); },
      {"Game #1. Weigh #1.", "How many balls do you want on each side?",
-      "Asked again: How many balls do you want on each side?", "Asked again: How many balls do you want on each side?",
+      "Not taken. How many balls do you want on each side?", "Not taken. How many balls do you want on each side?",
       "2 BALLS ON EACH SIDE. Left side ball #1?"}},
     {"a line that the line input itself refuses", "AH",
      [](Listener& l) { l.key(1); l.key(2); l.line("1,2"); l.h.type("x\b"); l.run(); l.line("1"); },
@@ -117,7 +121,7 @@ const Case cases[] = {
     {"each ball's prompt, a refused letter asked again", "AH",
      [](Listener& l) { l.key(1); l.key(2); l.line("2"); l.line("a"); l.line("A"); l.line("b"); l.line("c"); },
      {"Game #1. Weigh #1.", "How many balls do you want on each side?", "2 BALLS ON EACH SIDE. Left side ball #1?",
-      "Left side ball #2?", "Asked again: Left side ball #2?", "Right side ball #1?", "Right side ball #2?"}},
+      "Left side ball #2?", "Not taken. Left side ball #2?", "Right side ball #1?", "Right side ball #2?"}},
     {"the left side going down", "AH", [](Listener& l) { l.weigh("AB", "CD"); },
      {"Game #1. Weigh #1.", "How many balls do you want on each side?", "2 BALLS ON EACH SIDE. Left side ball #1?",
       "Left side ball #2?", "Right side ball #1?", "Right side ball #2?",
@@ -140,7 +144,8 @@ const Case cases[] = {
      {"Which ball?", "L or H?", "Wrong.", "Which ball?", "L or H?", "Right."}},
     {"the verdict after a help page that F5, typed with the reply, showed first", "CH",
      [](Listener& l) { l.key(1); l.key(8); l.line("C"); l.h.pressF(5); l.line("H"); l.anyKey(); },
-     {"Which ball?", "L or H?", "HELP. The code of this game is g1.kqVsdh. Press any key to return.", "Help closed.",
+     {"Which ball?", "L or H?", "HELP. The code of this game is g1.kqVsdh. Game 1: no weighing yet. 24 answers are possible; the best method "
+      "needs 3 weighings. Press any key to return.", "Help closed.",
       "Right."}},
     {"a second solving that F1, typed with the last reply, breaks off before its verdict", "CH",
      [](Listener& l) { l.key(1); l.key(8); l.line("C"); l.line("H"); l.anyKey(); l.key(8); l.line("C");
@@ -148,7 +153,8 @@ const Case cases[] = {
      {"Which ball?", "L or H?", "Right.", "Which ball?", "L or H?"}},
     {"a new game", "AH", [](Listener& l) { l.key(9); }, {"New game: game #2."}},
     {"the help page opening and closing", "AH", [](Listener& l) { l.key(5); l.anyKey(); },
-     {"HELP. Press any key to return.", "Help closed."}},
+     {"HELP. Game 1: no weighing yet. 24 answers are possible; the best method needs 3 weighings. Press any key to "
+      "return.", "Help closed."}},
     {"a review of a played game", "BL",
      [](Listener& l) { l.weigh("AB", "CD"); l.anyKey(); l.key(8); l.line("B"); l.line("L"); l.anyKey(); l.news(),
                        l.key(3); l.line("1"); l.anyKey(); },
@@ -173,15 +179,25 @@ TEST(Narrator, NothingIsSaidWhileALineIsTypedOrWhileTheProgramWaits) {
   listener.key(1);
   listener.key(2);
   listener.news();
-  for (const char* typing : {"4", "\b", "12", "\b\b", "x"}) {
+  // What the line holds is told (the window's speech echoes it), but nothing is said.
+  for (const auto& [typing, line] : {std::pair<const char*, const char*>{"4", "4"}, {"\b", ""}, {"12", "12"},
+                                     {"\b\b", ""}, {"x", "x"}}) {
     listener.h.type(typing);
     listener.run();
     EXPECT_EQ(listener.news(), Sentences{}) << "typing " << typing;
+    EXPECT_EQ(listener.last.typed, line) << "typing " << typing;
+    EXPECT_FALSE(listener.last.asks) << "typing " << typing;
   }
   listener.line("");  // Enter on the typed "x": refused
-  EXPECT_EQ(listener.news(), Sentences{"Asked again: How many balls do you want on each side?"});
+  EXPECT_EQ(listener.news(), Sentences{"Not taken. How many balls do you want on each side?"});
+  EXPECT_TRUE(listener.last.asks);
+  EXPECT_EQ(listener.last.typed, "");
   for (int i = 0; i < 5; ++i) listener.look();  // looking again with nothing run
   EXPECT_EQ(listener.news(), Sentences{});
+  listener.line("1");
+  listener.line("A");
+  listener.line("B");  // the weighing's outcome: no line is open
+  EXPECT_EQ(listener.last.typed, std::nullopt);
 }
 
 TEST(Narrator, TheOutcomeIsSaidOnceWhileTheRecordKeepsIt) {
@@ -246,7 +262,12 @@ TEST(Narrator, OpeningASharedGameTellsItsReviewAndTheHelpPageItsCode) {
                          "Answer is KH. Player said KH."};
   EXPECT_EQ(listener.news(), review) << joined(listener.heard);
   listener.key(5);
-  EXPECT_EQ(listener.news(), Sentences{"HELP. The code of this game is " + code + ". Press any key to return."})
+  // The judgement's rows as the help page shows them, the pans' marks in words.
+  EXPECT_EQ(listener.news(), Sentences{"HELP. The code of this game is " + code +
+                                       ". Game 1: answers left after each weighing, and the best possible. "
+                                       "1 ABCD EFGH level left 8 best 8. 2 down IJK ABC left 3 best 3. "
+                                       "3 I J level left 1 best 1. Every weighing was as good as any could be. "
+                                       "Only K heavier is left. Press any key to return."})
       << joined(listener.heard);
 }
 
@@ -257,7 +278,8 @@ TEST(NarratingBackend, OpeningASharedGameWritesItsReview) {
   std::FILE* out = std::tmpfile();
   ASSERT_NE(out, nullptr);
   const auto progress = [&h] { return Progress{h.program.engine.boundaryCount(), h.waiting() == Engine::Waiting::Key}; };
-  NarratingBackend narrating(h.backend, h.program.state, progress, out);
+  LineNarration lines(out);
+  NarratingBackend narrating(h.backend, h.program.state, progress, {&lines});
   ASSERT_EQ(openSharedGameAtStart(h.program, narrating, "g1.2yG91xoHbaLzJYFH158j"), std::nullopt);
   std::rewind(out);
   std::string written;
@@ -265,6 +287,66 @@ TEST(NarratingBackend, OpeningASharedGameWritesItsReview) {
   std::fclose(out);
   EXPECT_NE(written.find("\nNew game: game #2.\nReview which game?\n"), std::string::npos) << written;
   EXPECT_TRUE(written.ends_with("Weighing 3: I against J. The scale is level.\nAnswer is KH. Player said KH.\n")) << written;
+}
+
+}  // namespace
+
+namespace {
+
+// --narrate's lines into an output that fails: a full disk, a pipe whose reader has gone. The
+// first failure ends the narration with one line on standard error; nothing more is tried.
+TEST(LineNarration, AFailingOutputEndsTheNarrationWithOneLine) {
+  const auto previous = std::signal(SIGPIPE, SIG_IGN);  // as the program runs
+  struct Output {
+    const char* name;
+    std::function<std::FILE*()> open;
+    const char* reason;
+  };
+  const Output outputs[] = {
+      {"a full disk", [] { return std::fopen("/dev/full", "w"); }, "No space left on device"},
+      {"a pipe whose reader has gone",
+       [] {
+         int ends[2];
+         if (pipe(ends) != 0) return static_cast<std::FILE*>(nullptr);
+         close(ends[0]);
+         return fdopen(ends[1], "w");
+       },
+       "Broken pipe"},
+  };
+  for (const Output& output : outputs) {
+    SCOPED_TRACE(output.name);
+    std::FILE* out = output.open();
+    ASSERT_NE(out, nullptr);
+    LineNarration lines(out);
+    Narration narration;
+    narration.sentences = {"Game #1. Weigh #1.", "How many balls do you want on each side?"};
+    testing::internal::CaptureStderr();
+    lines.tell(narration);
+    lines.tell(narration);
+    lines.ended();
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(said, std::string("twelveballs: narration stopped: standard output cannot be written (") + output.reason + ")\n");
+    EXPECT_TRUE(lines.failed());
+    std::fclose(out);
+  }
+  std::signal(SIGPIPE, previous);
+}
+
+// Into a working output every sentence is a line, and nothing fails.
+TEST(LineNarration, EachSentenceIsALine) {
+  std::FILE* out = std::tmpfile();
+  ASSERT_NE(out, nullptr);
+  LineNarration lines(out);
+  Narration narration;
+  narration.sentences = {"Which ball?", "L or H?"};
+  lines.tell(narration);
+  lines.ended();
+  std::rewind(out);
+  char text[64] = {};
+  EXPECT_EQ(std::fread(text, 1, sizeof text - 1, out), 40u);
+  EXPECT_STREQ(text, "Which ball?\nL or H?\nThe game has ended.\n");
+  EXPECT_FALSE(lines.failed());
+  std::fclose(out);
 }
 
 }  // namespace

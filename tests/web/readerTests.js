@@ -45,7 +45,10 @@ class Ear {
     this.game = game;
     this.next = 0;  // the first message not yet taken
   }
-  async all() { return this.game.page.evaluate(() => window.heard); }
+  // The messages, without the silent mark that sets a repeated one apart from the one before.
+  async all() { return (await this.raw()).map((text) => text.replaceAll('\u200B', '')); }
+  // The region's texts as they were written.
+  async raw() { return this.game.page.evaluate(() => window.heard); }
   // Waits for a message that matches `pattern`, from the first one not yet taken; gives it and
   // takes everything up to it.
   async hear(pattern, timeoutMs = 15000) {
@@ -163,7 +166,7 @@ const scenarios = {
     const atLoad = await game.page.evaluate(() => window.regionAtLoad);
     check(JSON.stringify(atLoad) === '{"text":"","role":"status","live":"polite"}',
           `the live region at load was ${JSON.stringify(atLoad)}`);
-    await ear.hear(/^TRAVO KIP NESA\. There are 12 pool balls/);
+    await ear.hear(/^Title: TRAVO KIP NESA\. There are 12 pool balls/);
     const tree = await game.page.accessibility.snapshot();
     check(findNode(tree, (node) => node.role === 'heading' && node.name === 'Twelve Balls'), 'the page has no heading "Twelve Balls"');
     check(findNode(tree, (node) => node.role === 'status' && node.live === 'polite'), 'the tree has no polite status region');
@@ -183,7 +186,11 @@ const scenarios = {
     await ear.hear(/L or H\?$/);
     await typeLine(game, fits[0][1]);
     await ear.hear(/^Right\.$/);
+    // The share offer follows the verdict, never before it.
+    await ear.hear(/^Share this game: its link and its code are below the screen\.$/);
     const heard = await ear.all();
+    const offered = heard.findIndex((text) => text.startsWith('Share this game'));
+    check(heard[offered - 1] === 'Right.', `the share offer came after "${heard[offered - 1]}", not the verdict`);
     heard.forEach((text, i) => check(i === 0 || text !== heard[i - 1], `"${text}" was said twice in a row`));
     console.log(`heard the answer ${fits[0]} judged Right, after ${heard.length} messages`);
   },
@@ -192,11 +199,11 @@ const scenarios = {
   // rocking scale; a refused answer is said to be asked again; a new game and help are said.
   async NothingIsSaidWhileTypingOrAnimatingAndNothingTwice(game) {
     const ear = new Ear(game);
-    await ear.hear(/^TRAVO KIP NESA\./);
+    await ear.hear(/^Title: TRAVO KIP NESA\./);
     await pause(2000);  // the title's colours run
     check((await ear.since()).length === 0, 'the title loop was spoken');
     await game.press('F5');
-    await ear.hear(/^HELP\. Press any key to return\.$/);
+    await ear.hear(/^HELP\. Game 1: no weighing yet\. 24 answers are possible; the best method needs 3 weighings\. Press any key to return\.$/);
     const help = await game.page.$eval('#helpText', (section) => [section.hidden, section.innerText]);
     check(!help[0] && /Every weighing needs F1 before F2/.test(help[1]), `the help page's text is ${JSON.stringify(help)}`);
     await game.press('Space');
@@ -215,13 +222,13 @@ const scenarios = {
     const whileTyping = await ear.since();
     check(whileTyping.length === 0, `typing was spoken: ${JSON.stringify(whileTyping)}`);
     await game.press('Enter');
-    await ear.hear(/^Asked again: How many balls do you want on each side\?$/);
+    await ear.hear(/^Not taken\. How many balls do you want on each side\?$/);
     await typeLine(game, '1');
     await ear.hear(/^1 BALL ON EACH SIDE\. Left side ball #1\?$/);
     await typeLine(game, 'A');
     await ear.hear(/^Right side ball #1\?$/);
     await typeLine(game, 'A');  // on the left pan already: refused
-    await ear.hear(/^Asked again: Right side ball #1\?$/);
+    await ear.hear(/^Not taken\. Right side ball #1\?$/);
     await typeLine(game, 'B');
     await ear.hear(/^Weighing 1: A against B\./);
     await game.press('F9');  // at the key wait after the outcome
@@ -231,12 +238,54 @@ const scenarios = {
     heard.forEach((text, i) => check(i === 0 || text !== heard[i - 1], `"${text}" was said twice in a row`));
   },
 
+  // A prompt refused twice is heard twice: each time the region's text changes, never to the
+  // text it held (a screen reader drops a text equal to the last one). The game is an
+  // application to a screen reader, so that its keys reach it without the reader's focus mode,
+  // named shortly and without the long instructions, which are read once with the page.
+  async ARefusedPromptIsHeardEachTimeAndTheGameIsAnApplication(game) {
+    const ear = new Ear(game);
+    await ear.hear(/^Title: TRAVO KIP NESA\./);
+    const snapshot = await game.page.accessibility.snapshot({ interestingOnly: false });
+    const canvas = findNode(snapshot, (node) => node.focused);
+    check(canvas && canvas.role === 'application', `the focused node is ${JSON.stringify(canvas && canvas.role)}`);
+    check(canvas.name === 'Twelve Balls game', `the game is named "${canvas.name}"`);
+    check(!canvas.description, `the game is described as "${canvas.description}"`);
+    check(findNode(snapshot, (node) => node.role === 'StaticText' && /^What the screen shows is spoken/.test(node.name)),
+          'the instructions are not in the page to be read');
+    await startAndLoad(game);
+    await ear.hear(/How many balls do you want on each side\?$/);
+    for (const entry of ['9', '0', '7']) {
+      await typeLine(game, entry);
+      await ear.hear(/^Not taken\. How many balls do you want on each side\?$/);
+    }
+    await typeLine(game, '1');
+    await ear.hear(/^1 BALL ON EACH SIDE\. Left side ball #1\?$/);
+    const raw = await ear.raw();
+    const refusals = raw.map((text, i) => [text, i]).filter(([text]) => text.startsWith('Not taken.'));
+    check(refusals.length === 3, `heard ${refusals.length} refusals`);
+    refusals.slice(1).forEach(([text, i]) => check(raw[i - 1] !== text, `a refusal left the region's text as it was: ${JSON.stringify(text)}`));
+  },
+
+  // A page opened with a shared game's link tells its review as F3's is told: the weighings and
+  // the answers in a message of their own, not at the end of the introduction's.
+  async ASharedGamesReviewIsHeardInItsOwnMessage(game) {
+    const ear = new Ear(game);
+    const review = await ear.hear(/^Weighing 1: /);
+    check(review === 'Weighing 1: A, B, C, D against E, F, G, H. The scale is level. ' +
+                     'Weighing 2: I, J, K against A, B, C. The left side went down. ' +
+                     'Weighing 3: I against J. The scale is level. Answer is KH. Player said KH.',
+          `the review was heard as "${review}"`);
+    const heard = await ear.all();
+    check(heard.some((text) => text.startsWith('Title: ') && !text.includes('Weighing')), 'the introduction holds the review');
+    check(heard.includes('Review which game?'), 'the review\'s prompt was not heard');
+  },
+
   // Tab and Shift+Tab move the focus out of the game to the record and the page's button and
   // back, and the game never gets them; F11, F12 and keys with Ctrl, Alt or Meta are left to
   // the browser; on the title screen none of them ends the game, and Escape still does.
   async TabLeavesTheGameAndTheBrowsersKeysStayItsOwn(game) {
     const ear = new Ear(game);
-    await ear.hear(/^TRAVO KIP NESA\./);
+    await ear.hear(/^Title: TRAVO KIP NESA\./);
     await game.page.evaluate(() => {
       window.keysSeen = [];
       window.addEventListener('keydown', (event) => window.keysSeen.push([event.key, event.defaultPrevented]));
@@ -280,7 +329,7 @@ const scenarios = {
   async AxeFindsNoViolations(game) {
     const ear = new Ear(game);
     const found = {};
-    await ear.hear(/^TRAVO KIP NESA\./);
+    await ear.hear(/^Title: TRAVO KIP NESA\./);
     found['the title screen'] = await axeViolations(game);
     await startAndLoad(game);
     await ear.hear(/How many balls do you want on each side\?$/);
@@ -312,7 +361,7 @@ const scenarios = {
     found['the ended page'] = await axeViolations(game);
     check(await game.page.$$eval('#record li', (items) => items.length) === 1, 'the ended page lost the record');
     await game.page.click('#again');
-    await ear.hear(/^TRAVO KIP NESA\./);
+    await ear.hear(/^Title: TRAVO KIP NESA\./);
     check(await game.page.$$eval('#record li', (items) => items.length) === 0, 'the game started again shows the old record');
     const failures = Object.entries(found).filter(([, violations]) => violations.length > 0);
     check(failures.length === 0, failures.map(([where, violations]) => `on ${where}: ${violations.join('; ')}`).join(' | '));
@@ -326,7 +375,9 @@ async function main() {
   }
   if (!findChromium()) throw new Error('no chromium on PATH (scripts/test installs it)');
   fs.mkdirSync(work, { recursive: true });
-  const game = await GamePage.open({ site, palette: [], beforeLoad: listenToTheLiveRegion });
+  // The shared game of a link: K heavier, found in three weighings.
+  const at = scenario === 'ASharedGamesReviewIsHeardInItsOwnMessage' ? '#g1.2yG91xoHbaLzJYFH158j' : '';
+  const game = await GamePage.open({ site, palette: [], at, beforeLoad: listenToTheLiveRegion });
   try {
     await scenarios[scenario](game);
     check(game.errors.length === 0, `the page reported errors: ${game.errors.join('; ')}`);

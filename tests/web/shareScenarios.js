@@ -105,8 +105,8 @@ module.exports = function shareScenarios(context) {
       });
       const code = await shareCodeShown(game);
       check(/^g1\.[1-9A-HJ-NP-Za-km-z]+$/.test(code), `the code shown is "${code}"`);
-      check((await game.page.$eval('#shareSpoken', (spoken) => spoken.textContent)).startsWith('Share this game'),
-            'a screen reader is not told that the game can be shared');
+      await game.page.waitForFunction(() => document.getElementById('speech').textContent.startsWith('Share this game'),
+                                      { timeout: 5000 }).catch(() => { throw new Error('a screen reader is not told that the game can be shared'); });
       check(!code.includes(matched[0]), `the code ${code} spells the answer ${matched[0]}`);
       await game.chromium.browser.defaultBrowserContext().overridePermissions(
         game.server.url, ['clipboard-read', 'clipboard-write', 'clipboard-sanitized-write']);

@@ -10,6 +10,8 @@ constexpr std::string_view helpBody =
     "F10 QUIT; Alt+Enter switches full screen. See man 6 twelveballs.\n"
     "  --narrate      also write each prompt, outcome and verdict as a sentence on standard\n"
     "                 output, for a screen reader\n"
+    "  --speak        speak them through speech-dispatcher (also done by itself when the\n"
+    "                 desktop says a screen reader runs)\n"
     "  --open CODE    start with the shared game whose code is CODE\n"
     "  -h, --help     print this help and exit\n"
     "  -v, --version  print the version and exit\n";
@@ -73,12 +75,13 @@ CommandLineOutcome readCommandLine(std::span<const std::string_view> arguments) 
       options.openCode = std::string(code);
       continue;
     }
-    const bool flag = name == "-h" || name == "--help" || name == "-v" || name == "--version" || name == "--narrate";
+    const bool flag = name == "-h" || name == "--help" || name == "-v" || name == "--version" || name == "--narrate" ||
+                      name == "--speak";
     if (!flag) return refuse("unknown option ", argument);
     if (valueAttached) return refuse("option ", name, " takes no value");
     if (name == "-h" || name == "--help") return answer(std::string(usageLine).append("\n").append(helpBody));
     if (name == "-v" || name == "--version") return answer("twelveballs " TWELVEBALLS_VERSION "\n");
-    options.narrate = true;
+    (name == "--speak" ? options.speak : options.narrate) = true;
   }
   return CommandLineOutcome{CommandLineOutcome::Kind::Play, options, "", 0};
 }

@@ -15,6 +15,7 @@
 // How the game plays, from the options that change it.
 struct PlayOptions {
   bool narrate = false;                 // --narrate: the screen reader's sentences on stdout
+  bool speak = false;                   // --speak: the same sentences spoken (speech-dispatcher)
   std::optional<std::string> openCode;  // --open CODE: the shared game opened at the start
 };
 
@@ -29,7 +30,7 @@ struct CommandLineOutcome {
 
 // The usage line, as the help starts with it and a refusal ends with it.
 inline constexpr std::string_view usageLine =
-    "Usage: twelveballs [--narrate] [--open CODE] [-h | --help] [-v | --version]";
+    "Usage: twelveballs [--narrate] [--speak] [--open CODE] [-h | --help] [-v | --version]";
 
 // What the arguments after the program's name ask for.
 CommandLineOutcome readCommandLine(std::span<const std::string_view> arguments);

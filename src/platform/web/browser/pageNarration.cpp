@@ -20,16 +20,18 @@ std::string joined(const std::vector<std::string>& parts, const char* between) {
 
 void PageNarration::look(const Program& program) {
   const Progress progress{program.engine.boundaryCount(), program.engine.waiting() == Engine::Waiting::Key};
-  const Narration narration = narrator_.observe(readScreen(program.display), program.state, progress);
-  unsaid_.insert(unsaid_.end(), narration.sentences.begin(), narration.sentences.end());
+  say(narrator_.observe(readScreen(program.display), program.state, progress).sentences);
+}
+
+// A run's sentences as one message; the page speaks the messages of a frame one after another.
+void PageNarration::say(const std::vector<std::string>& sentences) {
+  if (!sentences.empty()) sayOnPage(joined(sentences, " ").c_str());
 }
 
 void PageNarration::afterRun(const Program& program) {
   const Progress progress{program.engine.boundaryCount(), program.engine.waiting() == Engine::Waiting::Key};
   Narration narration = narrator_.observe(readScreen(program.display), program.state, progress);
-  unsaid_.insert(unsaid_.end(), narration.sentences.begin(), narration.sentences.end());
-  if (!unsaid_.empty()) sayOnPage(joined(unsaid_, " ").c_str());
-  unsaid_.clear();
+  say(narration.sentences);
   // The first run of a program replaces what an earlier program left on the page.
   if (!shownOnce_ || narration.record != record_) {
     record_ = std::move(narration.record);

@@ -8,7 +8,6 @@ var gameShare = (function () {
   const link = document.getElementById('shareLink');
   const code = document.getElementById('shareCode');
   const notice = document.getElementById('shareNotice');
-  const spoken = document.getElementById('shareSpoken');
   const question = document.getElementById('shareQuestion');
   const view = document.getElementById('view');
   let pending = codeInFragment();
@@ -53,9 +52,9 @@ var gameShare = (function () {
     },
     // The code of the game on screen to share, or '' for none.
     showOffer(shared) {
-      // A screen reader hears that the game can be shared; the code itself is read from the
-      // section (and said with the help page).
-      spoken.textContent = shared ? 'Share this game: its link and its code are below the screen.' : '';
+      // A screen reader hears that the game can be shared after what the game says next (the
+      // verdict); the code itself is read from the section (and said with the help page).
+      if (shared && shared !== code.textContent) gameSpeech.follow('Share this game: its link and its code are below the screen.');
       offer.hidden = !shared;
       const address = shared ? `${pageAddress()}#${shared}` : '';
       link.href = address;
