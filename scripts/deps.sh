@@ -35,10 +35,14 @@ web_packages=(
 )
 
 # The browser tests and the page benchmark: Debian's Chromium, driven headless through DevTools by
-# puppeteer-core from npm (pinned in package-lock.json; it never downloads a browser). Node.js and
-# npm come from the packages nodejs and npm only where no node or npm is installed at all.
+# puppeteer-core from npm (pinned in package-lock.json; it never downloads a browser); the page's
+# tests in the two other engines: Firefox ESR, headless, driven by puppeteer-core over WebDriver
+# BiDi, and WebKitGTK's MiniBrowser through WebKitWebDriver, on an Xvfb display. Node.js and npm
+# come from the packages nodejs and npm only where no node or npm is installed at all.
 browser_test_packages=(
   chromium
+  firefox-esr
+  webkit2gtk-driver xvfb
 )
 
 # Those of the packages given that are not installed, one a line.

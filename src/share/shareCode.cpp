@@ -259,7 +259,7 @@ std::optional<std::string> makeShareCode(const SharedGame& game) {
 
 ShareReading readShareCode(std::string_view code) {
   const UnsealedCode unsealed = unsealShareCode(code);
-  if (unsealed.refusal) return {std::nullopt, *unsealed.refusal};
+  if (unsealed.refusal) return {std::nullopt, *unsealed.refusal, unsealed.badCharacter};
 
   FieldReader in(unsealed.bits);
   SharedGame game;
@@ -274,6 +274,6 @@ ShareReading readShareCode(std::string_view code) {
   for (std::uint32_t w = 0; w < weighings && !in.refused(); ++w) {
     game.weighings.push_back(in.take(1) == 0 ? readFinished(in) : readUnfinished(in));
   }
-  if (const auto refusal = in.refusal()) return {std::nullopt, *refusal};
-  return {std::move(game), ShareRefusal::NotACode};
+  if (const auto refusal = in.refusal()) return {std::nullopt, *refusal, {}};
+  return {std::move(game), ShareRefusal::NotACode, {}};
 }

@@ -65,5 +65,8 @@ std::optional<std::string> makeShareCode(const SharedGame& game);
 struct ShareReading {
   std::optional<SharedGame> game;
   ShareRefusal refusal = ShareRefusal::NotACode;  // meaningful when there is no game
+  BadCharacter badCharacter{};                    // for UnknownCharacter
+  // The sentence that says why the code was refused.
+  std::string refusalSentence() const { return ::refusalSentence(refusal, badCharacter); }
 };
 ShareReading readShareCode(std::string_view code);

@@ -1,5 +1,7 @@
 #include "share/shareRefusal.h"
 
+#include <cstddef>
+
 std::string_view refusalSentence(ShareRefusal refusal) {
   switch (refusal) {
     case ShareRefusal::NotACode:
@@ -28,4 +30,13 @@ std::string_view refusalSentence(ShareRefusal refusal) {
       return "This game code is not one that this game wrote: its parts do not fit together.";
   }
   return "This game code cannot be read.";
+}
+
+std::string refusalSentence(ShareRefusal refusal, BadCharacter bad) {
+  const std::string_view sentence = refusalSentence(refusal);
+  if (refusal != ShareRefusal::UnknownCharacter || bad.place == 0) return std::string(sentence);
+  std::string named(sentence.substr(0, sentence.size() - 1));
+  named += ": character " + std::to_string(bad.place) + " of the code";
+  if (bad.shown != '\0') named += std::string(", \"") + bad.shown + "\"";
+  return named + ".";
 }

@@ -1,6 +1,8 @@
 #pragma once
 // Why a share code was refused, and the one sentence that says so to the player.
 
+#include <cstddef>
+#include <string>
 #include <string_view>
 
 enum class ShareRefusal {
@@ -20,3 +22,15 @@ enum class ShareRefusal {
 
 // One sentence, ending in a full stop, that names what is wrong with the code.
 std::string_view refusalSentence(ShareRefusal refusal);
+
+// A character that no game code uses: its place among the code's characters (from 1), and the
+// character itself where it can be shown (a printable ASCII character other than a blank), else
+// '\0'.
+struct BadCharacter {
+  std::size_t place = 0;
+  char shown = '\0';
+};
+
+// The sentence of `refusal`, naming the character `bad` for UnknownCharacter: the same sentence
+// for every such character, whether it can be shown or not.
+std::string refusalSentence(ShareRefusal refusal, BadCharacter bad);

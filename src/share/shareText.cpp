@@ -73,7 +73,19 @@ ShareBits bitsOf(std::vector<std::uint8_t> digits) {
   return ShareBits(lowFirst.rbegin(), lowFirst.rend());
 }
 
-UnsealedCode refused(ShareRefusal refusal) { return {{}, refusal}; }
+UnsealedCode refused(ShareRefusal refusal) { return {{}, refusal, {}}; }
+
+// The first character of `code` after its prefix that no code uses, if any. Every character
+// before it is a digit, one byte, so its place is its byte's, whatever it is (a byte that begins
+// no UTF-8 character too).
+std::optional<BadCharacter> firstBadCharacter(std::string_view code) {
+  for (std::size_t at = shareCodePrefix.size(); at < code.size(); ++at) {
+    if (digitValue(code[at])) continue;
+    const auto byte = static_cast<unsigned char>(code[at]);
+    return BadCharacter{at + 1, byte > ' ' && byte < 0x7F ? code[at] : '\0'};
+  }
+  return std::nullopt;
+}
 
 }  // namespace
 
@@ -89,16 +101,13 @@ UnsealedCode unsealShareCode(std::string_view code) {
   if (!code.starts_with(shareCodePrefix)) {
     return refused(looksVersioned(code) ? ShareRefusal::OtherVersion : ShareRefusal::NotACode);
   }
+  if (const auto bad = firstBadCharacter(code)) return {{}, ShareRefusal::UnknownCharacter, *bad};
   if (code.size() > longestShareCode) return refused(ShareRefusal::TooLong);
   const std::string_view body = code.substr(shareCodePrefix.size());
   if (body.size() < 1 + checkDigits) return refused(ShareRefusal::TooShort);
 
   std::vector<std::uint8_t> digits;
-  for (const char c : body) {
-    const auto value = digitValue(c);
-    if (!value) return refused(ShareRefusal::UnknownCharacter);
-    digits.push_back(static_cast<std::uint8_t>(*value));
-  }
+  for (const char c : body) digits.push_back(static_cast<std::uint8_t>(*digitValue(c)));
   std::uint32_t check = 0;
   for (std::size_t i = digits.size() - checkDigits; i < digits.size(); ++i) check = check * base + digits[i];
   if (check != checkOf(code.substr(0, code.size() - checkDigits))) return refused(ShareRefusal::FailedCheck);

@@ -24,10 +24,13 @@ inline constexpr std::size_t longestShareCode = 1000;
 // The code that carries `bits`.
 std::string sealShareBits(const ShareBits& bits);
 
-// The bits that a code carries, or why the code was refused: its version, its length, a
-// character that no code uses, its check, or a digit 0 in front (a code has only one form).
+// The bits that a code carries, or why the code was refused: its version, a character that no
+// code uses (found before the length is judged, so that every such character is refused alike,
+// a byte that is no UTF-8 too), its length, its check, or a digit 0 in front (a code has only one
+// form).
 struct UnsealedCode {
   ShareBits bits;
   std::optional<ShareRefusal> refusal;
+  BadCharacter badCharacter{};  // for UnknownCharacter
 };
 UnsealedCode unsealShareCode(std::string_view code);

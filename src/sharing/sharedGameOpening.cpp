@@ -2,8 +2,9 @@
 
 #include <string>
 
-#include "state/sharedGameState.h"
 #include "display/backend.h"
+#include "share/pastedShareCode.h"
+#include "state/sharedGameState.h"
 
 namespace {
 
@@ -56,8 +57,8 @@ SharedGameOpening::Step SharedGameOpening::advance(Program& program) {
 bool gameInProgress(const Program& program) { return gameRecorded(program.state, program.state.gameNo); }
 
 std::optional<std::string> openSharedGameAtStart(Program& program, Backend& backend, std::string_view code) {
-  const ShareReading read = readShareCode(code);
-  if (!read.game) return std::string(refusalSentence(read.refusal));
+  const ShareReading read = readShareCodeInText(code);
+  if (!read.game) return read.refusalSentence();
   SharedGameOpening opening(*read.game);
   // Each round runs the engine until it blocks; the opening needs five (F9, F3, the number, and
   // the review up to its key wait), and a program just booted never makes it wait.

@@ -40,7 +40,7 @@ class SharedGameOpening {
 // record (an answer drawn, a weighing started or a reply).
 bool gameInProgress(const Program& program);
 
-// Opens `code` in a program that has just booted: runs its engine on `backend` until the review
+// Opens the code in `code` (read as shareCodeInText reads a pasted text) in a program that has just booted: runs its engine on `backend` until the review
 // of the shared game waits for its key. Gives the sentence that says why when the code is refused
 // (the program is then left to start as usual), nothing when the game was opened.
 std::optional<std::string> openSharedGameAtStart(Program& program, Backend& backend, std::string_view code);

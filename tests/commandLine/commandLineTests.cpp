@@ -36,10 +36,9 @@ TEST(CommandLine, OptionsThatPlay) {
       {{"--open", "K3X9"}, false, false, "K3X9"},
       {{"--open=K3X9"}, false, false, "K3X9"},
       {{"--open", "K3X9", "--narrate"}, true, false, "K3X9"},
-      // The value is the next argument, whatever it looks like; the last --open counts.
+      // The value is the next argument, whatever it looks like.
       {{"--open", "--narrate"}, false, false, "--narrate"},
       {{"--open", "--speak", "--speak"}, false, true, "--speak"},
-      {{"--open", "A", "--open", "B"}, false, false, "B"},
       {{"--open=a=b"}, false, false, "a=b"},
       {{"--narrate", "--narrate"}, true, false, std::nullopt},
       {{"--narrate", "--"}, true, false, std::nullopt},  // "--" ends the options
@@ -114,6 +113,9 @@ TEST(CommandLine, AnythingElseIsRefusedInOneLineThenTheUsageAndExitTwo) {
       {{"--narrate", "--open"}, "twelveballs: option '--open' needs a CODE"},
       {{"--open="}, "twelveballs: option '--open' needs a CODE"},
       {{"--open", ""}, "twelveballs: option '--open' needs a CODE"},
+      // A second code is refused, not put in place of the first (a good code then a bad one).
+      {{"--open", "A", "--open", "B"}, "twelveballs: option '--open' is given more than once: one shared game opens at a time"},
+      {{"--open=A", "--narrate", "--open=A"}, "twelveballs: option '--open' is given more than once: one shared game opens at a time"},
       {{"--narrate=yes"}, "twelveballs: option '--narrate' takes no value"},
       {{"--speak=1"}, "twelveballs: option '--speak' takes no value"},
       {{"--version="}, "twelveballs: option '--version' takes no value"},

@@ -2,12 +2,15 @@
 // laid out field by field as shareCode.h describes them, with values in and out of range (so that
 // the payload's own checks are reached past the check digits, and most codes end where their
 // game does). Checks that reading never crashes and that every code it accepts is the one
-// makeShareCode writes for the game read: each game has one code.
+// makeShareCode writes for the game read: each game has one code. A text as pasted is read too:
+// the code found in it is accepted only as the code of its game, and a code with a sentence and a
+// full stop around it is found as it is.
 // The first byte chooses: the rest is the text, the bits (at most 600 bytes' worth, more than any
 // game needs), or the choices of a laid-out payload.
 #include <string>
 
 #include "fuzzSupport.h"
+#include "share/pastedShareCode.h"
 #include "share/shareCode.h"
 #include "share/shareText.h"
 
@@ -97,11 +100,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   FuzzBytes bytes(data, size);
   const int mode = bytes.below(3);
   if (mode == 0) {
-    checkAccepted(std::string(bytes.rest()));
+    const std::string text(bytes.rest());
+    checkAccepted(text);
+    checkAccepted(shareCodeInText(text));
     return 0;
   }
   if (mode == 2) {
-    checkAccepted(sealShareBits(laidOutPayload(bytes)));
+    const std::string code = sealShareBits(laidOutPayload(bytes));
+    checkAccepted(code);
+    fuzzCheck(shareCodeInText("Here: " + code + ".") == code, "a code in a sentence is found as it is", code);
     return 0;
   }
   ShareBits bits;

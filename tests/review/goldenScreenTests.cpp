@@ -1,5 +1,6 @@
 // Golden screens of the review and the help page (goldenImage.h).
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -63,7 +64,9 @@ TEST_P(HelpPageGolden, TheScriptGivesTheGoldenScreen) {
   text << file.rdbuf();
   ParsedScript script = parseScript(text.str());
   ASSERT_EQ(script.error, "");
-  const std::filesystem::path scratch = std::filesystem::path(::testing::TempDir()) / ("golden-" + name);
+  // One folder per process: the same test of another build or work tree may run beside it.
+  const std::filesystem::path scratch =
+      std::filesystem::path(::testing::TempDir()) / ("golden-" + name + "-" + std::to_string(::getpid()));
   std::filesystem::create_directories(scratch);
   int screens = 0;
   for (ScriptCommand& command : script.commands) {

@@ -201,6 +201,9 @@ TEST(ShareCode, BadCodesAreRefusedWithTheirReason) {
       {"one character changed", changed, ShareRefusal::FailedCheck},
       {"a character no code has", good.substr(0, 5) + "0" + good.substr(6), ShareRefusal::UnknownCharacter},
       {"a blank at the end", good + " ", ShareRefusal::UnknownCharacter},
+      // Judged before the length: a bad character is refused as one whatever the code's length.
+      {"a byte that is no UTF-8", "g1.\xFF", ShareRefusal::UnknownCharacter},
+      {"a blank after the prefix", "g1. ", ShareRefusal::UnknownCharacter},
       {"too long", "g1." + std::string(longestShareCode, '2'), ShareRefusal::TooLong},
       {"a count of 7", sealedGame(1, {{0, 1}, {7, 3}, {2, 2}, {0, 2}}), ShareRefusal::BadCount},
       {"a count of 0", sealedGame(1, {{0, 1}, {0, 3}, {2, 2}, {0, 2}}), ShareRefusal::BadCount},

@@ -1,6 +1,7 @@
 // The screenplay tool, run as the team runs it: a script file in, screens out.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -26,7 +27,9 @@ class ScreenplayTool : public ::testing::Test {
  protected:
   void SetUp() override {
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    folder = fs::path(::testing::TempDir()) / (std::string("screenplay-") + info->name());
+    // One folder per process: the same test of another build or work tree may run beside it.
+    folder = fs::path(::testing::TempDir()) /
+             (std::string("screenplay-") + info->name() + "-" + std::to_string(::getpid()));
     fs::remove_all(folder);
     fs::create_directories(folder);
   }

@@ -88,7 +88,57 @@ async function iconsShown() {
   return shown;
 }
 
+// The Content-Security-Policy of a built page, from its meta tag: { directive: [sources] }.
+function policyOf(file) {
+  const page = fs.readFileSync(path.join(site, file), 'utf8');
+  const tags = [...page.matchAll(/<meta http-equiv="Content-Security-Policy" content="([^"]*)">/g)];
+  check(tags.length === 1, `${file} has ${tags.length} Content-Security-Policy tags, not one`);
+  check(page.indexOf(tags[0][0]) < page.search(/<script|<style/), `${file}'s policy comes after a script or style`);
+  return Object.fromEntries(tags[0][1].split(';').map((part) => part.trim().split(/\s+/)).map(([name, ...sources]) => [name, sources]));
+}
+
 const scenarios = {
+  // Both pages carry a strict policy: nothing by default, scripts and styles by their hashes
+  // only, no eval but the compiling of WebAssembly; and the browser holds the page to it: a script
+  // or style put into the page does not run and is reported, the game's own run.
+  async BothPagesCarryAStrictContentSecurityPolicy() {
+    const expected = {
+      'index.html': { 'img-src': ["'self'"], 'connect-src': ["'self'"], 'worker-src': ["'self'"], 'manifest-src': ["'self'"] },
+      'twelveballs.html': { 'img-src': ['data:'], 'connect-src': ['data:'] },
+    };
+    for (const [file, own] of Object.entries(expected)) {
+      const policy = policyOf(file);
+      check(JSON.stringify(policy['default-src']) === `["'none'"]`, `${file}: default-src is ${policy['default-src']}`);
+      const scripts = policy['script-src'].filter((source) => !source.startsWith("'sha256-"));
+      const wanted = file === 'index.html' ? ["'self'", "'wasm-unsafe-eval'"] : ["'wasm-unsafe-eval'"];
+      check(JSON.stringify(scripts) === JSON.stringify(wanted), `${file}: script-src allows ${scripts} besides hashes`);
+      check(policy['style-src'].every((source) => source.startsWith("'sha256-")), `${file}: style-src is ${policy['style-src']}`);
+      for (const [name, sources] of Object.entries(own)) {
+        check(JSON.stringify(policy[name]) === JSON.stringify(sources), `${file}: ${name} is ${policy[name]}, not ${sources}`);
+      }
+    }
+    for (const url of [null, pathToFileURL(path.join(site, 'twelveballs.html')).href]) {
+      const game = await context.open(url ? { url } : {});
+      try {
+        await checkStartUpScreen(game, url ? 'from disk' : 'served');
+        await game.checkNoErrorsOrViolations(url ? 'the one-file game' : 'the page');
+        const injected = await game.page.evaluate(() => new Promise((resolve) => {
+          const script = document.createElement('script');
+          script.textContent = 'window.injected = true;';
+          const style = document.createElement('style');
+          style.textContent = 'body { display: none; }';
+          document.head.append(script, style);
+          setTimeout(() => resolve({ ran: window.injected === true, styled: getComputedStyle(document.body).display === 'none',
+                                     reported: window.policyViolations.length }), 100);
+        }));
+        check(!injected.ran && !injected.styled, `${url ? 'the one-file game' : 'the page'} ran a script or style put into it`);
+        check(injected.reported === 2, `${injected.reported} breaches reported of the two put in`);
+      } finally {
+        await game.close();
+      }
+    }
+  },
+
   // The tab says "Twelve Balls"; the manifest parses with no errors and names the app, and
   // Chromium finds nothing that stops installing it; every icon loads at its declared size; no
   // file is asked for with a query string (the cache's name, not the address, tells builds apart).
@@ -131,7 +181,7 @@ const scenarios = {
       await game.page.reload({ waitUntil: 'load' });
       await checkStartUpScreen(game, 'offline');
       await playAWeighing(game, 'offline');
-      check(game.errors.length === 0, `the page reported errors: ${game.errors.join('; ')}`);
+      await game.checkNoErrorsOrViolations('offline, the page');
     } finally {
       await game.close();
     }
@@ -199,10 +249,17 @@ const scenarios = {
       check(await game.page.title() === 'Twelve Balls', `the tab's title is "${await game.page.title()}"`);
       await checkStartUpScreen(game, 'from disk');
       await playAWeighing(game, 'fromDisk');
+      // The verdict offers the game's code; a link would name a file on the sharer's own disk.
+      const offer = await game.page.evaluate(() => ({ shown: !document.getElementById('share').hidden,
+                                                      code: document.getElementById('shareCode').textContent,
+                                                      link: document.getElementById('shareLinkPart').checkVisibility(),
+                                                      address: document.getElementById('shareLink').getAttribute('href') }));
+      check(offer.shown && /^g1\.\w+$/.test(offer.code), `from disk the verdict offers ${JSON.stringify(offer)}`);
+      check(!offer.link && !offer.address.startsWith('file:'), `from disk the page offers a link: ${JSON.stringify(offer)}`);
       const others = game.requests.filter((asked) => asked !== url && !asked.startsWith('data:'));
       check(others.length === 0, `the one-file game asked for ${JSON.stringify(others)}`);
       check(await game.page.evaluate(() => document.querySelector('link[rel=manifest]') === null), 'the one-file game names a manifest');
-      check(game.errors.length === 0, `the page reported errors: ${game.errors.join('; ')}`);
+      await game.checkNoErrorsOrViolations('from disk, the one-file game');
     } finally {
       await game.close();
     }
@@ -218,6 +275,8 @@ const scenarios = {
                                                       visible: document.getElementById('fromDisk').checkVisibility() }));
       check(shown.view && shown.visible, `opened from disk the canvas is ${shown.view ? 'hidden' : 'shown'} and the message ${shown.visible ? 'shown' : 'hidden'}`);
       check(/twelveballs\.html/.test(shown.text) && /web server/.test(shown.text), `opened from disk the page says: ${shown.text}`);
+      // The browser refuses the program's and the manifest's files from disk, and says so.
+      await game.checkNoErrorsOrViolations('opened from disk, the served page', { errors: false });
     } finally {
       await game.close();
     }

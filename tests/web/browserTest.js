@@ -1,5 +1,6 @@
 'use strict';
-// What the browser test programs share: each runs one scenario, in headless Chromium,
+// What the browser test programs share: each runs one scenario, in headless Chromium (or the
+// browser TWELVEBALLS_BROWSER names: firefox or webkit, for enginesTests.js),
 //   node PROGRAM SCENARIO SITE SCREENPLAY GOLDEN WORK
 // SITE is the built page (build-web/), SCREENPLAY the headless tool that gives the screens the
 // canvas must show, GOLDEN the golden start-up screen, WORK a folder for those screens and for
@@ -7,7 +8,15 @@
 // 1 failed, 2 usage.
 const fs = require('fs');
 const path = require('path');
-const { GamePage, findChromium } = require('./pageDriver');
+const { GamePage, findChromium, findFirefox } = require('./pageDriver');
+const { findMiniBrowser } = require('./webkitDriver');
+
+// The browser of each engine, and what installs it.
+const engines = {
+  chromium: [findChromium, 'no chromium on PATH (scripts/test installs it)'],
+  firefox: [findFirefox, 'no firefox-esr on PATH (scripts/test installs it)'],
+  webkit: [findMiniBrowser, 'no MiniBrowser (scripts/test installs webkit2gtk-driver)'],
+};
 const { headlessScreens } = require('./headlessScreens');
 const { readIndexedPng } = require('./indexedPng');
 
@@ -22,11 +31,12 @@ function browserTest(program, builtFile) {
     console.log(`SKIPPED: no page built in ${site} (scripts/web builds it)`);
     process.exit(77);
   }
+  const engine = process.env.TWELVEBALLS_BROWSER || 'chromium';
   const context = {
-    scenario, site, work,
+    scenario, site, work, engine,
     golden: null,
     failurePath: path.join(work || '.', `${scenario}.failed.png`),
-    open(options = {}) { return GamePage.open({ site, palette: context.golden.palette, ...options }); },
+    open(options = {}) { return GamePage.open({ site, palette: context.golden.palette, engine, ...options }); },
     headless: (label, lines) => headlessScreens(screenplay, work, `${scenario}.${label}`, lines),
     // Runs the scenario named, through `run(scenario function)`, and exits.
     run(scenarios, run) {
@@ -35,7 +45,8 @@ function browserTest(program, builtFile) {
           console.error(`usage: ${program} SCENARIO SITE SCREENPLAY GOLDEN WORK; scenarios: ${Object.keys(scenarios).join(' ')}`);
           return 2;
         }
-        if (!findChromium()) throw new Error('no chromium on PATH (scripts/test installs it)');
+        if (!engines[engine]) throw new Error(`TWELVEBALLS_BROWSER is ${engine}, not one of ${Object.keys(engines).join(' ')}`);
+        if (!engines[engine][0]()) throw new Error(engines[engine][1]);
         fs.mkdirSync(work, { recursive: true });
         context.golden = readIndexedPng(goldenPath);
         await run(scenarios[scenario]);

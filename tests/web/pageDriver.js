@@ -1,6 +1,7 @@
 'use strict';
 // Drives the game's page in Debian's Chromium, headless, through DevTools (puppeteer-core, which
-// never downloads a browser): serves the built page, opens it, presses keys and reads the screen
+// never downloads a browser), or in Debian's Firefox ESR (puppeteer-core over WebDriver BiDi) or
+// WebKitGTK (webkitDriver.js): serves the built page, opens it, presses keys and reads the screen
 // back from the canvas as colour indices. Shared by the browser tests and the page benchmark.
 const fs = require('fs');
 const os = require('os');
@@ -14,6 +15,7 @@ const puppeteer = (() => {
   }
 })();
 const { serveFolder } = require('./staticSite');
+const { WebKitPage } = require('./webkitDriver');
 
 const screenWidth = 640, screenHeight = 350;
 // The title line (text row 4) changes colour all the time; its pixel rows are left out of whole
@@ -21,9 +23,13 @@ const screenWidth = 640, screenHeight = 350;
 const titleBand = { y0: 42, y1: 55 };
 
 // Chromium on PATH (or CHROMIUM), or null.
-function findChromium() {
-  if (process.env.CHROMIUM) return process.env.CHROMIUM;
-  for (const name of ['chromium', 'chromium-browser']) {
+function findChromium() { return findProgram(process.env.CHROMIUM, ['chromium', 'chromium-browser']); }
+// Firefox ESR on PATH (or FIREFOX), or null.
+function findFirefox() { return findProgram(process.env.FIREFOX, ['firefox-esr', 'firefox']); }
+
+function findProgram(given, names) {
+  if (given) return given;
+  for (const name of names) {
     try {
       return execFileSync('sh', ['-c', `command -v ${name}`], { encoding: 'utf8' }).trim();
     } catch {}
@@ -66,19 +72,56 @@ function recordFirstFrame() {
   };
 }
 
+// Notes every breach of the page's Content-Security-Policy in window.policyViolations.
+function recordPolicyViolations() {
+  window.policyViolations = [];
+  document.addEventListener('securitypolicyviolation', (event) => {
+    window.policyViolations.push(`${event.effectiveDirective} refused ${event.blockedURI || 'inline'}`);
+  });
+}
+
+// Starts Firefox ESR headless with a new empty profile (puppeteer's, removed on close), driven
+// over WebDriver BiDi; gives { browser, close }.
+async function launchFirefox() {
+  const executablePath = findFirefox();
+  if (!executablePath) throw new Error('no firefox-esr on PATH (scripts/test installs it)');
+  const browser = await puppeteer.launch({ browser: 'firefox', executablePath, headless: true, protocolTimeout: 60000 });
+  return { browser, close: () => browser.close() };
+}
+
+// The page of `engine` ('chromium', 'firefox' or 'webkit'): { run (its browser's { browser,
+// close }), page }.
+async function openEngine(engine, chromium) {
+  if (engine === 'webkit') {
+    const page = await WebKitPage.launch();
+    return { run: { browser: null, close: () => page.close() }, page };
+  }
+  const run = engine === 'firefox' ? await launchFirefox() : await launchChromium(chromium);
+  return { run, page: (await run.browser.pages())[0] || (await run.browser.newPage()) };
+}
+
 class GamePage {
-  // Serves `site`, starts Chromium and opens the page (at the path `at` of the site, or at `url`
+  // Serves `site`, starts the browser `engine` (Chromium unless 'firefox' or 'webkit') and opens the page (at the path `at` of the site, or at `url`
   // with no server) at the size `viewport` (CSS pixels), or as `device` shows it (one of
   // puppeteer's KnownDevices: its viewport, touch and user agent); `palette` is the 0xRRGGBB of
   // each colour index; `beforeLoad`, if given, runs in the page before any of its scripts.
-  static async open({ site, palette, viewport = { width: 1000, height: 800 }, device = null, chromium = findChromium(), at = '', url, beforeLoad }) {
+  // In WebKit nothing runs before the page's scripts (WebDriver has no way to): there `beforeLoad`
+  // cannot be given, no first frame is recorded, and errors and breaches of the policy are seen
+  // from the load on.
+  static async open({ site, palette, viewport = { width: 1000, height: 800 }, device = null, chromium = findChromium(), at = '', url, beforeLoad,
+                      engine = 'chromium' }) {
     const server = url ? null : await serveFolder(site);
-    const chromiumRun = await launchChromium(chromium);
-    const browser = chromiumRun.browser;
-    const page = (await browser.pages())[0] || (await browser.newPage());
+    const { run: chromiumRun, page } = await openEngine(engine, chromium);
+    if (engine === 'webkit') {
+      if (beforeLoad || device) throw new Error('WebKit runs nothing before the page and emulates no device');
+      const game = new GamePage(server, chromiumRun, page, palette);
+      await page.goto(url || server.url + at);
+      return game;
+    }
     if (device) await page.emulate(device);
     else await page.setViewport(viewport);
     await page.evaluateOnNewDocument(recordFirstFrame);
+    await page.evaluateOnNewDocument(recordPolicyViolations);
     if (beforeLoad) await page.evaluateOnNewDocument(beforeLoad);
     const game = new GamePage(server, chromiumRun, page, palette);
     page.on('pageerror', (error) => game.errors.push(String(error)));
@@ -103,6 +146,15 @@ class GamePage {
   async close() {
     await this.chromium.close();
     await this.server?.close();
+  }
+
+  // Fails when the page broke its Content-Security-Policy since it loaded, or (unless `errors` is
+  // false) reported an error.
+  async checkNoErrorsOrViolations(what = 'the page', { errors = true } = {}) {
+    const [violations, seen] = await this.page.evaluate(() => [window.policyViolations || [], window.pageErrors || []]);
+    const reported = this.errors.concat(seen);
+    if (errors && reported.length > 0) throw new Error(`${what} reported errors: ${reported.join('; ')}`);
+    if (violations.length > 0) throw new Error(`${what} broke its Content-Security-Policy: ${violations.join('; ')}`);
   }
 
   // The screen canvas as colour indices (255 where a colour is none of the palette's).
@@ -183,4 +235,4 @@ function differences(actual, expected, band) {
   return { count, first };
 }
 
-module.exports = { GamePage, differences, findChromium, launchChromium, titleBand, screenWidth, screenHeight };
+module.exports = { GamePage, differences, findChromium, findFirefox, launchChromium, titleBand, screenWidth, screenHeight };

@@ -56,7 +56,8 @@ const scenarios = {
   },
 
   // The page fetches its own files and nothing else, keeps nothing but them, and has the focus on
-  // the canvas; without it a hint says to click, and a click gives it back.
+  // the canvas; without it, or while the page itself lacks the keyboard, a hint says to click,
+  // and a click gives it back.
   async PageFetchesOnlyItsFilesAndShowsWhereTheFocusIs(game) {
     await game.firstFrame();
     await new Promise((resolve) => setTimeout(resolve, 500));
@@ -71,6 +72,17 @@ const scenarios = {
     check(await game.page.$eval('#hint', (hint) => hint.textContent) === 'click to play', 'the hint does not say "click to play"');
     await game.page.click('#hint');
     check(JSON.stringify(await focus()) === '["view",true]', 'a click on the hint does not give the canvas the focus');
+    // The canvas keeps its focus while the page loses the keyboard (to another tab here): the
+    // keys no longer reach the game, and the hint says so until the page has them back.
+    const other = await game.chromium.browser.newPage();
+    await other.bringToFront();
+    await game.page.waitForFunction(() => !document.getElementById('hint').hidden, { timeout: 5000 })
+      .catch(() => { throw new Error('no hint while another tab has the keyboard'); });
+    check(JSON.stringify(await focus()) === '["view",false]', `while another tab has the keyboard the focus and hint are ${await focus()}`);
+    await other.close();
+    await game.page.bringToFront();
+    await game.page.waitForFunction(() => document.getElementById('hint').hidden, { timeout: 5000 })
+      .catch(() => { throw new Error('the hint stays once the page has the keyboard again'); });
     check(game.errors.length === 0, `the page reported errors: ${game.errors.join('; ')}`);
   },
 
@@ -213,6 +225,7 @@ const scenarios = {
     const row23 = play.lastTexts.verdict[matched[0]][22];
     check(/Right/.test(row23), `the answer ${matched[0]} was judged: ${row23.trim()}`);
     console.log(`the page's answer was ${matched[0]}, judged Right`);
+    await game.checkNoErrorsOrViolations('in a whole game, the page');
   },
 };
 

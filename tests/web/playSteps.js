@@ -7,7 +7,7 @@
 const { randomFor } = require('./headlessScreens');
 
 // The browser's names of the screenplay's key names that differ.
-const browserKeys = { space: 'Space', enter: 'Enter', escape: 'Escape' };
+const browserKeys = { space: ' ', enter: 'Enter', escape: 'Escape' };
 
 const start = () => ({ run: 'pause', what: 'the start-up screen' });
 const key = (name, run, what) => ({ key: name, run, what });

@@ -150,7 +150,9 @@ async function recordInTheTree(game) {
 
 async function axeViolations(game) {
   const axe = fs.readFileSync(require.resolve('axe-core/axe.min.js'), 'utf8');
-  if (!(await game.page.evaluate(() => typeof window.axe === 'object'))) await game.page.addScriptTag({ content: axe });
+  // Evaluated through DevTools, which the page's Content-Security-Policy (rightly) does not let a
+  // script element of the test's do.
+  if (!(await game.page.evaluate(() => typeof window.axe === 'object'))) await game.page.evaluate(axe);
   return game.page.evaluate(async () => {
     const results = await window.axe.run(document);
     return results.violations.map((v) => `${v.id}: ${v.help} (${v.nodes.map((n) => n.target.join(' ')).join(', ')})`);
@@ -297,7 +299,8 @@ const scenarios = {
       await game.press('Tab');
       await game.page.keyboard.up('Shift');
     };
-    const moves = [['Tab', () => game.press('Tab'), 'recordLog'], ['Tab', () => game.press('Tab'), 'full'],
+    const moves = [['Tab', () => game.press('Tab'), 'recordLog'], ['Tab', () => game.press('Tab'), 'pasteOpen'],
+                   ['Tab', () => game.press('Tab'), 'full'], ['Shift+Tab', shiftTab, 'pasteOpen'],
                    ['Shift+Tab', shiftTab, 'recordLog'], ['Shift+Tab', shiftTab, 'view']];
     for (const [name, act, expected] of moves) {
       await act();

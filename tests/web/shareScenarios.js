@@ -192,5 +192,74 @@ module.exports = function shareScenarios(context) {
       check(await shareCodeShown(game) === classicCode, 'the page offers another code than the one opened');
       check(await game.page.evaluate(() => document.activeElement.id) === 'view', 'the canvas has no focus after "Open it"');
     },
+
+    // A code pasted into the page's field with the sentence around it, its prefix in capitals, a
+    // full stop after it, opens its game; a damaged one is refused with a sentence that names its
+    // fault, and the game goes on.
+    async ACodePastedFromASentenceOpensItsGameADamagedOneNamesItsFault(game) {
+      const { review } = context.headless('classic', classicReviewLines());
+      await game.firstFrame();
+      const paste = async (text) => {
+        await game.page.evaluate(() => { document.getElementById('paste').open = true; });
+        await game.page.type('#pasted', text);
+        await game.page.keyboard.press('Enter');
+      };
+      const damaged = `${classicCode.slice(0, 8)}0${classicCode.slice(9)}`;
+      await paste(`Here is my game: ${damaged}.`);
+      await game.page.waitForFunction(() => document.getElementById('shareNotice').textContent !== '', { timeout: 10000 })
+        .catch(() => { throw new Error('a damaged code pasted gives no sentence'); });
+      const said = await game.page.$eval('#shareNotice', (notice) => notice.textContent);
+      check(said === 'This game code holds a character that game codes do not use: character 9 of the code, "0".',
+            `a damaged code pasted gives "${said}"`);
+      const kept = await game.page.evaluate(() => [document.activeElement.id, document.getElementById('pasted').value]);
+      check(JSON.stringify(kept) === JSON.stringify(['pasted', `Here is my game: ${damaged}.`]),
+            `after a refused paste the focus and the field are ${JSON.stringify(kept)}, not the field with the text to mend`);
+      await game.page.evaluate(() => { document.getElementById('pasted').value = ''; });
+      const startUp = await game.screen();
+      await paste(`... G1.${classicCode.slice(3)}.`);
+      checkSameReplay(await screenChanged(game, startUp, answerLine), review, 'the review of the code pasted from a sentence');
+      check(await game.page.$eval('#shareNotice', (notice) => notice.textContent) === '', 'the sentence stays after a good code');
+      check(await game.page.$eval('#pasted', (field) => field.value) === '', 'the field keeps the code it opened');
+      check(await game.page.evaluate(() => document.activeElement.id) === 'view', 'the canvas has no focus after the code opened');
+    },
+
+    // A code arriving during a game asks; F10 then ends that game, so the question no longer
+    // applies: it is withdrawn, and "Start again" opens the shared game it asked about.
+    async AQuestionThatNoLongerAppliesIsWithdrawnAndItsGameOpensAtTheNextStart(game) {
+      const { review } = context.headless('classic', classicReviewLines());
+      await game.firstFrame();
+      await game.press('F1');
+      await new Promise((resolve) => setTimeout(resolve, 300));
+      await game.page.evaluate((code) => { location.hash = code; }, classicCode);
+      await game.page.waitForFunction(() => !document.getElementById('shareQuestion').hidden, { timeout: 5000 })
+        .catch(() => { throw new Error('a code during a game opened without a question'); });
+      await game.press('F10');
+      await game.page.waitForFunction(() => !document.getElementById('ended').hidden, { timeout: 5000 });
+      check(await game.page.evaluate(() => document.getElementById('shareQuestion').hidden),
+            'the question stays shown once the game it would end has ended');
+      // The game starts again on a black canvas: the review is there once "Answer is" has ink.
+      await game.page.click('#again');
+      checkSameReplay(await screenChanged(game, null, answerLine), review, 'the review of the code asked about before F10');
+      check(await shareCodeShown(game) === classicCode, 'the page offers another code than the one asked about');
+    },
+
+    // A code that comes before the game is ready (the fragment changed as soon as the page's
+    // elements are there) waits for it, with no error, and opens once the game starts.
+    async ACodeBeforeTheGameIsReadyWaitsForIt(game) {
+      const { review } = context.headless('classic', classicReviewLines());
+      const early = await context.open({
+        beforeLoad: `document.addEventListener('DOMContentLoaded', () => { location.hash = '${classicCode}'; });`,
+      });
+      try {
+        checkSameReplay(await screenChanged(early, null, answerLine), review, 'the review of the code that came early');
+        await early.checkNoErrorsOrViolations('with a code before the game was ready, the page');
+      } finally {
+        await early.close();
+      }
+      await game.checkNoErrorsOrViolations();
+    },
   };
 };
+
+// For the tests of the other browsers (enginesTests.js).
+Object.assign(module.exports, { classicCode, classicReviewLines, screenChanged, checkSameReplay, answerLine });

@@ -20,6 +20,7 @@ class TouchPlayer {
     const handle = await this.page.waitForSelector(selector, { visible: true, timeout: 10000 }).catch(() => {
       throw new Error(`${what} is not shown`);
     });
+    await handle.scrollIntoView();  // on a window too short for all the controls the page scrolls
     const box = await handle.boundingBox();
     await this.page.touchscreen.tap(box.x + box.width / 2, box.y + box.height / 2);
   }

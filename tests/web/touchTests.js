@@ -12,9 +12,15 @@ const { TouchPlayer, countKeyboardEvents } = require('./touchDriver');
 const play = require('./playSteps');
 
 const phone = KnownDevices['Pixel 5'];
-// The layouts: phones and tablets, upright and on their side, and a touch laptop.
+// The layouts: phones and tablets, upright and on their side, and a touch laptop, where all the
+// controls fit; and the smallest phones, a narrow foldable and their sides, where the page may
+// scroll (`short`).
 const layoutSizes = [{ width: 390, height: 844 }, { width: 844, height: 390 }, { width: 768, height: 1024 },
-                     { width: 1024, height: 768 }, { width: 1280, height: 800 }];
+                     { width: 1024, height: 768 }, { width: 1280, height: 800 },
+                     { width: 280, height: 653, short: true }, { width: 653, height: 280, short: true },
+                     { width: 320, height: 568, short: true }, { width: 568, height: 320, short: true }];
+// A shared game, whose review shows "Share this game" under the controls.
+const { classicCode } = require('./shareScenarios');
 
 const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 
@@ -181,17 +187,20 @@ const scenarios = {
     }
   },
 
-  // At each size, in the title loop, at a prompt and at a key wait: the whole screen shows at
-  // 4:3 and in the same place, at the full width on top when upright and at the full height when
-  // on its side, with the buttons below or beside it; every button shown is 44 CSS pixels or
-  // more and inside the window, none overlaps another or the screen, and nothing scrolls.
+  // At each size, in the title loop, at a prompt, at a key wait and in the review of a shared
+  // game: the whole screen shows at 4:3 and in the same place, at the full width on top when
+  // upright and as large as fits when on its side, with the buttons below or beside it; every
+  // button shown, the page's sharing controls too, is 44 CSS pixels or more, holds its whole
+  // label and lies inside the window's width, none overlaps another, the screen or "Share this
+  // game"; nothing scrolls where all fits, and only up and down on the smallest windows.
   async LayoutsFitPhonesAndTablets() {
     const game = await GamePage.open({ site, palette: context.golden.palette, viewport: { ...layoutSizes[0], isMobile: true, hasTouch: true } });
     const player = new TouchPlayer(game);
     try {
-      for (const size of layoutSizes) {
+      for (const { short = false, ...size } of layoutSizes) {
         const label = `at ${size.width}x${size.height}`;
         await game.page.setViewport({ ...size, deviceScaleFactor: 2, isMobile: true, hasTouch: true });
+        await game.page.goto(game.server.url, { waitUntil: 'load' });
         await game.forgetFirstFrame();
         await game.page.reload({ waitUntil: 'load' });
         await game.firstFrame();
@@ -203,11 +212,20 @@ const scenarios = {
         for (const line of ['1', 'A', 'B']) await player.typeLine(line);
         await game.page.waitForSelector('#continue', { visible: true, timeout: 10000 });
         facts.push(await game.page.evaluate(layoutFacts));
-        facts.forEach((fact, i) => checkLayout(fact, `${label} ${['in the title loop', 'at a prompt', 'at a key wait'][i]}`));
+        await game.page.goto('about:blank');  // a load, not a change of the fragment (which would ask first)
+        await game.page.goto(`${game.server.url}#${classicCode}`, { waitUntil: 'load' });
+        await game.page.waitForSelector('#share', { visible: true, timeout: 10000 });
+        await game.page.waitForSelector('#continue', { visible: true, timeout: 10000 });
+        facts.push(await game.page.evaluate(layoutFacts));
+        check(facts[3].share !== null, `${label} the review of a shared game shows no "Share this game"`);
+        facts.forEach((fact, i) => checkLayout(fact, `${label} ${['in the title loop', 'at a prompt', 'at a key wait', 'in a shared game\'s review'][i]}`, short));
         check(facts.every((fact) => JSON.stringify(fact.view) === JSON.stringify(facts[0].view)),
               `${label} the screen moves with what the answer keys show: ${facts.map((fact) => JSON.stringify(fact.view)).join(' ')}`);
-        check(facts[1].buttons.length === 7 + 26 && facts[2].buttons.length === 7 + 1 && facts[0].buttons.length === 7,
-              `${label} the buttons shown are ${facts.map((fact) => fact.buttons.length).join(', ')}, not the 7 commands, then 26 answer keys, then Continue`);
+        const touchButtons = facts.map((fact) => fact.buttons.filter((button) => button.area !== 'sharing').length);
+        check(JSON.stringify(touchButtons) === JSON.stringify([7, 7 + 26, 7 + 1, 7 + 1]),
+              `${label} the buttons shown are ${touchButtons.join(', ')}, not the 7 commands, then 26 answer keys, then Continue twice`);
+        console.log(`${label}: the screen ${Math.round(facts[0].view.width)}x${Math.round(facts[0].view.height)}, ` +
+                    `the page ${facts.map((fact) => fact.scroll.height).join(', ')} high`);
       }
     } finally {
       await game.close();
@@ -220,7 +238,8 @@ const scenarios = {
     const game = await GamePage.open({ site, palette: context.golden.palette });
     try {
       await game.firstFrame();
-      const shown = async () => JSON.stringify([(await game.page.evaluate(layoutFacts)).buttons.length,
+      const touchButtons = (fact) => fact.buttons.filter((button) => button.area !== 'sharing');
+      const shown = async () => JSON.stringify([touchButtons(await game.page.evaluate(layoutFacts)).length,
                                                 ...(await game.page.evaluate(() => [document.getElementById('showKeys').getAttribute('aria-pressed'),
                                                                                     document.activeElement.id]))]);
       for (const [i, expected] of ['[0,"false","view"]', '[7,"true","view"]', '[0,"false","view"]'].entries()) {
@@ -233,7 +252,7 @@ const scenarios = {
   },
 };
 
-function checkLayout(fact, label) {
+function checkLayout(fact, label, short) {
   const { view, window: size } = fact;
   check(view.width > 0 && Math.abs(view.width * 3 - view.height * 4) <= 4, `${label} the screen is ${view.width}x${view.height}, not 4:3`);
   check(view.left >= -0.5 && view.top >= -0.5 && view.right <= size.width + 0.5 && view.bottom <= size.height + 0.5,
@@ -253,17 +272,21 @@ function checkLayout(fact, label) {
                        (answers.length === 0 || Math.min(...answers.map((button) => button.left)) - view.right <= 20);
     check(fillsHeight || fillsWidth, `${label} the screen ${JSON.stringify(view)} could be larger`);
   }
+  // Inside the window, or where the page scrolls, inside the page.
+  const height = short ? fact.scroll.height : size.height;
   for (const button of fact.buttons) {
     check(button.width >= 44 && button.height >= 44, `${label} "${button.name}" is ${button.width}x${button.height}`);
-    check(button.left >= 0 && button.top >= 0 && button.right <= size.width && button.bottom <= size.height,
-          `${label} "${button.name}" at ${JSON.stringify(button)} is not all in the window`);
+    check(button.whole, `${label} "${button.name}" does not hold its whole label`);
+    check(button.left >= 0 && button.top >= 0 && button.right <= size.width && button.bottom <= height,
+          `${label} "${button.name}" at ${JSON.stringify(button)} is not all in the ${short ? 'page' : 'window'}`);
   }
-  const boxes = [{ name: 'the screen', ...view }, ...fact.buttons];
+  const boxes = [{ name: 'the screen', ...view }, ...fact.buttons.filter((button) => button.area !== 'sharing'),
+                 ...(fact.share ? [{ name: 'Share this game', ...fact.share }] : [])];
   boxes.forEach((a, i) => boxes.slice(i + 1).forEach((b) => {
     const overlap = a.left < b.right - 0.5 && b.left < a.right - 0.5 && a.top < b.bottom - 0.5 && b.top < a.bottom - 0.5;
     check(!overlap, `${label} "${a.name}" and "${b.name}" overlap`);
   }));
-  check(fact.scroll.width <= size.width && fact.scroll.height <= size.height, `${label} the page scrolls: ${JSON.stringify(fact.scroll)}`);
+  check(fact.scroll.width <= size.width && (short || fact.scroll.height <= size.height), `${label} the page scrolls: ${JSON.stringify(fact.scroll)}`);
   check(JSON.stringify(fact.touch) === '["manipulation","none","none"]',
         `${label} double-tap zoom, selection or pull-to-refresh are not all off: ${fact.touch}`);
   check(/viewport-fit=cover/.test(fact.viewportMeta), `${label} the page does not reach into the safe areas: ${fact.viewportMeta}`);
@@ -275,13 +298,19 @@ function layoutFacts() {
     const { left, top, right, bottom, width, height } = element.getBoundingClientRect();
     return { left, top, right, bottom, width, height };
   };
+  window.scrollTo(0, 0);  // boxes in the page's own coordinates
   const view = document.getElementById('view');
-  const buttons = [...document.querySelectorAll('#touch button')].filter((button) => button.getClientRects().length > 0)
+  const buttons = [...document.querySelectorAll('#touch button, #sharing button, #paste summary')]
+    .filter((button) => button.checkVisibility())
     .map((button) => ({ name: button.getAttribute('aria-label') || button.textContent.trim(),
-                        area: button.closest('#commands') ? 'commands' : 'answers', ...box(button) }));
+                        area: button.closest('#commands') ? 'commands' : button.closest('#sharing') ? 'sharing' : 'answers',
+                        whole: button.scrollWidth <= button.clientWidth && button.scrollHeight <= button.clientHeight,
+                        ...box(button) }));
+  const share = document.getElementById('share');
   const rootStyle = getComputedStyle(document.documentElement);
   return {
     view: box(view),
+    share: share.getClientRects().length > 0 ? box(share) : null,
     window: { width: innerWidth, height: innerHeight },
     wholeEnlargement: view.width % 640 === 0 && view.height % 350 === 0,
     buttons,

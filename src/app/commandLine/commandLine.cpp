@@ -72,6 +72,8 @@ CommandLineOutcome readCommandLine(std::span<const std::string_view> arguments) 
         code = arguments[++i];
       }
       if (code.empty()) return refuse("option ", "--open", " needs a CODE");
+      // One game opens: a second code would silently take the place of the first.
+      if (options.openCode) return refuse("option ", "--open", " is given more than once: one shared game opens at a time");
       options.openCode = std::string(code);
       continue;
     }

@@ -4,7 +4,8 @@
 // argument it does not know with one line that names it, the usage line, and exit 2. Arguments
 // are read in order, and the first that answers or is refused decides, as with getopt: in
 // "--version --help" the version is printed, in "extra --version" "extra" is refused. An option's
-// value is the next argument whatever it is, or follows "=" in the same one ("--open=CODE").
+// value is the next argument whatever it is, or follows "=" in the same one ("--open=CODE");
+// --open is refused when given again.
 // Pure: it writes nothing and opens nothing.
 
 #include <optional>

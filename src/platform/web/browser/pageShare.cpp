@@ -2,20 +2,23 @@
 
 #include <emscripten/emscripten.h>
 
-#include "sharing/shareOffer.h"
+#include "share/pastedShareCode.h"
 #include "share/shareText.h"
+#include "sharing/shareOffer.h"
 
 namespace {
 
-// gameShare is defined by share.js, which is put ahead of the generated script. A code longer
-// than the buffer is cut, and still refused as too long.
+// gameShare is defined by share.js, which is put ahead of the generated script. A text longer
+// than the buffer (room for a code with a link's address and a sentence around it) is cut, and
+// still refused as too long.
 EM_JS(void, takeCodeFromPage, (char* buffer, int size), { stringToUTF8(gameShare.takeCode(), buffer, size); });
 EM_JS(void, showOfferOnPage, (const char* code), { gameShare.showOffer(UTF8ToString(code)); });
 EM_JS(void, showNoticeOnPage, (const char* sentence), { gameShare.showNotice(UTF8ToString(sentence)); });
 EM_JS(void, askOnPage, (), { gameShare.askToOpen(); });
+EM_JS(void, withdrawQuestionOnPage, (), { gameShare.withdrawQuestion(); });
 
 std::string codeFromPage() {
-  char buffer[longestShareCode + 2] = {};
+  char buffer[4 * longestShareCode] = {};
   takeCodeFromPage(buffer, static_cast<int>(sizeof buffer));
   return buffer;
 }
@@ -25,9 +28,9 @@ std::string codeFromPage() {
 void PageShare::codeArrived(Program& program) {
   const std::string code = codeFromPage();
   if (code.empty()) return;
-  ShareReading read = readShareCode(code);
+  ShareReading read = readShareCodeInText(code);
   if (!read.game) {
-    showNoticeOnPage(std::string(refusalSentence(read.refusal)).c_str());
+    showNoticeOnPage(read.refusalSentence().c_str());
     return;
   }
   showNoticeOnPage("");
@@ -59,9 +62,21 @@ void PageShare::showOffer(const Program& program) {
   showOfferOnPage(offered_.c_str());
 }
 
-void PageShare::forget() {
-  asked_.reset();
+void PageShare::ended() {
+  if (asked_) {
+    waiting_ = std::move(asked_);
+    asked_.reset();
+    withdrawQuestionOnPage();
+  }
   opening_.reset();
   offered_.clear();
   showOfferOnPage("");
+}
+
+void PageShare::started(Program& program) {
+  if (waiting_) {
+    opening_.emplace(std::move(*waiting_));
+    waiting_.reset();
+  }
+  codeArrived(program);
 }

@@ -14,18 +14,23 @@ class PageShare {
   // game goes on; a good one opens at once, or, during a game with a record, once the player
   // agrees to the page's question.
   void codeArrived(Program& program);
-  // The player agreed to open the code asked about.
+  // The player agreed to open the code asked about, or declined (it is dropped).
   void openAgreed();
+  void openDeclined() { asked_.reset(); }
   // After the engine has blocked: presses the opening's next keys. True when the engine is to run
   // again.
   bool advance(Program& program);
   // Shows or hides "Share this game" for what is on screen now, when that changed.
   void showOffer(const Program& program);
-  // A new program: nothing is being opened, asked about or offered.
-  void forget();
+  // The program has ended: nothing is being opened or offered. A question still open no longer
+  // applies and is withdrawn; its game waits for the next start.
+  void ended();
+  // A new program: it opens the game that waits, if any, and else the code the page holds.
+  void started(Program& program);
 
  private:
   std::optional<SharedGame> asked_;
+  std::optional<SharedGame> waiting_;
   std::optional<SharedGameOpening> opening_;
   std::string offered_;
 };

@@ -44,8 +44,7 @@ class Page {
     pageShowStarted();
     shownMode_.reset();
     showInputMode();
-    share_.forget();
-    share_.codeArrived(*program_);
+    share_.started(*program_);
     requestFrame();
   }
 
@@ -58,6 +57,7 @@ class Page {
     share_.openAgreed();
     requestFrame();
   }
+  void shareOpenDeclined() { share_.openDeclined(); }
 
   // A key going down, by its DOM name: from the canvas's keydown, the page's buttons and its
   // text field alike. Whether the browser's own action is to be prevented.
@@ -104,7 +104,7 @@ class Page {
     if (blocked.reason == Engine::Blocked::Reason::Quit) {
       program_.reset();
       showInputMode();
-      share_.forget();
+      share_.ended();
       pageShowEnded();
       narration_.ended();
       return;
@@ -172,7 +172,8 @@ Page page;
 }  // namespace
 
 // For the page's scripts: touch.js sends keys and taps and asks what to offer; share.js says
-// that the page's fragment holds a code, and that the player agreed to open it.
+// that a code has come (in the page's fragment or pasted), and whether the player agreed to open
+// the one asked about.
 extern "C" {
 EMSCRIPTEN_KEEPALIVE int pageKeyDown(const char* key, int ctrl, int alt, int meta, int repeat) {
   return page.keyDown(key, {ctrl != 0, alt != 0, meta != 0}, repeat != 0 ? KeyRepeat::Yes : KeyRepeat::No);
@@ -181,6 +182,7 @@ EMSCRIPTEN_KEEPALIVE int pageTapScreen(int xPx, int yPx) { return page.tap(xPx, 
 EMSCRIPTEN_KEEPALIVE int pageInputMode() { return static_cast<int>(page.inputMode()); }
 EMSCRIPTEN_KEEPALIVE void gameShareCodeArrived() { page.shareCodeArrived(); }
 EMSCRIPTEN_KEEPALIVE void gameShareOpenAgreed() { page.shareOpenAgreed(); }
+EMSCRIPTEN_KEEPALIVE void gameShareOpenDeclined() { page.shareOpenDeclined(); }
 }
 
 int main() {

@@ -43,8 +43,19 @@ var gamePage = (function () {
     showOnView(0, 0, screenWidth, screenHeight);
   }
 
-  view.addEventListener('focus', () => { hint.hidden = true; });
-  view.addEventListener('blur', () => { hint.hidden = !ended.hidden; });  // no hint once ended
+  // The hint shows whenever the keys do not reach the game: the canvas (or the system keyboard's
+  // field, touch.js) has lost the focus, or the page itself has, to the browser's own window or
+  // another; a browser that has not yet given the page the keyboard keeps F1 and the rest for
+  // itself. No hint once the game has ended.
+  const typing = document.getElementById('typing');
+  function showHint() {
+    const keysReachGame = document.activeElement === view || document.activeElement === typing;
+    hint.hidden = (document.hasFocus() && keysReachGame) || !ended.hidden || view.hidden;
+  }
+  document.addEventListener('focusin', showHint);
+  document.addEventListener('focusout', () => setTimeout(showHint));  // once the focus has moved
+  window.addEventListener('focus', showHint);
+  window.addEventListener('blur', showHint);
   hint.addEventListener('click', () => view.focus());
   document.getElementById('full').addEventListener('click', () => { toggleFullScreen(); view.focus(); });
   new ResizeObserver(layout).observe(stage);
@@ -56,6 +67,7 @@ var gamePage = (function () {
 
   clearToBlack();
   layout();
+  showHint();
 
   return {
     showRect(rgba, x, y, width, height) {
@@ -77,6 +89,7 @@ var gamePage = (function () {
       ended.hidden = true;
       view.hidden = false;
       view.focus();
+      showHint();
     },
   };
 })();

@@ -1,19 +1,32 @@
-// Sharing on the page (put ahead of the generated script, after page.js): "Share this game", a
-// link to the page with the game's code in its fragment and the code itself, each with a copy
-// button; the sentence of a code that cannot be read; the question asked before a code that
-// arrives during a game replaces it. The game calls gameShare.takeCode, showOffer, showNotice and
-// askToOpen; the page calls the game's _gameShareCodeArrived and _gameShareOpenAgreed.
+// Sharing on the page (put ahead of the generated script, after page.js): "Share this game", the
+// game's code with a copy button and, where the page has an address to give (served over HTTP,
+// not opened from disk), a link to the page with the code in its fragment; the field where a
+// code or a link is pasted; the sentence of a code that cannot be read; the question asked before
+// a code that arrives during a game replaces it. The game calls gameShare.takeCode, showOffer,
+// showNotice, askToOpen and withdrawQuestion; the page calls the game's _gameShareCodeArrived,
+// _gameShareOpenAgreed and _gameShareOpenDeclined, once the game has taken its first code (before
+// that the program may not be ready, and a code that comes waits for it).
 var gameShare = (function () {
   const offer = document.getElementById('share');
   const link = document.getElementById('shareLink');
+  const linkPart = document.getElementById('shareLinkPart');
   const code = document.getElementById('shareCode');
   const notice = document.getElementById('shareNotice');
   const question = document.getElementById('shareQuestion');
+  const pasted = document.getElementById('pasted');
   const view = document.getElementById('view');
+  const hasAddress = location.protocol === 'http:' || location.protocol === 'https:';
   let pending = codeInFragment();
+  let gameReady = false;  // the game has taken a code: it can be called
 
   function codeInFragment() { return location.hash.replace(/^#/, ''); }
   function pageAddress() { return location.href.replace(/#.*$/, ''); }
+
+  // A code for the game: taken at once when it is ready, else when it asks.
+  function arrived(text) {
+    pending = text;
+    if (pending && gameReady) _gameShareCodeArrived();
+  }
 
   // Copies `text`; the button says whether it worked.
   async function copy(text, button) {
@@ -31,21 +44,29 @@ var gameShare = (function () {
   document.getElementById('copyCode').addEventListener('click', (event) => copy(code.textContent, event.target));
   document.getElementById('shareOpen').addEventListener('click', () => {
     question.hidden = true;
-    _gameShareOpenAgreed();
+    if (gameReady) _gameShareOpenAgreed();
     view.focus();
   });
   document.getElementById('shareKeep').addEventListener('click', () => {
     question.hidden = true;
+    if (gameReady) _gameShareOpenDeclined();
     view.focus();
   });
-  window.addEventListener('hashchange', () => {
-    pending = codeInFragment();
-    if (pending) _gameShareCodeArrived();
+  document.getElementById('pasteForm').addEventListener('submit', (event) => {
+    event.preventDefault();
+    if (!pasted.value.trim()) return;
+    arrived(pasted.value);
+    // Refused (the game has said why at once): the text stays, to be mended.
+    if (gameReady && notice.textContent) return;
+    pasted.value = '';
+    view.focus();
   });
+  window.addEventListener('hashchange', () => arrived(codeInFragment()));
 
   return {
-    // The code the page was opened with, or changed to since; each is handed over once.
+    // The code the page was opened with, or changed to or pasted since; each is handed over once.
     takeCode() {
+      gameReady = true;
       const taken = pending;
       pending = '';
       return taken;
@@ -54,9 +75,12 @@ var gameShare = (function () {
     showOffer(shared) {
       // A screen reader hears that the game can be shared after what the game says next (the
       // verdict); the code itself is read from the section (and said with the help page).
-      if (shared && shared !== code.textContent) gameSpeech.follow('Share this game: its link and its code are below the screen.');
+      if (shared && shared !== code.textContent) {
+        gameSpeech.follow(`Share this game: ${hasAddress ? 'its link and its code are' : 'its code is'} below the screen.`);
+      }
       offer.hidden = !shared;
-      const address = shared ? `${pageAddress()}#${shared}` : '';
+      linkPart.hidden = !hasAddress;
+      const address = shared && hasAddress ? `${pageAddress()}#${shared}` : '';
       link.href = address;
       link.textContent = address;
       code.textContent = shared;
@@ -64,5 +88,7 @@ var gameShare = (function () {
     // Why a code could not be opened, or '' once another has been.
     showNotice(sentence) { notice.textContent = sentence; },
     askToOpen() { question.hidden = false; },
+    // The question no longer applies (the game it would end has ended).
+    withdrawQuestion() { question.hidden = true; },
   };
 })();

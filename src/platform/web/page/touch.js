@@ -118,10 +118,7 @@ var gameTouch = (function () {
     if (event.key.length <= 1 || event.key === 'Tab' || event.isComposing) return;
     if (keyDown(event.key, event)) event.preventDefault();
   });
-  typing.addEventListener('focus', () => {
-    resetTyping();
-    document.getElementById('hint').hidden = true;  // the keys still reach the game
-  });
+  typing.addEventListener('focus', resetTyping);  // the keys still reach the game: no hint (page.js)
   // Closing the system keyboard gives the keys back to the canvas.
   typing.addEventListener('blur', (event) => { if (!event.relatedTarget) view.focus({ preventScroll: true }); });
   resetTyping();
