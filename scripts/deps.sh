@@ -1,6 +1,7 @@
 # The Debian packages that the scripts need, one named list per purpose, and the functions that
-# install the missing ones. Sourced by scripts/play, scripts/test, scripts/package and scripts/web;
-# a new purpose gets a list of its own here and is named by the scripts that need it.
+# install the missing ones. Sourced by scripts/play, scripts/test, scripts/package, scripts/web,
+# scripts/windows and scripts/release; a new purpose gets a list of its own here and is named by
+# the scripts that need it.
 
 # Building and running the game: scripts/play (README.md names the same for a manual build).
 game_packages=(
@@ -26,6 +27,21 @@ test_packages=(
 package_packages=(
   dpkg-dev file                           # CPack's dependency list (dpkg-shlibdeps)
   lintian desktop-file-utils appstream
+)
+
+# The Windows build (scripts/windows) and its tests under Wine: the MinGW-w64 cross compiler, Wine
+# to run the result, and what unpacks SDL2's Debian source package, which it is built from.
+windows_packages=(
+  g++-mingw-w64-x86-64 binutils-mingw-w64-x86-64
+  wine wine64
+  dpkg-dev xz-utils
+  icoutils                                # the tests read the icons out of twelveballs.exe
+  cmake ninja-build
+)
+
+# A release (scripts/release): zip writes the page's and the Windows zips without extra fields.
+release_packages=(
+  zip
 )
 
 # The browser build (scripts/web): emscripten compiles the game to WebAssembly.

@@ -4,10 +4,6 @@
 // --speak, or by itself when the desktop says a screen reader runs, the same sentences are spoken
 // through speech-dispatcher; with --open CODE, the game starts in the review of the shared game
 // whose code is CODE.
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <csignal>
 #include <cstdio>
 #include <memory>
 #include <optional>
@@ -18,26 +14,14 @@
 #include "narration/lineNarration.h"
 #include "narration/narratingBackend.h"
 #include "platform/loop/blockingLoop.h"
+#include "platform/sdl/programEntry.h"
+#include "platform/sdl/standardStreams.h"
 #include "platform/sdl/windowBackend.h"
-#include "platform/speech/speechNarration.h"
+#include "platform/speech/speech.h"
 #include "sharing/sharedGameOpening.h"
 #include "program/shell/program.h"
 
 namespace {
-
-// Standard input, output and error that were closed at the start are opened on /dev/null, so
-// that no file or socket opened later (SDL's D-Bus connection, say) takes their numbers and gets
-// what was meant for them. Gives whether standard output was open.
-bool holdStandardDescriptors() {
-  bool outputOpen = true;
-  for (int fd = STDIN_FILENO; fd <= STDERR_FILENO; ++fd) {
-    if (fcntl(fd, F_GETFD) != -1) continue;
-    if (fd == STDOUT_FILENO) outputOpen = false;
-    const int held = open("/dev/null", O_RDWR);
-    if (held != fd && held != -1) close(held);  // cannot happen: the lowest free number is fd
-  }
-  return outputOpen;
-}
 
 // Opens the shared game of --open, if any, on `backend`: a code refused says why on standard
 // error, and the game starts as usual. Gives the refusal.
@@ -54,10 +38,10 @@ bool runNarrated(Program& program, BlockingBackend& shown, const PlayOptions& op
   if (options.narrate && !outputOpen) std::fputs("twelveballs: no narration: standard output is closed\n", stderr);
   LineNarration lines(options.narrate && outputOpen ? stdout : nullptr);
   std::vector<NarrationSink*> sinks{&lines};
-  std::unique_ptr<SpeechNarration> speech;
+  std::unique_ptr<NarrationSink> speech;
   if (speak) {
     std::string why;
-    speech = SpeechNarration::connect(why);
+    speech = connectSpeech(why);
     if (speech) {
       sinks.push_back(speech.get());
     } else {
@@ -82,9 +66,7 @@ bool runNarrated(Program& program, BlockingBackend& shown, const PlayOptions& op
 }  // namespace
 
 int main(int argc, char** argv) {
-  const bool outputOpen = holdStandardDescriptors();
-  // A write to a pipe whose reader has gone fails with EPIPE instead of ending the program.
-  std::signal(SIGPIPE, SIG_IGN);
+  const bool outputOpen = holdStandardStreams();
   const std::vector<std::string_view> arguments(argv + 1, argv + argc);
   const CommandLineOutcome commandLine = readCommandLine(arguments);
   if (commandLine.kind != CommandLineOutcome::Kind::Play) {

@@ -28,7 +28,6 @@ bool readPpm(const char* path, Shot& shot) {
 
 WindowPicture::WindowPicture(const Shot& shot)
     : widthPx_(shot.widthPx),
-      heightPx_(shot.heightPx),
       argb_(static_cast<std::size_t>(shot.widthPx) * shot.heightPx, opaqueBlack) {
   scaler_.configure(fitViewport(shot.widthPx, shot.heightPx, 1 << 14));
 }

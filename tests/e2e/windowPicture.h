@@ -48,8 +48,7 @@ class WindowPicture {
   template <typename Test>
   std::vector<std::size_t> probe(const Framebuffer& filled, ScreenBox box, Test test);
 
-  int widthPx_;
-  int heightPx_;
+  int widthPx_;  // the picture's rows are this long; its height is argb_'s size over it
   SharpScaler scaler_;
   std::vector<std::uint32_t> argb_;
   std::vector<std::uint32_t> scratch_;  // not drawn everywhere between probes

@@ -19,6 +19,8 @@ std::unique_ptr<SpeechNarration> SpeechNarration::connect(std::string& why) {
   return std::unique_ptr<SpeechNarration>(new SpeechNarration(connection));
 }
 
+std::unique_ptr<NarrationSink> connectSpeech(std::string& why) { return SpeechNarration::connect(why); }
+
 SpeechNarration::~SpeechNarration() {
   if (connection_) spd_close(connection_);
 }

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "narration/narrationSink.h"
+#include "platform/speech/speech.h"
 
 class SpeechNarration final : public NarrationSink {
  public:
@@ -34,7 +35,3 @@ class SpeechNarration final : public NarrationSink {
   SPDConnection* connection_;
   std::string typed_;  // the open line as last echoed
 };
-
-// Whether the desktop says a screen reader runs: the accessibility bus's ScreenReaderEnabled,
-// asked on the session bus (never starting a service or a bus to answer).
-bool screenReaderRuns();
