@@ -3,7 +3,8 @@
 // With --narrate, what the screen shows is also written as sentences on standard output; with
 // --speak, or by itself when the desktop says a screen reader runs, the same sentences are spoken
 // through speech-dispatcher; with --open CODE, the game starts in the review of the shared game
-// whose code is CODE.
+// whose code is CODE. The narration and the opening hang off the hook after each run of the
+// engine (engine/afterRun.h), as they do on the page.
 #include <cstdio>
 #include <memory>
 #include <optional>
@@ -12,7 +13,7 @@
 
 #include "app/commandLine/commandLine.h"
 #include "narration/lineNarration.h"
-#include "narration/narratingBackend.h"
+#include "narration/narrationHook.h"
 #include "platform/loop/blockingLoop.h"
 #include "platform/sdl/programEntry.h"
 #include "platform/sdl/standardStreams.h"
@@ -23,11 +24,13 @@
 
 namespace {
 
-// Opens the shared game of --open, if any, on `backend`: a code refused says why on standard
-// error, and the game starts as usual. Gives the refusal.
-std::optional<std::string> openSharedGame(Program& program, Backend& backend, const PlayOptions& options) {
+// Opens the shared game of --open, if any: `opening` brings the program to its review as the
+// engine runs. A code refused says why on standard error, and the game starts as usual. Gives the
+// refusal.
+std::optional<std::string> openSharedGame(Program& program, std::optional<SharedGameOpening>& opening,
+                                          const PlayOptions& options) {
   if (!options.openCode) return std::nullopt;
-  auto refused = openSharedGameAtStart(program, backend, *options.openCode);
+  auto refused = openSharedGameAtStart(program, opening, *options.openCode);
   if (refused) std::fprintf(stderr, "twelveballs: %s\n", refused->c_str());
   return refused;
 }
@@ -49,17 +52,16 @@ bool runNarrated(Program& program, BlockingBackend& shown, const PlayOptions& op
                    why.c_str());
     }
   }
-  const auto progress = [&program] {
-    return Progress{program.engine.boundaryCount(), program.engine.waiting() == Engine::Waiting::Key};
-  };
-  NarratingBackend narrating(shown, program.state, progress, sinks);
-  if (const auto refused = openSharedGame(program, narrating, options)) {
+  // Made before the opening, so that it tells each screen on the way to a shared game's review.
+  NarrationHook narration(program.engine, program.display, program.state, sinks);
+  std::optional<SharedGameOpening> opening;
+  if (const auto refused = openSharedGame(program, opening, options)) {
     Narration told;
     told.sentences.push_back(*refused);
     for (NarrationSink* sink : sinks) sink->tell(told);
   }
-  runBlockingLoop(program.engine, program.display, narrating);
-  narrating.ended();
+  runBlockingLoop(program.engine, program.display, shown);
+  narration.ended();
   return lines.failed() || (options.narrate && !outputOpen);
 }
 
@@ -86,7 +88,8 @@ int main(int argc, char** argv) {
   if (options.narrate || speak) {
     narrationLost = runNarrated(program, *backend, options, outputOpen, speak);
   } else {
-    openSharedGame(program, *backend, options);
+    std::optional<SharedGameOpening> opening;
+    openSharedGame(program, opening, options);
     runBlockingLoop(program.engine, program.display, *backend);
   }
   return backend->failed() || narrationLost ? 1 : 0;

@@ -8,7 +8,8 @@
 #include <cstdint>
 #include <optional>
 
-class Display;
+class Keyboard;
+class Screen;
 
 // Monotonic time in microseconds (virtual in the headless backend).
 class Clock {
@@ -20,15 +21,15 @@ class Clock {
 class Backend : public Clock {
  public:
   // Shows what changed on the screen since the last present.
-  virtual void present(Display& display) = 0;
+  virtual void present(Screen& screen) = 0;
 };
 
 class BlockingBackend : public Backend {
  public:
-  // Blocks until at least one key event has been delivered to display.pressKey, a quit is
+  // Blocks until at least one key event has been delivered to keyboard.pressKey, a quit is
   // requested, or the deadline passes (no deadline: wait for an event). Delivers every event
   // that is waiting, not just one.
-  virtual void waitForEvents(Display& display, std::optional<std::uint64_t> deadlineUs) = 0;
+  virtual void waitForEvents(Keyboard& keyboard, std::optional<std::uint64_t> deadlineUs) = 0;
   // True once the window was closed or the process was asked to stop: the program ends as F10 ends it.
   virtual bool quitRequested() const = 0;
 };

@@ -37,8 +37,6 @@ class Display : public Screen {
   // --- Function-key traps (n = 1..10 for F1..F10, rounded; other n are ignored) -------------
   void armKey(float n) { keyboard_.traps().arm(roundHalfEven(n)); }
   void disarmKey(float n) { keyboard_.traps().disarm(roundHalfEven(n)); }
-  // The handler is kept as it is given and never called by the display (see opaqueFunction.h).
-  void bindKey(float n, OpaqueFunction handler) { keyboard_.traps().bind(roundHalfEven(n), handler); }
   KeyTraps& traps() { return keyboard_.traps(); }
   const KeyTraps& traps() const { return keyboard_.traps(); }
 

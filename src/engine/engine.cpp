@@ -1,28 +1,24 @@
 #include "engine/engine.h"
 
-#include <cstdio>
-#include <cstdlib>
+#include <algorithm>
 #include <exception>
+#include <utility>
 
+#include "engine/afterRun.h"
 #include "engine/waits.h"
 #include "display/backend.h"
 
-Engine::~Engine() { stop(); }
+Engine::~Engine() {
+  stop();
+  for (AfterRun* hook : afterRuns_) hook->engine_ = nullptr;
+}
 
-void Engine::startAt(OpaqueFunction entry) {
+void Engine::startAt(Routine::Handle entry) {
   stop();
   launch(entry);
 }
 
-void Engine::launch(OpaqueFunction routine) {
-  const Routine::Handle root = makeRoutine_(context_, routine);
-  if (!root) {
-    // A programming error: nothing was named, or a routine of another context.
-    std::fputs("engine: a routine to start is missing or does not take this engine's context\n", stderr);
-    std::abort();
-  }
-  current_ = Suspended{root, root, nullptr};
-}
+void Engine::launch(Routine::Handle routine) { current_ = Suspended{routine, routine, nullptr}; }
 
 void Engine::destroy(Suspended& routine) {
   if (routine.root) routine.root.destroy();
@@ -30,7 +26,6 @@ void Engine::destroy(Suspended& routine) {
 }
 
 void Engine::stop() {
-  keyboard_.markKeyAwaited(false);
   destroy(current_);
   while (!stack_.empty()) {
     destroy(stack_.back().routine);
@@ -58,7 +53,7 @@ void Engine::interruptAt(std::coroutine_handle<> leaf) {
   event_ = Event::Interrupt;
 }
 
-void Engine::callAt(std::coroutine_handle<> leaf, OpaqueFunction callee) {
+void Engine::callAt(std::coroutine_handle<> leaf, Routine::Handle callee) {
   current_.leaf = leaf;
   callee_ = callee;
   event_ = Event::Call;
@@ -101,7 +96,7 @@ void Engine::startPendingKey() {
   const auto key = traps_.startable();
   if (!key) return;
   traps_.start(*key);
-  const OpaqueFunction handler = traps_.trap(*key).handler;
+  const Routine::Handle handler = makeHandler(*key);
   if (!handler) {
     // A key armed but not bound has nothing to run: it stays armed and changes nothing.
     traps_.liftHold(*key);
@@ -111,12 +106,12 @@ void Engine::startPendingKey() {
   launch(handler);
 }
 
-void Engine::finish(Next next) {
+void Engine::finish(Routine::Ending ending) {
   destroy(current_);
-  switch (next.kind) {
+  switch (ending.kind) {
     case Next::Kind::Return:
       if (stack_.empty()) {
-        if (idleRoutine_) launch(idleRoutine_);
+        if (const Routine::Handle idle = makeIdleRoutine()) launch(idle);
         return;
       }
       {
@@ -129,10 +124,10 @@ void Engine::finish(Next next) {
       return;
     case Next::Kind::RestartAt:
       if (!stack_.empty()) dropTop();
-      launch(next.target);
+      launch(ending.target);
       return;
     case Next::Kind::Into:
-      launch(next.target);
+      launch(ending.target);
       return;
     case Next::Kind::Quit:
       stop();
@@ -141,6 +136,16 @@ void Engine::finish(Next next) {
 }
 
 Engine::Blocked Engine::runUntilBlocked(Clock& clock) {
+  while (true) {
+    const Blocked blocked = runOnce(clock);
+    if (blocked.reason == Blocked::Reason::Quit) return blocked;
+    bool delivered = false;
+    for (AfterRun* hook : afterRuns_) delivered = hook->ranUntilBlocked(blocked) || delivered;
+    if (!delivered) return blocked;
+  }
+}
+
+Engine::Blocked Engine::runOnce(Clock& clock) {
   while (current_.root) {
     if (current_.wait) {
       const Wait::Result result = current_.wait->advance(*this, clock.nowUs());
@@ -152,15 +157,15 @@ Engine::Blocked Engine::runUntilBlocked(Clock& clock) {
           startPendingKey();
           continue;
         case Wait::Outcome::BlockTime:
-          return blockedOn({Blocked::Reason::Time, result.deadlineUs});
+          return {Blocked::Reason::Time, result.deadlineUs};
         case Wait::Outcome::BlockInput:
-          return blockedOn({Blocked::Reason::Input, 0});
+          return {Blocked::Reason::Input, 0};
       }
     }
     event_ = Event::None;
     current_.leaf.resume();
     if (current_.root.done()) {
-      finish(current_.root.promise().next);
+      finish(std::exchange(current_.root.promise().ending, {}));
       continue;
     }
     switch (event_) {
@@ -178,10 +183,13 @@ Engine::Blocked Engine::runUntilBlocked(Clock& clock) {
         std::terminate();
     }
   }
-  return blockedOn({Blocked::Reason::Quit, 0});
+  return {Blocked::Reason::Quit, 0};
 }
 
-Engine::Blocked Engine::blockedOn(Blocked blocked) {
-  keyboard_.markKeyAwaited(waiting() == Waiting::Key);
-  return blocked;
+AfterRun::AfterRun(Engine& engine) : engine_(&engine) { engine.afterRuns_.push_back(this); }
+
+AfterRun::~AfterRun() {
+  if (!engine_) return;
+  auto& hooks = engine_->afterRuns_;
+  hooks.erase(std::find(hooks.begin(), hooks.end(), this));
 }

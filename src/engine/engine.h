@@ -18,17 +18,21 @@
 // routine and starts the next one from the loop, so chains never grow the native stack. The
 // stack of pending calls has room for `stackRoom` entries; a push beyond it drops the oldest.
 //
-// The engine holds the keyboard (its traps say which command key starts at a boundary, and the
-// engine marks when the program waits for a single key) and nothing of the screen.
+// The engine holds the keyboard (its traps say which command key starts at a boundary) and
+// nothing of the screen. Whether the program waits for a single key is `waiting()`.
 //
-// The engine knows no program. It is handed the context its routines take (the program, or a
-// test's own small one) and remembers only how to start a routine of that type; a routine of any
-// other type given to it later is refused when it would start (the run ends with a message).
+// The engine knows no program. `EngineOf<Context>` is made for the context its routines take (the
+// program, or a test's own small one) and keeps every routine it is to start later (a key's
+// handler, the idle routine) as a routine of that context: one of another context does not
+// compile, so nothing is checked when a routine starts. `Engine`, the part that runs them, is what
+// the platforms and the waits see.
 
+#include <array>
 #include <coroutine>
 #include <cstdint>
 #include <deque>
 #include <optional>
+#include <vector>
 
 #include "engine/routine.h"
 #include "keyboard/keyboard.h"
@@ -37,25 +41,22 @@ class Clock;
 
 // A wait that the engine keeps for a suspended routine (waits.h).
 class Wait;
+// What is done after each run of the engine (afterRun.h).
+class AfterRun;
+
+// What the engine is doing, for those who read the screen from outside the routines (the
+// narrator): how far it has come, and whether it waits for a single key.
+struct Progress {
+  std::uint64_t steps = 0;   // the step boundaries it has taken so far
+  bool waitsForKey = false;  // it waits for a key (not for a line, nor in a pause)
+};
 
 class Engine {
  public:
   static constexpr std::size_t stackRoom = 1000;
 
-  // Runs routines that take `context`; both must outlive the engine.
-  template <class Context>
-  Engine(Context& context, Keyboard& keyboard)
-      : context_(&context), makeRoutine_(&makeRoutineOf<Context>), keyboard_(keyboard), traps_(keyboard.traps()) {}
-  ~Engine();
   Engine(const Engine&) = delete;
   Engine& operator=(const Engine&) = delete;
-
-  // Makes `entry` the running routine on an empty stack. Runs nothing yet.
-  template <class Context>
-  void start(RoutineFn<Context> entry) { startAt(entry); }
-  // Where a return with no pending call continues (a new pass of the title loop).
-  template <class Context>
-  void setIdleRoutine(RoutineFn<Context> routine) { idleRoutine_ = routine; }
 
   struct Blocked {
     enum class Reason { Time, Input, Quit };
@@ -63,7 +64,8 @@ class Engine {
     std::uint64_t deadlineUs = 0;  // for Time: when the pause's last count falls due
   };
   // Runs routines until every one waits, for time (until deadlineUs) or for a key, or the program
-  // has ended. The pauses count by `clock`.
+  // has ended. The pauses count by `clock`. Each time every routine waits, the hooks after a run
+  // are called (afterRun.h); when one of them delivered input, the routines run again.
   Blocked runUntilBlocked(Clock& clock);
   // Ends the program: every routine is destroyed.
   void stop();
@@ -74,20 +76,36 @@ class Engine {
   // What the running routine waits for right now, for tests and tools.
   enum class Waiting { Nothing, Pause, Key, Line };
   Waiting waiting() const;
+  Progress progress() const { return {boundaries_, waiting() == Waiting::Key}; }
 
   // --- For the awaitables of steps.h and waits.h only ---------------------------------------
   // A step boundary: true when a command key is to be started here (the caller then suspends
   // and calls interruptAt).
   bool boundary();
   void interruptAt(std::coroutine_handle<> leaf);
-  void callAt(std::coroutine_handle<> leaf, OpaqueFunction callee);
+  void callAt(std::coroutine_handle<> leaf, Routine::Handle callee);
   void waitAt(std::coroutine_handle<> leaf, Wait& wait);
   // Counts of a pause that fell due while the engine slept: boundaries at which no key was pending.
   void countBoundaries(std::uint64_t counts);
   // The keyboard the key wait polls.
   Keyboard& keyboard() { return keyboard_; }
 
+ protected:
+  // The keyboard must outlive the engine.
+  explicit Engine(Keyboard& keyboard) : keyboard_(keyboard), traps_(keyboard.traps()) {}
+  ~Engine();
+  // Makes `entry`, a routine made and not yet run, the running routine on an empty stack.
+  void startAt(Routine::Handle entry);
+
  private:
+  friend class AfterRun;
+  // The routines run until every one waits or the program has ended, once.
+  Blocked runOnce(Clock& clock);
+  // The handler bound to F `key`, made for the context; none when no handler is bound.
+  virtual Routine::Handle makeHandler(int key) = 0;
+  // The idle routine, made for the context; none when there is none.
+  virtual Routine::Handle makeIdleRoutine() = 0;
+
   enum class Kind { Subroutine, Interruption };
   // A routine in suspension: its outermost coroutine (owned), the innermost one to resume, and
   // the wait it is in, if any.
@@ -103,35 +121,62 @@ class Engine {
   };
   enum class Event { None, Interrupt, Call, Wait };
 
-  // The routine `routine` (a RoutineFn of the context's type) made for the context; null when
-  // `routine` is empty or of another type.
-  template <class Context>
-  static Routine::Handle makeRoutineOf(void* context, OpaqueFunction routine) {
-    const auto function = routine.as<Routine(Context&)>();
-    return function ? function(*static_cast<Context*>(context)).release() : Routine::Handle{};
-  }
-
-  // Marks on the keyboard whether a single key is awaited now, and gives `blocked`.
-  Blocked blockedOn(Blocked blocked);
-  void startAt(OpaqueFunction entry);
-  // Makes `routine` the running one. Ends the run with a message when it cannot be started.
-  void launch(OpaqueFunction routine);
+  // Makes `routine`, made and not yet run, the running one.
+  void launch(Routine::Handle routine);
   // Drops the oldest entry when the stack is full, so that one more fits.
   void makeRoom();
   void push(PendingCall call);
   void dropTop();
-  void finish(Next next);
+  void finish(Routine::Ending ending);
   void startPendingKey();
   static void destroy(Suspended& routine);
 
-  void* context_ = nullptr;
-  Routine::Handle (*makeRoutine_)(void* context, OpaqueFunction routine) = nullptr;
   Keyboard& keyboard_;
   KeyTraps& traps_;
   Suspended current_{};
   std::deque<PendingCall> stack_;
-  OpaqueFunction idleRoutine_{};
   Event event_ = Event::None;
-  OpaqueFunction callee_{};
+  Routine::Handle callee_{};
   std::uint64_t boundaries_ = 0;
+  std::vector<AfterRun*> afterRuns_;  // in the order they were made
+};
+
+// The engine of the routines of one context: the key handlers and the idle routine it keeps are
+// routines of that context, and so is every routine it makes.
+template <class Context>
+class EngineOf final : public Engine {
+ public:
+  // Runs routines that take `context`; both must outlive the engine.
+  EngineOf(Context& context, Keyboard& keyboard) : Engine(keyboard), context_(context) {}
+
+  // Makes `entry` the running routine on an empty stack. Runs nothing yet.
+  void start(RoutineFn<Context> entry) { startAt(make(entry)); }
+  // Where a return with no pending call continues (a new pass of the title loop).
+  void setIdleRoutine(RoutineFn<Context> routine) { idleRoutine_ = routine; }
+  // What F `n` starts when its trap lets it (none: an armed key that does nothing); n outside
+  // 1..10 is ignored.
+  void bindKey(int n, RoutineFn<Context> handler) {
+    if (KeyTraps::valid(n)) handlers_[static_cast<std::size_t>(n - 1)] = handler;
+  }
+
+  // A routine of another context is refused where it is handed over.
+  template <class Other>
+  void start(RoutineFn<Other>) {
+    static_assert(detail::neverTrue<Other>, "the engine starts only routines of its own context");
+  }
+  template <class Other>
+  void setIdleRoutine(RoutineFn<Other>) {
+    static_assert(detail::neverTrue<Other>, "the engine starts only routines of its own context");
+  }
+
+  // `routine` made for the context, not yet run (for a call, by Steps).
+  Routine::Handle make(RoutineFn<Context> routine) { return routine ? routine(context_).release() : Routine::Handle{}; }
+
+ private:
+  Routine::Handle makeHandler(int key) override { return make(handlers_[static_cast<std::size_t>(key - 1)]); }
+  Routine::Handle makeIdleRoutine() override { return make(idleRoutine_); }
+
+  Context& context_;
+  std::array<RoutineFn<Context>, KeyTraps::count> handlers_{};
+  RoutineFn<Context> idleRoutine_ = nullptr;
 };

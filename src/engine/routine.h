@@ -12,9 +12,12 @@
 // are steps of the routine that awaits it. It may give a value. When the routine is destroyed, a
 // sequence it is running is destroyed with it. The rules routines are written by: docs/COROUTINES.md.
 //
-// A routine's first parameter is the context it runs in (the program). Its promise knows that
-// type, so a routine that continues into, or restarts at, a routine of another context does not
-// compile; Steps refuses a call or a key binding of one the same way (steps.h).
+// A routine's first parameter is the context it runs in (the program), and its only one. Its
+// promise knows that type, so a routine that continues into, or restarts at, a routine of another
+// context does not compile; Steps refuses a call or a key binding of one the same way (steps.h),
+// and the engine keeps its routines as routines of its context (EngineOf in engine.h). A sequence
+// takes values and a reference to its context only, and no other reference: it would dangle once
+// the sequence is suspended.
 
 #include <coroutine>
 #include <cstddef>
@@ -22,8 +25,6 @@
 #include <optional>
 #include <type_traits>
 #include <utility>
-
-#include "keyboard/opaqueFunction.h"
 
 class Routine;
 
@@ -33,32 +34,33 @@ class Routine;
 template <class Context>
 using RoutineFn = Routine (*)(Context&);
 
+// How a routine ends: `co_return Next::ret();` and the rest. A continuation or a restart point
+// names a routine of the context that the ending routine takes (NextOf): a routine of another
+// context does not compile (Routine's promise below).
 template <class Context>
 struct NextOf;
 
-// How a routine ends. A continuation or a restart point names a routine of the context that the
-// ending routine takes: a routine of another context does not compile (Routine's promise below).
 struct Next {
   enum class Kind { Return, RestartAt, Into, Quit };
   Kind kind = Kind::Return;
-  OpaqueFunction target{};  // the RoutineFn to start, for RestartAt and Into
 
   // Remove the most recent pending call and resume it.
-  static Next ret() { return {Kind::Return, {}}; }
+  static Next ret() { return {Kind::Return}; }
   // Remove the most recent pending call (destroying what it held) and continue at `point`.
   template <class Context>
-  static NextOf<Context> restartAt(RoutineFn<Context> point) { return {{Kind::RestartAt, point}}; }
+  static NextOf<Context> restartAt(RoutineFn<Context> point) { return {Kind::RestartAt, point}; }
   // Continue into `step`, leaving every pending call as it is.
   template <class Context>
-  static NextOf<Context> into(RoutineFn<Context> step) { return {{Kind::Into, step}}; }
+  static NextOf<Context> into(RoutineFn<Context> step) { return {Kind::Into, step}; }
   // End the program at once.
-  static Next quit() { return {Kind::Quit, {}}; }
+  static Next quit() { return {Kind::Quit}; }
 };
 
-// An end that names a routine of `Context`.
+// An end that names a routine of `Context` to start.
 template <class Context>
 struct NextOf {
-  Next next;
+  Next::Kind kind = Next::Kind::Into;
+  RoutineFn<Context> target = nullptr;
 };
 
 namespace detail {
@@ -68,29 +70,17 @@ inline constexpr bool neverTrue = false;
 
 class Routine {
  public:
+  class Handle;
+  // How a finished routine ended, with the routine it named already made for its context (not
+  // yet run), for RestartAt and Into.
+  struct Ending;
   // What the engine needs of every routine's promise, whatever its context.
-  struct PromiseBase {
-    Next next{};
-    PromiseBase() { ++alive_; }
-    ~PromiseBase() { --alive_; }
-    PromiseBase(const PromiseBase&) = delete;
-    PromiseBase& operator=(const PromiseBase&) = delete;
-    std::suspend_always initial_suspend() noexcept { return {}; }
-    std::suspend_always final_suspend() noexcept { return {}; }
-    void unhandled_exception() { std::terminate(); }
-  };
+  struct PromiseBase;
   // The promise of a routine whose first parameter is `Context&` (chosen by the
-  // std::coroutine_traits below). It takes only ends that stay within that context.
+  // std::coroutine_traits below). It takes only ends that stay within that context, and makes the
+  // routine an end names for the same context.
   template <class Context>
-  struct Promise : PromiseBase {
-    Routine get_return_object() { return Routine{Handle::of(*this)}; }
-    void return_value(Next end) { next = end; }
-    void return_value(NextOf<Context> end) { next = end.next; }
-    template <class Other>
-    void return_value(NextOf<Other>) {
-      static_assert(detail::neverTrue<Other>, "a routine continues only into routines of its own context");
-    }
-  };
+  struct Promise;
 
   // A routine's coroutine with its promise, whatever its context: what the engine holds.
   class Handle {
@@ -141,6 +131,43 @@ class Routine {
   Handle handle_;
 };
 
+struct Routine::Ending {
+  Next::Kind kind = Next::Kind::Return;
+  Handle target{};  // for RestartAt and Into: the routine to start, made and not yet run
+};
+
+struct Routine::PromiseBase {
+  Ending ending{};
+  PromiseBase() { ++alive_; }
+  // An ending the engine did not take (the routine was destroyed once finished) takes its
+  // routine along.
+  ~PromiseBase() {
+    if (ending.target) ending.target.destroy();
+    --alive_;
+  }
+  PromiseBase(const PromiseBase&) = delete;
+  PromiseBase& operator=(const PromiseBase&) = delete;
+  std::suspend_always initial_suspend() noexcept { return {}; }
+  std::suspend_always final_suspend() noexcept { return {}; }
+  void unhandled_exception() { std::terminate(); }
+};
+
+template <class Context>
+struct Routine::Promise : PromiseBase {
+  // Made with the routine's own parameter, the context it runs in.
+  explicit Promise(Context& context) : context_(context) {}
+  Routine get_return_object() { return Routine{Handle::of(*this)}; }
+  void return_value(Next end) { ending = {end.kind, {}}; }
+  void return_value(NextOf<Context> end) { ending = {end.kind, end.target(context_).release()}; }
+  template <class Other>
+  void return_value(NextOf<Other>) {
+    static_assert(detail::neverTrue<Other>, "a routine continues only into routines of its own context");
+  }
+
+ private:
+  Context& context_;
+};
+
 // A routine's first parameter names its context: `Routine f(Program&)` has Routine::Promise<Program>.
 // The browser build's library has coroutine_traits in std::experimental only (platform/web/compat).
 #if defined(__cpp_lib_coroutine)
@@ -150,9 +177,9 @@ class Routine {
 #endif
 template <class Context, class... Arguments>
 struct ROUTINE_TRAITS_NAMESPACE::coroutine_traits<Routine, Context&, Arguments...> {
-  using promise_type = Routine::Promise<std::remove_const_t<Context>>;
+  static_assert(sizeof...(Arguments) == 0, "a routine takes its context only: sequences take arguments");
+  using promise_type = Routine::Promise<Context>;
 };
-#undef ROUTINE_TRAITS_NAMESPACE
 
 namespace detail {
 template <class T>
@@ -206,3 +233,25 @@ class [[nodiscard]] Sequence {
   explicit Sequence(Handle handle) : handle_(handle) {}
   Handle handle_;
 };
+
+namespace detail {
+// A sequence's parameters live in its frame while it runs: its first may be a reference to the
+// context it runs in, every other is a value.
+template <class... Parameters>
+inline constexpr bool valueParameters = (!std::is_reference_v<Parameters> && ...);
+template <class... Parameters>
+inline constexpr bool sequenceParameters = true;
+template <class First, class... Rest>
+inline constexpr bool sequenceParameters<First, Rest...> =
+    (!std::is_reference_v<First> ||
+     (std::is_lvalue_reference_v<First> && !std::is_const_v<std::remove_reference_t<First>>)) &&
+    valueParameters<Rest...>;
+}  // namespace detail
+
+template <class T, class... Parameters>
+struct ROUTINE_TRAITS_NAMESPACE::coroutine_traits<Sequence<T>, Parameters...> {
+  static_assert(detail::sequenceParameters<Parameters...>,
+                "a sequence takes its context by reference and everything else by value");
+  using promise_type = typename Sequence<T>::promise_type;
+};
+#undef ROUTINE_TRAITS_NAMESPACE

@@ -17,6 +17,7 @@
 #include <utility>
 
 #include "display/display.h"
+#include "display/rounding.h"
 #include "display/screenColours.h"
 #include "engine/engine.h"
 #include "engine/waits.h"
@@ -34,16 +35,17 @@ class [[nodiscard]] StepAwaiter {
   Action action_;
 };
 
+template <class Context>
 class [[nodiscard]] CallAwaiter {
  public:
-  CallAwaiter(Engine& engine, OpaqueFunction callee) : engine_(engine), callee_(callee) {}
+  CallAwaiter(EngineOf<Context>& engine, RoutineFn<Context> callee) : engine_(engine), callee_(callee) {}
   bool await_ready() const noexcept { return false; }
-  void await_suspend(std::coroutine_handle<> leaf) { engine_.callAt(leaf, callee_); }
+  void await_suspend(std::coroutine_handle<> leaf) { engine_.callAt(leaf, engine_.make(callee_)); }
   void await_resume() const noexcept {}
 
  private:
-  Engine& engine_;
-  OpaqueFunction callee_;
+  EngineOf<Context>& engine_;
+  RoutineFn<Context> callee_;
 };
 
 // The steps of the routines of one context (the program): a call or a key's handler names a
@@ -52,7 +54,7 @@ class [[nodiscard]] CallAwaiter {
 template <class Context>
 class StepsOf {
  public:
-  StepsOf(Engine& engine, Display& display) : engine_(engine), display_(display) {}
+  StepsOf(EngineOf<Context>& engine, Display& display) : engine_(engine), display_(display) {}
 
   template <class Action>
   StepAwaiter<Action> step(Action action) { return {engine_, std::move(action)}; }
@@ -100,8 +102,7 @@ class StepsOf {
   auto armKey(float n) { return step([this, n] { display_.armKey(n); }); }
   auto disarmKey(float n) { return step([this, n] { display_.disarmKey(n); }); }
   auto bindKey(float n, RoutineFn<Context> handler) {
-    const OpaqueFunction opaque = handler;
-    return step([=, this] { display_.bindKey(n, opaque); });
+    return step([=, this] { engine_.bindKey(roundHalfEven(n), handler); });
   }
   template <class Other>
   void bindKey(float, RoutineFn<Other>) {
@@ -118,13 +119,13 @@ class StepsOf {
   LineWait readLine(std::string prompt, Question question, LineEnd lineEnd) {
     return LineWait{engine_, display_, std::move(prompt), question, lineEnd};
   }
-  CallAwaiter call(RoutineFn<Context> subroutine) { return {engine_, subroutine}; }
+  CallAwaiter<Context> call(RoutineFn<Context> subroutine) { return {engine_, subroutine}; }
   template <class Other>
   void call(RoutineFn<Other>) {
     static_assert(detail::neverTrue<Other>, "a routine calls only routines of its own context");
   }
 
  private:
-  Engine& engine_;
+  EngineOf<Context>& engine_;
   Display& display_;
 };

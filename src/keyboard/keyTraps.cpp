@@ -42,10 +42,6 @@ void KeyTraps::disarm(int n) {
   if (valid(n)) apply(n, TrapEvent::Disarm);
 }
 
-void KeyTraps::bind(int n, OpaqueFunction handler) {
-  if (valid(n)) at(n).handler = handler;
-}
-
 bool KeyTraps::press(int n) {
   if (!valid(n)) return false;
   const bool taken = takesPress(at(n));

@@ -2,15 +2,14 @@
 // The ten function-key traps (F1..F10). A trap is armed or not, may carry a pending mark (pressed,
 // handler not started yet) and a hold (set while its handler is being started, lifted when the key
 // is armed again or its interruption entry is removed). A held key still takes presses and
-// remembers one of them. The display keeps the states and each key's handler, opaque to it; the
-// engine starts the handlers.
+// remembers one of them. The display keeps the states; the engine keeps each key's handler and
+// starts it.
 
 #include <array>
 #include <cassert>
 #include <cstdint>
 #include <optional>
 
-#include "keyboard/opaqueFunction.h"
 
 // What the rules of a trap look at.
 struct TrapState {
@@ -36,7 +35,6 @@ inline bool mayStart(TrapState state) { return state.pending && state.armed && !
 
 struct KeyTrap : TrapState {
   std::uint64_t pendingSince = 0;  // how many step boundaries had passed when the key became pending
-  OpaqueFunction handler{};  // the routine the engine starts for the key; none: the key does nothing
 };
 
 class KeyTraps {
@@ -46,7 +44,6 @@ class KeyTraps {
   // Each applies the rules of nextTrapState to the trap of F n; n outside 1..10 is ignored.
   void arm(int n);
   void disarm(int n);
-  void bind(int n, OpaqueFunction handler);
   // A press of F n: true when the trap took it (the key is armed), false when it is an ordinary key.
   bool press(int n);
   // The key to start at this boundary: pending, armed and not held, the earliest to become pending,

@@ -30,9 +30,6 @@ class Keyboard {
   LineEditor& line() { return line_; }
   // Whether a line is being read (between beginLine and the Enter that accepts it).
   bool lineActive() const { return line_.active(); }
-  // Whether the program waits for a single key (its key wait is blocked); the engine marks it.
-  bool keyAwaited() const { return keyAwaited_; }
-  void markKeyAwaited(bool awaited) { keyAwaited_ = awaited; }
 
   KeyTraps& traps() { return traps_; }
   const KeyTraps& traps() const { return traps_; }
@@ -41,5 +38,4 @@ class Keyboard {
   std::deque<KeyPress> keys_;
   LineEditor line_;
   KeyTraps traps_;
-  bool keyAwaited_ = false;
 };

@@ -3,11 +3,12 @@
 // words, for a screen reader (the page's live region, the window's --narrate).
 //
 // After each run of the engine it is shown the screen's text (screenText.h), the record that
-// GameState keeps and how far the program has come, and gives the sentences that are new. It
-// says nothing while only a line is being typed (typing takes no step, and the echo is the screen
-// reader's own), never says one thing twice for one appearance, and leaves out the rocking scale
-// and the colours of the title, which change no text. Prompts are read at the places the game
-// writes them, so text left over from an earlier prompt is never taken for one.
+// GameState keeps and how far the program has come (the engine's Progress), and gives the
+// sentences that are new. It says nothing while only a line is being typed (typing takes no
+// step, and the echo is the screen reader's own), never says one thing twice for one appearance,
+// and leaves out the rocking scale and the colours of the title, which change no text. Prompts
+// are read at the places the game writes them, so text left over from an earlier prompt is never
+// taken for one.
 
 #include <cstdint>
 #include <optional>
@@ -15,6 +16,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/engine.h"
 #include "state/gameState.h"
 #include "narration/screenText.h"
 
@@ -24,12 +26,6 @@ struct Narration {
   std::vector<std::string> help;       // the help page's lines while it is shown, else none
   std::optional<std::string> typed;    // what has been typed at the prompt whose line is open, if any
   bool asks = false;                   // `sentences` hold a prompt (asked first or again)
-};
-
-// How far the program has come, as its engine tells.
-struct Progress {
-  std::uint64_t steps = 0;   // the steps it has taken so far
-  bool waitsForKey = false;  // it waits for a key (not for a line, nor in a pause)
 };
 
 class Narrator {

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "display/backend.h"
 #include "share/pastedShareCode.h"
 #include "state/sharedGameState.h"
 
@@ -28,7 +27,8 @@ float gameBefore(const GameState& state) { return state.gameNo - 1; }
 
 }  // namespace
 
-SharedGameOpening::Step SharedGameOpening::advance(Program& program) {
+SharedGameOpening::Step SharedGameOpening::advance() {
+  Program& program = program_;
   GameState& state = program.state;
   switch (phase_) {
     case Phase::MakeRoom:
@@ -56,21 +56,10 @@ SharedGameOpening::Step SharedGameOpening::advance(Program& program) {
 
 bool gameInProgress(const Program& program) { return gameRecorded(program.state, program.state.gameNo); }
 
-std::optional<std::string> openSharedGameAtStart(Program& program, Backend& backend, std::string_view code) {
+std::optional<std::string> openSharedGameAtStart(Program& program, std::optional<SharedGameOpening>& opening,
+                                                 std::string_view code) {
   const ShareReading read = readShareCodeInText(code);
   if (!read.game) return read.refusalSentence();
-  SharedGameOpening opening(*read.game);
-  // Each round runs the engine until it blocks; the opening needs five (F9, F3, the number, and
-  // the review up to its key wait), and a program just booted never makes it wait.
-  // Each screen on the way is presented, as the blocking loop presents it, so that a narrating
-  // backend tells the new game and the review as they come.
-  for (int round = 0; round < 8 && !opening.done(); ++round) {
-    if (program.engine.runUntilBlocked(backend).reason == Engine::Blocked::Reason::Quit) break;
-    backend.present(program.display);
-    if (opening.advance(program) == SharedGameOpening::Step::Waiting) break;
-  }
-  if (!opening.done()) return std::string("The shared game could not be opened.");
-  program.engine.runUntilBlocked(backend);
-  backend.present(program.display);
+  opening.emplace(program, *read.game);
   return std::nullopt;
 }

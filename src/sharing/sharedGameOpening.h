@@ -8,30 +8,37 @@
 // it was. Then F3 is pressed and, at the review's prompt, the game's number is typed with Enter:
 // the review replays the weighings, shows "Answer is" and "Player said", and waits for its key;
 // F5 there judges the shared game (the game on screen). Keys are pressed only while the program
-// waits at a pause or for a key with F3 and F9 armed: never while a line is being typed, where a
-// command key acts only after Enter.
+// waits at a pause or for a key with F3 and F9 armed and neither of them pressed by the player and
+// still to act: never while a line is being typed, where a command key acts only after Enter.
 
 #include <optional>
 #include <string>
 #include <string_view>
 
+#include "engine/afterRun.h"
 #include "share/shareCode.h"
 #include "program/shell/program.h"
 
-class Backend;
-
-class SharedGameOpening {
+// Opens a shared game from the hook after each run of the program's engine: whenever the program
+// waits, the next keys are pressed if it is ready for them, and the engine runs on.
+class SharedGameOpening final : public AfterRun {
  public:
-  explicit SharedGameOpening(SharedGame game) : game_(std::move(game)) {}
+  // Opens `game` in `program` (which outlives this) from the next run of its engine on.
+  SharedGameOpening(Program& program, SharedGame game)
+      : AfterRun(program.engine), program_(program), game_(std::move(game)) {}
 
   enum class Step { KeysPressed, Waiting, Done };
-  // To be called whenever the engine has blocked: presses the next keys when the program is
-  // ready for them (KeysPressed: run the engine again), or waits (a line is being typed).
-  Step advance(Program& program);
+  // What the hook does: presses the next keys when the program is ready for them (KeysPressed:
+  // the engine runs again), or waits (a line is being typed, or the player's own F3 or F9 is
+  // still to act).
+  Step advance();
   bool done() const { return phase_ == Phase::Done; }
+
+  bool ranUntilBlocked(const Engine::Blocked&) override { return advance() == Step::KeysPressed; }
 
  private:
   enum class Phase { MakeRoom, TypeNumber, Done };
+  Program& program_;
   SharedGame game_;
   Phase phase_ = Phase::MakeRoom;
 };
@@ -40,7 +47,9 @@ class SharedGameOpening {
 // record (an answer drawn, a weighing started or a reply).
 bool gameInProgress(const Program& program);
 
-// Opens the code in `code` (read as shareCodeInText reads a pasted text) in a program that has just booted: runs its engine on `backend` until the review
-// of the shared game waits for its key. Gives the sentence that says why when the code is refused
-// (the program is then left to start as usual), nothing when the game was opened.
-std::optional<std::string> openSharedGameAtStart(Program& program, Backend& backend, std::string_view code);
+// Opens the code in `code` (read as shareCodeInText reads a pasted text) in a program that has
+// just booted: makes `opening`, which brings the program to the review of the shared game as its
+// engine runs. Gives the sentence that says why when the code is refused (nothing is made, and the
+// program starts as usual), nothing when the opening was made.
+std::optional<std::string> openSharedGameAtStart(Program& program, std::optional<SharedGameOpening>& opening,
+                                                 std::string_view code);

@@ -61,6 +61,8 @@ const Case cases[] = {
     {"an M without its comma does nothing; its B waits for the next move", "", "bm10 r2", {}, px(322), px(175), 15, -1},
     {"a five-digit number voids its command", "", "bm10,10 r12345 d2", {{10, 10, 10, 12, 15}}, px(10), px(12), 15, -1},
     {"a colour beyond 15 is ignored", "", "bm0,0 c16 r1", {{0, 0, 1, 0, 15}}, px(1), 0, 15, -1},
+    {"colour 15, the last, is taken", "c3", "bm0,0 c15 r1", {{0, 0, 1, 0, 15}}, px(1), 0, 15, -1},
+    {"M with only the y signed moves to the point", "", "bm10,10 m5,+2", {{10, 10, 5, 2, 15}}, px(5), px(2), 15, -1},
     {"M with a sign on x moves relative to the pen", "", "bm10,10 m+5,-2", {{10, 10, 15, 8, 15}}, px(15), px(8), 15, -1},
 };
 

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/afterRun.h"
 #include "engine/engine.h"
 #include "engine/steps.h"
 #include "platform/headless/headlessBackend.h"
@@ -16,7 +17,7 @@ namespace {
 // What the routines below run in: a display, an engine, their steps and a few fields.
 struct TinyProgram {
   Display display;
-  Engine engine{*this, display.keyboard()};
+  EngineOf<TinyProgram> engine{*this, display.keyboard()};
   StepsOf<TinyProgram> ops{engine, display};
   std::string key;   // the key a key wait gave
   std::string line;  // the line a line wait gave
@@ -123,9 +124,10 @@ class EngineTest : public ::testing::Test {
   }
   void bind(int key, RoutineFn<TinyProgram> handler) {
     program.display.traps().arm(key);
-    program.display.traps().bind(key, handler);
+    program.engine.bindKey(key, handler);
   }
   void pressF(int key) { program.display.pressKey(KeyPress::functionKey(key)); }
+  bool keyAwaited() const { return program.engine.waiting() == Engine::Waiting::Key; }
   Engine::Blocked settle() { return program.engine.runUntilBlocked(backend); }
   // Lets the pause the program is blocked in run to its end.
   Engine::Blocked finishPause(const Engine::Blocked& blocked) {
@@ -166,6 +168,39 @@ TEST_F(EngineTest, InterruptionRunsTheHandlerAndResumesTheInterruptedPause) {
   EXPECT_EQ(events, (Strings{"a1", "h", "a2"}));
   EXPECT_TRUE(program.engine.finished());
   EXPECT_EQ(Counted::alive, 0);
+}
+
+// A pause of as many counts as the field says, between two noted steps.
+Routine fieldLongPause(TinyProgram& p) {
+  co_await p.ops.step([&] { note(p, "before"); });
+  co_await p.ops.pause(p.field);
+  co_await p.ops.step([&] { note(p, "after"); });
+  co_return Next::quit();
+}
+
+// A pause of n counts ends at its nth count and not a microsecond before, however the clock
+// moves up to it: count by count, or just short of each count.
+TEST_F(EngineTest, APauseEndsAtItsLastCountAndNotBefore) {
+  for (const int counts : {1, 2, 3, 10}) {
+    SCOPED_TRACE("a pause of " + std::to_string(counts));
+    events.clear();
+    depths.clear();
+    program.field = counts;
+    const std::uint64_t startUs = backend.nowUs();
+    program.engine.start(fieldLongPause);
+    Engine::Blocked blocked = settle();
+    for (int count = 1; count <= counts; ++count) {
+      ASSERT_EQ(blocked.reason, Engine::Blocked::Reason::Time) << "count " << count;
+      EXPECT_EQ(blocked.deadlineUs, startUs + static_cast<std::uint64_t>(counts) * countPeriodUs);
+      backend.setNowUs(startUs + count * countPeriodUs - 1);
+      blocked = settle();
+      EXPECT_EQ(events, Strings{"before"}) << "just short of count " << count;
+      backend.setNowUs(startUs + count * countPeriodUs);
+      blocked = settle();
+      EXPECT_EQ(events, (count < counts ? Strings{"before"} : Strings{"before", "after"})) << "at count " << count;
+    }
+    EXPECT_TRUE(program.engine.finished());
+  }
 }
 
 TEST_F(EngineTest, KeyPendingBeforeTheFirstStepInterruptsBeforeIt) {
@@ -379,9 +414,9 @@ TEST_F(EngineTest, CommandKeyPressedWhileTypingRunsAfterEnterOnceTheLineIsStored
   EXPECT_EQ(events, (Strings{"h sees 42", "after line"}));
 }
 
-// What the keyboard tells the page's touch keypad and spoken channel: whether the program waits
-// for a single key or reads a line, as it blocks.
-TEST_F(EngineTest, TheKeyboardSaysWhetherTheProgramWaitsForAKeyOrALine) {
+// What the page's touch keypad and spoken channel are told: whether the program waits for a
+// single key (the engine) or reads a line (the keyboard), as it blocks.
+TEST_F(EngineTest, TheEngineSaysWhetherTheProgramWaitsForAKeyAndTheKeyboardWhetherForALine) {
   struct Case {
     const char* what;
     RoutineFn<TinyProgram> routine;
@@ -396,10 +431,10 @@ TEST_F(EngineTest, TheKeyboardSaysWhetherTheProgramWaitsForAKeyOrALine) {
   for (const Case c : cases) {
     program.engine.start(c.routine);
     settle();
-    EXPECT_EQ(program.display.keyboard().keyAwaited(), c.keyAwaited) << c.what;
+    EXPECT_EQ(keyAwaited(), c.keyAwaited) << c.what;
     EXPECT_EQ(program.display.keyboard().lineActive(), c.lineActive) << c.what;
     program.engine.stop();
-    EXPECT_FALSE(program.display.keyboard().keyAwaited()) << c.what << ", once stopped";
+    EXPECT_FALSE(keyAwaited()) << c.what << ", once stopped";
   }
 }
 
@@ -407,17 +442,17 @@ TEST_F(EngineTest, AKeyIsNoLongerAwaitedOnceItCameOrWhileAHandlerPauses) {
   bind(1, holdingHandler);
   program.engine.start(keyWaiter);
   settle();
-  ASSERT_TRUE(program.display.keyboard().keyAwaited());
+  ASSERT_TRUE(keyAwaited());
   pressF(1);
   const Engine::Blocked paused = settle();
   ASSERT_EQ(paused.reason, Engine::Blocked::Reason::Time);
-  EXPECT_FALSE(program.display.keyboard().keyAwaited()) << "the handler pauses";
+  EXPECT_FALSE(keyAwaited()) << "the handler pauses";
   EXPECT_EQ(finishPause(paused).reason, Engine::Blocked::Reason::Input);
-  EXPECT_TRUE(program.display.keyboard().keyAwaited()) << "back in the key wait";
+  EXPECT_TRUE(keyAwaited()) << "back in the key wait";
   program.display.pressKey(KeyPress::typed('x'));
   settle();
   EXPECT_TRUE(program.engine.finished());
-  EXPECT_FALSE(program.display.keyboard().keyAwaited());
+  EXPECT_FALSE(keyAwaited());
 }
 
 // Keys that became pending between the same two step boundaries start in the order F1..F10, even
@@ -481,6 +516,51 @@ TEST_F(EngineTest, AKeyFreedByDroppingTheOldestEntryNeverBuriesTheKeyBeingStarte
   EXPECT_EQ(program.engine.pendingDepth(), Engine::stackRoom);
 }
 
+// A hook after each run that notes its name and, the first `deliveries` times, presses a key.
+class NotingHook final : public AfterRun {
+ public:
+  NotingHook(TinyProgram& program, std::string name, int deliveries)
+      : AfterRun(program.engine), program_(program), name_(std::move(name)), deliveries_(deliveries) {}
+  bool ranUntilBlocked(const Engine::Blocked&) override {
+    note(program_, name_);
+    if (deliveries_ == 0) return false;
+    --deliveries_;
+    program_.display.pressKey(KeyPress::typed('x'));
+    return true;
+  }
+
+ private:
+  TinyProgram& program_;
+  std::string name_;
+  int deliveries_;
+};
+
+// Waits for two keys, then ends the program.
+Routine twoKeyWaits(TinyProgram& p) {
+  for (const char* label : {"first key", "second key"}) {
+    p.key = co_await p.ops.keyWait();
+    co_await p.ops.step([&] { note(p, label); });
+  }
+  co_return Next::quit();
+}
+
+// Every hook is called after each run, in the order they were made, also after one of them
+// delivered a key; the engine then runs on before it returns, and calls none once the program
+// has ended. A hook gone is called no more.
+TEST_F(EngineTest, TheHooksAfterARunAreCalledInTurnAndAKeyDeliveredRunsTheEngineAgain) {
+  program.engine.start(twoKeyWaits);
+  {
+    NotingHook first(program, "first hook", 1);
+    NotingHook second(program, "second hook", 0);
+    EXPECT_EQ(settle().reason, Engine::Blocked::Reason::Input);
+    EXPECT_EQ(events, (Strings{"first hook", "second hook", "first key", "first hook", "second hook"}));
+  }
+  events.clear();
+  NotingHook last(program, "last hook", 1);
+  EXPECT_EQ(settle().reason, Engine::Blocked::Reason::Quit);
+  EXPECT_EQ(events, (Strings{"last hook", "second key"}));
+}
+
 TEST_F(EngineTest, WindowCloseEndsTheRunAndDestroysEveryRoutine) {
   program.engine.start(activity);
   backend.scriptQuit(1000);
@@ -517,21 +597,6 @@ TEST_F(EngineTest, AFieldChangedByAHandlerAtABoundaryIsSeenByTheStepAfterItButNo
   runToEnd();
   EXPECT_EQ(events, (Strings{"handler", "handler", "step sees 2"}));
   EXPECT_EQ(program.display.rowText(1).substr(0, 2), "0 ") << "the text was taken before the first handler ran";
-}
-
-// A routine of some other program: the engine was not made to run it. Continuing into one, calling
-// one and binding one through the steps do not compile (tests/engine/refused); what the engine is
-// handed directly, and what the display keeps for a key, is checked when it would start.
-struct OtherProgram {};
-Routine otherProgramsRoutine(OtherProgram&) { co_return Next::quit(); }
-
-TEST_F(EngineTest, ARoutineOfAnotherContextEndsTheRunWithAMessageInsteadOfRunning) {
-  EXPECT_DEATH(program.engine.start(otherProgramsRoutine), "does not take this engine's context");
-  program.display.traps().arm(1);
-  program.display.traps().bind(1, otherProgramsRoutine);
-  program.engine.start(activity);
-  pressF(1);
-  EXPECT_DEATH(settle(), "does not take this engine's context");
 }
 
 }  // namespace

@@ -87,7 +87,7 @@ Routine stepUntilLeftDownArmIsDrawn(Program& program) {
 TEST_F(RoadOfAGame, F2DuringADrawingStepReturnsStraightToTheTitlePass) {
   startRocking(h);
   h.program.display.armKey(4);
-  h.program.display.bindKey(4, stepUntilLeftDownArmIsDrawn);
+  h.program.engine.bindKey(4, stepUntilLeftDownArmIsDrawn);
   h.backend.setNowUs(h.last.deadlineUs);  // the pause after the level picture ends ...
   h.pressF(4);                            // ... and the stepping begins with its erase
   h.runUntilInput();

@@ -107,7 +107,7 @@ TEST(RockingScaleCommand, TakenAfterSkipLogoIsSetLeavesTheNextLevelPictureWithou
     ASSERT_EQ(beamsOnScreen(h), "right-down");
     keyOnceSkipLogoIsSet = c.key;
     h.program.display.armKey(4);
-    h.program.display.bindKey(4, stepUntilSkipLogoIsSet);
+    h.program.engine.bindKey(4, stepUntilSkipLogoIsSet);
     h.backend.setNowUs(h.last.deadlineUs);  // the pause ends ...
     h.pressF(4);                            // ... and the stepping begins
     h.settle();

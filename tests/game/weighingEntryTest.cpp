@@ -105,6 +105,27 @@ TEST_F(WeighingEntry, RefusedLettersAreLoggedUntilReplacedButALongEntryIsNot) {
   EXPECT_EQ(h.depth(), depthAtEntry);
 }
 
+// The letters at both ends of the balls' range are balls in lower case too; the characters beside
+// them are not. Typed in turn at a left pan of two positions.
+TEST_F(WeighingEntry, TheFirstAndLastLettersInLowerCaseAreBallsAndTheCharactersBesideThemAreNot) {
+  struct Entry {
+    const char* typed;
+    const char* onPan;  // none: refused, and asked for again
+  };
+  const Entry entries[] = {{"`", nullptr}, {"m", nullptr}, {"@", nullptr}, {"M", nullptr}, {"l", "L"}, {"a", "A"}};
+  h.answer("2");
+  float slot = 1;
+  for (const Entry& entry : entries) {
+    h.answer(entry.typed);
+    if (entry.onPan) {
+      EXPECT_EQ(leftPanOf(state(), 1, slot), entry.onPan) << entry.typed;
+      EXPECT_EQ(leftLogOf(state(), 1, slot, 1), entry.typed);
+      ++slot;
+    }
+    EXPECT_TRUE(slot <= 2 ? atPosition("Left", slot) : atPosition("Right", 1)) << entry.typed;
+  }
+}
+
 TEST_F(WeighingEntry, RefusesRepeatsOnAPanAndRightLettersAlreadyOnTheLeftInEitherCase) {
   h.answer("2");
   h.answer("C");

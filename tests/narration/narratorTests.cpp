@@ -7,19 +7,21 @@
 #include <csignal>
 #include <cstdio>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "harness.h"
 #include "narration/lineNarration.h"
-#include "narration/narratingBackend.h"
+#include "narration/narrationHook.h"
 #include "narration/narrator.h"
 #include "narration/recordSentences.h"
 #include "sharing/sharedGameOpening.h"
 
 namespace {
 
-// The program with a narrator that looks after each run; every sentence said is kept in order.
+// The program with a narrator that looks after each run, from the hook every platform runs;
+// every sentence said is kept in order.
 class Listener {
  public:
   // `answer` is the puzzle the first F1 draws, for example "AH".
@@ -28,20 +30,14 @@ class Listener {
     run();
   }
 
-  // Runs as the page does, looking after each run and letting pauses pass, until the program
-  // waits for a key or a line, or `runs` runs have passed (the title loop never waits).
+  // Runs as the page does, letting pauses pass, until the program waits for a key or a line, or
+  // `runs` runs have passed (the title loop never waits).
   void run(int runs = 120) {
     for (int i = 0; i < runs; ++i) {
       h.settle();
-      look();
       if (h.last.reason != Engine::Blocked::Reason::Time) return;
       h.backend.setNowUs(h.last.deadlineUs);
     }
-  }
-  void look() {
-    const Progress progress{h.program.engine.boundaryCount(), h.waiting() == Engine::Waiting::Key};
-    last = narrator.observe(readScreen(h.program.display), h.program.state, progress);
-    heard.insert(heard.end(), last.sentences.begin(), last.sentences.end());
   }
   void key(int f) {
     h.pressF(f);
@@ -61,6 +57,11 @@ class Listener {
     line(std::to_string(left.size()));
     for (const char ball : left + right) line(std::string(1, ball));
   }
+  // What the narrator says on looking at the screen now.
+  void look() {
+    last = narrator.observe(readScreen(h.program.display), h.program.state, h.program.engine.progress());
+    heard.insert(heard.end(), last.sentences.begin(), last.sentences.end());
+  }
   // What has been said since the last call.
   std::vector<std::string> news() {
     std::vector<std::string> said(heard.begin() + static_cast<long>(taken_), heard.end());
@@ -74,6 +75,19 @@ class Listener {
   Narration last;
 
  private:
+  // Looks at the screen after each run of the engine.
+  class Looking final : public AfterRun {
+   public:
+    explicit Looking(Listener& listener) : AfterRun(listener.h.program.engine), listener_(listener) {}
+    bool ranUntilBlocked(const Engine::Blocked&) override {
+      listener_.look();
+      return false;
+    }
+
+   private:
+    Listener& listener_;
+  };
+  Looking looking_{*this};
   std::size_t taken_ = 0;
 };
 
@@ -134,6 +148,17 @@ const Case cases[] = {
      {"Game #1. Weigh #2.", "How many balls do you want on each side?", "4 BALLS ON EACH SIDE. Left side ball #1?",
       "Left side ball #2?", "Left side ball #3?", "Left side ball #4?", "Right side ball #1?", "Right side ball #2?",
       "Right side ball #3?", "Right side ball #4?", "Weighing 2: C, D, E, F against G, H, I, J. The scale is level."}},
+    {"the seventh weighing, the last the record keeps", "LH",
+     [](Listener& l) {
+       for (int w = 1; w < 7; ++w) {
+         l.weigh("A", "B");
+         l.anyKey();
+       }
+       l.news();
+       l.weigh("A", "B");
+     },
+     {"Game #1. Weigh #7.", "How many balls do you want on each side?", "1 BALL ON EACH SIDE. Left side ball #1?",
+      "Right side ball #1?", "Weighing 7: A against B. The scale is level."}},
     {"the next weighing begun at once after the key, the last count still on screen", "LH",
      [](Listener& l) { l.key(1); l.run(2); l.key(2); l.line("1"); l.line("A"); l.line("B"); l.news(); l.anyKey(); },
      {"Game #1. Weigh #2.", "How many balls do you want on each side?"}},
@@ -248,11 +273,8 @@ TEST(Narrator, OpeningASharedGameTellsItsReviewAndTheHelpPageItsCode) {
   const std::string code = "g1.2yG91xoHbaLzJYFH158j";
   Listener listener("AH");
   listener.news();
-  SharedGameOpening opening(*readShareCode(code).game);
-  for (int round = 0; round < 8 && !opening.done(); ++round) {
-    ASSERT_NE(opening.advance(listener.h.program), SharedGameOpening::Step::Waiting);
-    listener.run();
-  }
+  SharedGameOpening opening(listener.h.program, *readShareCode(code).game);
+  listener.run();
   ASSERT_TRUE(opening.done());
   const Sentences review{"New game: game #2.",
                          "Review which game?",
@@ -271,16 +293,17 @@ TEST(Narrator, OpeningASharedGameTellsItsReviewAndTheHelpPageItsCode) {
       << joined(listener.heard);
 }
 
-// The window's --narrate --open: opening through the narrating backend presents each screen on the
-// way, so that the lines written tell the new game and the review, not only the screen it ends on.
-TEST(NarratingBackend, OpeningASharedGameWritesItsReview) {
+// The window's --narrate --open: the narration and the opening hang off the same hook, so that the
+// lines written tell the new game and the review, not only the screen it ends on.
+TEST(NarrationHook, OpeningASharedGameWritesItsReview) {
   Harness h;
   std::FILE* out = std::tmpfile();
   ASSERT_NE(out, nullptr);
-  const auto progress = [&h] { return Progress{h.program.engine.boundaryCount(), h.waiting() == Engine::Waiting::Key}; };
   LineNarration lines(out);
-  NarratingBackend narrating(h.backend, h.program.state, progress, {&lines});
-  ASSERT_EQ(openSharedGameAtStart(h.program, narrating, "g1.2yG91xoHbaLzJYFH158j"), std::nullopt);
+  NarrationHook narration(h.program.engine, h.program.display, h.program.state, {&lines});
+  std::optional<SharedGameOpening> opening;
+  ASSERT_EQ(openSharedGameAtStart(h.program, opening, "g1.2yG91xoHbaLzJYFH158j"), std::nullopt);
+  h.settle();
   std::rewind(out);
   std::string written;
   for (int c = std::fgetc(out); c != EOF; c = std::fgetc(out)) written += static_cast<char>(c);

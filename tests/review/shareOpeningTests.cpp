@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 
 #include "state/sharedGameState.h"
 #include "rules/helpPage.h"
@@ -143,7 +144,10 @@ TEST(OpeningASharedGame, ItsReviewReplaysTheSameRowsAndF5JudgesItAsTheFirstProgr
   ASSERT_TRUE(startReview(first.h, "1"));
 
   Harness second;
-  EXPECT_EQ(openSharedGameAtStart(second.program, second.backend, code), std::nullopt);
+  std::optional<SharedGameOpening> opening;
+  EXPECT_EQ(openSharedGameAtStart(second.program, opening, code), std::nullopt);
+  second.settle();  // the opening presses its keys from the hook after each run
+  ASSERT_TRUE(opening && opening->done());
   ASSERT_EQ(second.waiting(), Engine::Waiting::Key);
   // Game 1 is the shared one, game 2 the current game, and the review of game 1 waits for its key.
   EXPECT_EQ(second.program.state.gameNo, 2);
@@ -194,7 +198,9 @@ TEST(OpeningASharedGame, ABadCodeSaysWhyAndTheGameStartsAsUsual) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Harness opened;
-    EXPECT_EQ(openSharedGameAtStart(opened.program, opened.backend, c.code), std::string(refusalSentence(c.refusal)));
+    std::optional<SharedGameOpening> opening;
+    EXPECT_EQ(openSharedGameAtStart(opened.program, opening, c.code), std::string(refusalSentence(c.refusal)));
+    EXPECT_FALSE(opening.has_value());
     opened.settle();
     EXPECT_EQ(opened.program.state.gameNo, 1);
     EXPECT_EQ(opened.waiting(), Engine::Waiting::Pause);
@@ -203,43 +209,73 @@ TEST(OpeningASharedGame, ABadCodeSaysWhyAndTheGameStartsAsUsual) {
   }
 }
 
-// Runs the opening as a page does: the engine after each set of keys, until it waits or is done.
-SharedGameOpening::Step runOpening(Harness& h, SharedGameOpening& opening) {
-  for (int round = 0; round < 10; ++round) {
-    const SharedGameOpening::Step step = opening.advance(h.program);
-    if (step != SharedGameOpening::Step::KeysPressed) return step;
-    h.settle();
-  }
-  return SharedGameOpening::Step::KeysPressed;
-}
-
-TEST(OpeningASharedGame, DuringAGameItKeepsEveryGamePlayedAndWaitsForALineBeingTyped) {
-  StartedGame game;
-  Harness& h = game.h;
-  EXPECT_FALSE(gameInProgress(h.program));
+// A weighing of AB against CD, then one begun with the count prompt open; L heavier is the odd ball.
+void playIntoASecondWeighing(Harness& h) {
+  h.program.display.scriptRandom({11.5f / 12, 0.75f});
   ASSERT_TRUE(playWeighing(h, "AB", "CD"));
-  EXPECT_TRUE(gameInProgress(h.program));
-
-  SharedGameOpening opening(*readShareCode("g1.2yG91xoHbaLzJYFH158j").game);
   h.pressF(1);
   h.settle();
   h.pressF(2);
   ASSERT_TRUE(h.runUntilInput());
-  EXPECT_EQ(runOpening(h, opening), SharedGameOpening::Step::Waiting);  // the count prompt is open
+}
+
+// The second weighing's count and letters, up to its outcome's key wait.
+void finishTheSecondWeighing(Harness& h) {
   h.answer("1");
   h.answer("E");
-  EXPECT_EQ(runOpening(h, opening), SharedGameOpening::Step::Waiting);  // and then the letters' prompts
   h.answer("F");
-  ASSERT_EQ(h.waiting(), Engine::Waiting::Key);
-  const std::string played = tablesOf(h.program.state, 1);
+}
 
-  EXPECT_EQ(runOpening(h, opening), SharedGameOpening::Step::Done);
+TEST(OpeningASharedGame, DuringAGameItKeepsEveryGamePlayedAndWaitsForALineBeingTyped) {
+  StartedGame played;
+  playIntoASecondWeighing(played.h);
+  finishTheSecondWeighing(played.h);
+  ASSERT_EQ(played.h.waiting(), Engine::Waiting::Key);
+
+  StartedGame game;
+  Harness& h = game.h;
+  EXPECT_FALSE(gameInProgress(h.program));
+  playIntoASecondWeighing(h);
+  EXPECT_TRUE(gameInProgress(h.program));
+  SharedGameOpening opening(h.program, *readShareCode("g1.2yG91xoHbaLzJYFH158j").game);
+  h.settle();
+  EXPECT_EQ(opening.advance(), SharedGameOpening::Step::Waiting);  // the count prompt is open
+  h.answer("1");
+  h.answer("E");
+  EXPECT_EQ(opening.advance(), SharedGameOpening::Step::Waiting);  // and then the letters' prompts
+  EXPECT_EQ(h.program.state.gameNo, 1);
+  h.answer("F");  // at the outcome's key wait, the opening goes ahead
+  EXPECT_TRUE(opening.done());
   // F9 twice: game 1 stays as it was played, game 2 (empty) takes the shared game, game 3 is current.
   EXPECT_EQ(h.program.state.gameNo, 3);
   EXPECT_EQ(h.program.state.reviewGame, 2);
   EXPECT_EQ(answerOf(h.program.state, 2), "KH");
-  EXPECT_EQ(tablesOf(h.program.state, 1), played);
+  EXPECT_EQ(tablesOf(h.program.state, 1), tablesOf(played.h.program.state, 1));
   EXPECT_EQ(textAt(h, 23, 43, 12), "Answer is KH");
+}
+
+// At the title loop, the opening presses F9 at once; but an F3 or F9 the player pressed, still to
+// act, acts first: the opening presses nothing until a run of the engine has started it.
+TEST(OpeningASharedGame, PressesNothingWhileThePlayersOwnF3OrF9IsStillToAct) {
+  struct Case {
+    const char* name;
+    int playersKey;  // 0: none
+    SharedGameOpening::Step step;
+  };
+  const Case cases[] = {
+      {"nothing pressed", 0, SharedGameOpening::Step::KeysPressed},
+      {"F3 pressed", 3, SharedGameOpening::Step::Waiting},
+      {"F9 pressed", 9, SharedGameOpening::Step::Waiting},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Harness h;
+    h.settle();
+    SharedGameOpening opening(h.program, *readShareCode("g1.2yG91xoHbaLzJYFH158j").game);
+    if (c.playersKey != 0) h.pressF(c.playersKey);
+    EXPECT_EQ(opening.advance(), c.step);
+    EXPECT_EQ(h.program.display.traps().trap(3).pending, c.playersKey == 3);
+  }
 }
 
 TEST(HelpOfASolvedGame, ShowsItsCodeOnOneRowThatReadsBackAsTheGame) {

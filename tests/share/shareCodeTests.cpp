@@ -193,6 +193,8 @@ TEST(ShareCode, BadCodesAreRefusedWithTheirReason) {
       {"nothing", "", ShareRefusal::NotACode},
       {"a word", "hello", ShareRefusal::NotACode},
       {"upper case", "G1." + good.substr(3), ShareRefusal::NotACode},
+      {"a version with no figure", "g." + good.substr(3), ShareRefusal::NotACode},
+      {"g and a point alone", "g.", ShareRefusal::NotACode},
       {"wrong version", "g2." + good.substr(3), ShareRefusal::OtherVersion},
       {"a later version", "g12." + good.substr(3), ShareRefusal::OtherVersion},
       {"the prefix alone", "g1.", ShareRefusal::TooShort},
@@ -215,6 +217,12 @@ TEST(ShareCode, BadCodesAreRefusedWithTheirReason) {
       {"a case of no known kind", sealedGame(1, {{0, 1}, {1, 3}, {2, 2}, {3, 2}, {0, 8}}), ShareRefusal::Malformed},
       {"an untypable entry", sealedGame(1, {{1, 1}, {9, 16}, {1, 3}, {96, 7}, {0, 3}}), ShareRefusal::UntypableText},
       {"seven positions typed", sealedGame(1, {{1, 1}, {9, 16}, {7, 3}}), ShareRefusal::Malformed},
+      // Unfinished, count 2, the left pan "A" and an empty second position, the right pan none: the
+      // same weighing as one position typed, so the one game would have two codes.
+      {"an unfinished pan ending in an empty position",
+       sealedGame(1, {{1, 1}, {2, 16}, {2, 3}, {'A' - ' ' + 1, 7}, {0, 7}, {0, 3}}), ShareRefusal::Malformed},
+      {"an unfinished pan of one empty position", sealedGame(1, {{1, 1}, {2, 16}, {1, 3}, {0, 7}, {0, 3}}),
+       ShareRefusal::Malformed},
       // A weighing of one ball a side (finished, count 1, level, upper case, A against B), then one bit more.
       {"bits left over", sealedGame(1, {{0, 1}, {1, 3}, {2, 2}, {0, 2}, {0, 8}, {0, 1}}), ShareRefusal::Malformed},
       {"bits missing", sealedGame(1, {{0, 1}, {1, 3}, {2, 2}, {0, 2}, {0, 4}}), ShareRefusal::Malformed},

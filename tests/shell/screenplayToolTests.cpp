@@ -13,6 +13,7 @@
 
 #include "harness.h"
 #include "png/pngFile.h"
+#include "screenplayRunner.h"
 
 namespace {
 
@@ -37,10 +38,12 @@ class ScreenplayTool : public ::testing::Test {
 
   std::string path(const std::string& name) const { return (folder / name).string(); }
 
+  // Runs the tool on `script`, for at most a minute: a run that would never end fails with exit
+  // code 124 instead of holding the test run up.
   ToolRun run(const std::string& script) const {
     std::ofstream(path("script.play")) << script;
-    const std::string command = "\"" + std::string(BUILD_DIR) + "/screenplay\" \"" + path("script.play") + "\" 2> \"" +
-                                path("errors.txt") + "\"";
+    const std::string command = "timeout 60 \"" + std::string(BUILD_DIR) + "/screenplay\" \"" + path("script.play") +
+                                "\" 2> \"" + path("errors.txt") + "\"";
     const int status = std::system(command.c_str());
     ToolRun result;
     if (WIFEXITED(status)) result.exitCode = WEXITSTATUS(status);
@@ -119,6 +122,19 @@ TEST_F(ScreenplayTool, RefusesALineItDoesNotKnowAndRunsNothing) {
     EXPECT_NE(tool.errors.find("script.play:2:"), std::string::npos) << tool.errors;
     EXPECT_FALSE(fs::exists(path("first.txt"))) << "the line before the bad one ran";
   }
+}
+
+// The rocking scale pauses for ever: "run until input" gives up after its bound, says so, and the
+// script goes on from the scale as it is then.
+TEST_F(ScreenplayTool, RunUntilInputStopsWithANoteWhereTheProgramNeverWaitsForInput) {
+  const ToolRun tool = run("run until pause\nkey F1\nrun until input\ntext " + path("after.txt") + "\n");
+  ASSERT_EQ(tool.exitCode, 0) << tool.errors;
+  EXPECT_NE(tool.errors.find("screenplay: note: the program still paused after " + std::to_string(maxPausesUntilInput) +
+                             " pauses"),
+            std::string::npos)
+      << tool.errors;
+  const auto grid = lines("after.txt");
+  ASSERT_EQ(grid.size(), 25u) << "the line after it ran";
 }
 
 TEST_F(ScreenplayTool, QuitEndsTheScriptThere) {

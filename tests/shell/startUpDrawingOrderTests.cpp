@@ -72,7 +72,7 @@ TEST(StartUpDrawing, BuildsTitleFrameAndBallRowBeforeTheTextTurnsTheFrameRedAndP
   Harness harness;
   harness.settle();
   harness.program.display.armKey(6);
-  harness.program.display.bindKey(6, recordEveryStep);
+  harness.program.engine.bindKey(6, recordEveryStep);
   harness.pressF(6);
   harness.settle();
   ASSERT_EQ(harness.program.state.gameNo, 2);

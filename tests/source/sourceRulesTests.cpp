@@ -73,7 +73,7 @@ TEST(Layering, IncludesPointDownOrWithinALayerOnly) {
       {"src/display/display.h", "src/keyboard/keyTraps.h", true},
       {"src/display/lineInput.cpp", "src/keyboard/lineEditor.h", true},
       {"src/keyboard/keyboard.h", "src/keyboard/lineEditor.h", true},
-      {"src/keyboard/keyTraps.h", "src/keyboard/opaqueFunction.h", true},
+      {"src/keyboard/keyTraps.h", "src/display/rounding.h", false},
       {"src/keyboard/lineEditor.cpp", "src/display/screen.h", false},
       {"src/keyboard/keyboard.cpp", "src/display/display.h", false},
       {"src/keyboard/keyboard.h", "src/engine/engine.h", false},

@@ -6,7 +6,7 @@
 
 namespace {
 
-InputMode modeOf(const Harness& h) { return inputModeOf(h.program.display.keyboard()); }
+InputMode modeOf(const Harness& h) { return inputModeOf(h.program.display.keyboard(), h.program.engine); }
 
 TEST(InputMode, FollowsTheProgramThroughAWeighingSolvingHelpAndAReview) {
   Harness h;

@@ -7,10 +7,6 @@
 #include "png/argbPng.h"
 #include "png/pngFile.h"
 
-namespace {
-// A bound on "run until input", so a script can never hang the tool.
-constexpr int maxPausesUntilInput = 1'000'000;
-}  // namespace
 
 ScreenplayRunner::ScreenplayRunner() { program_->boot(); }
 
@@ -19,11 +15,12 @@ Engine::Blocked ScreenplayRunner::settle() {
   return last_;
 }
 
-void ScreenplayRunner::runUntilInput() {
+bool ScreenplayRunner::runUntilInput() {
   for (int i = 0; i < maxPausesUntilInput; ++i) {
-    if (settle().reason != Engine::Blocked::Reason::Time) return;
+    if (settle().reason != Engine::Blocked::Reason::Time) return true;
     backend_.setNowUs(last_.deadlineUs);
   }
+  return settle().reason != Engine::Blocked::Reason::Time;
 }
 
 int ScreenplayRunner::runPauses(int pauses) {
@@ -77,7 +74,10 @@ bool ScreenplayRunner::run(const std::vector<ScriptCommand>& commands, std::ostr
         program_->display.pressKey(KeyPress::typed('\r'));
         break;
       case Kind::RunUntilInput:
-        runUntilInput();
+        if (!runUntilInput()) {
+          log << "screenplay: note: the program still paused after " << maxPausesUntilInput
+              << " pauses without waiting for input (the title loop and the rocking scale never do)\n";
+        }
         break;
       case Kind::RunUntilPause:
         settle();

@@ -10,6 +10,10 @@
 #include "screenplayScript.h"
 #include "program/shell/program.h"
 
+// How many pauses "run until input" lets pass at most: the title loop and the rocking scale pause
+// for ever, and no script needs more than a few hundred to reach a prompt or a key wait.
+inline constexpr int maxPausesUntilInput = 2000;
+
 // The size of a screenshot: the screen at 4:3, as a window of this size shows it.
 inline constexpr int screenshotWidthPx = 1280;
 inline constexpr int screenshotHeightPx = 960;
@@ -27,7 +31,9 @@ class ScreenplayRunner {
 
  private:
   Engine::Blocked settle();
-  void runUntilInput();
+  // Lets pauses pass until the program waits for input or ends: false when it still paused after
+  // maxPausesUntilInput of them.
+  bool runUntilInput();
   // Lets `pauses` pauses pass (each one whole, in virtual time); stops early at a wait for input.
   int runPauses(int pauses);
   bool writePng(const std::string& path, std::ostream& log) const;

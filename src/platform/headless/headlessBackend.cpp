@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-void HeadlessBackend::present(Display& display) {
-  if (!display.takeChangedRect().empty()) ++presents_;
+void HeadlessBackend::present(Screen& screen) {
+  if (!screen.takeChangedRect().empty()) ++presents_;
 }
 
-void HeadlessBackend::waitForEvents(Display& display, std::optional<std::uint64_t> deadlineUs) {
+void HeadlessBackend::waitForEvents(Keyboard& keyboard, std::optional<std::uint64_t> deadlineUs) {
   if (script_.empty() || (deadlineUs && script_.front().atUs > *deadlineUs)) {
     if (deadlineUs) {
       nowUs_ = std::max(nowUs_, *deadlineUs);
@@ -20,7 +20,7 @@ void HeadlessBackend::waitForEvents(Display& display, std::optional<std::uint64_
     const Event event = script_.front();
     script_.pop_front();
     if (event.key) {
-      display.pressKey(*event.key);
+      keyboard.pressKey(*event.key);
     } else {
       quit_ = true;
     }

@@ -12,11 +12,11 @@
 class HeadlessBackend final : public BlockingBackend {
  public:
   std::uint64_t nowUs() override { return nowUs_; }
-  void present(Display& display) override;
+  void present(Screen& screen) override;
   // Delivers the scripted events that are due by the deadline (moving the clock to the first of
   // them), or moves the clock to the deadline. With no deadline and no event left it marks
   // itself starved, which ends the blocking loop.
-  void waitForEvents(Display& display, std::optional<std::uint64_t> deadlineUs) override;
+  void waitForEvents(Keyboard& keyboard, std::optional<std::uint64_t> deadlineUs) override;
   bool quitRequested() const override { return quit_ || starved_; }
 
   // Script: a key press `afterUs` after the previous scripted event (or after now).

@@ -2,6 +2,7 @@
 
 #include "engine/engine.h"
 #include "display/backend.h"
+#include "display/display.h"
 
 void runBlockingLoop(Engine& engine, Display& display, BlockingBackend& backend) {
   while (true) {
@@ -9,9 +10,9 @@ void runBlockingLoop(Engine& engine, Display& display, BlockingBackend& backend)
     if (blocked.reason == Engine::Blocked::Reason::Quit) return;
     backend.present(display);
     if (blocked.reason == Engine::Blocked::Reason::Time) {
-      backend.waitForEvents(display, blocked.deadlineUs);
+      backend.waitForEvents(display.keyboard(), blocked.deadlineUs);
     } else {
-      backend.waitForEvents(display, std::nullopt);
+      backend.waitForEvents(display.keyboard(), std::nullopt);
     }
     if (backend.quitRequested()) {
       engine.stop();

@@ -16,7 +16,8 @@
 #include "platform/sdl/windowManager.h"
 #include "platform/sdl/x11Errors.h"
 #include "platform/sdl/keyTranslation.h"
-#include "display/display.h"
+#include "display/screen.h"
+#include "keyboard/keyboard.h"
 
 namespace {
 
@@ -54,17 +55,19 @@ class SdlWindowBackend final : public WindowBackend {
         std::chrono::duration_cast<std::chrono::microseconds>(since).count());
   }
 
-  void present(Display& display) override {
-    pending_ = pending_.united(display.takeChangedRect());
-    if (framePending() && nowUs() >= nextPresentUs()) showFrame(display);
+  void present(Screen& screen) override {
+    presented_ = &screen;
+    pending_ = pending_.united(screen.takeChangedRect());
+    if (framePending() && nowUs() >= nextPresentUs()) showFrame(screen);
   }
 
-  void waitForEvents(Display& display, std::optional<std::uint64_t> deadlineUs) override {
+  // A frame still pending shows the screen of the last present.
+  void waitForEvents(Keyboard& keyboard, std::optional<std::uint64_t> deadlineUs) override {
     keyDelivered_ = false;
     while (!quit_ && !keyDelivered_) {
       std::uint64_t now = nowUs();
       if (framePending() && now >= nextPresentUs()) {
-        showFrame(display);
+        showFrame(*presented_);
         now = nowUs();
       }
       if (deadlineUs && now >= *deadlineUs) return;
@@ -76,8 +79,8 @@ class SdlWindowBackend final : public WindowBackend {
         if (waitFailed(timeout, nowUs() - now)) giveUp("waiting for events failed");
         continue;
       }
-      handle(event, display);
-      while (SDL_PollEvent(&event)) handle(event, display);
+      handle(event, keyboard);
+      while (SDL_PollEvent(&event)) handle(event, keyboard);
     }
   }
 
@@ -85,9 +88,9 @@ class SdlWindowBackend final : public WindowBackend {
 
   bool failed() const override { return failed_; }
 
-  void presentNow(const Display& display, PixelRect area) override {
+  void presentNow(const Screen& screen, PixelRect area) override {
     pending_ = pending_.united(area);
-    showFrame(display);
+    showFrame(screen);
   }
 
   const char* rendererName() const override { return frames_->name(); }
@@ -102,9 +105,9 @@ class SdlWindowBackend final : public WindowBackend {
   std::uint64_t nextPresentUs() const { return shown_ ? lastPresentUs_ + refreshPeriodUs_ : 0; }
   bool framePending() const { return !pending_.empty(); }
 
-  void showFrame(const Display& display) {
-    shown_ = &display;
-    frames_->show(display.framebuffer(), pending_, Redraw::Changes);
+  void showFrame(const Screen& screen) {
+    shown_ = &screen;
+    frames_->show(screen.framebuffer(), pending_, Redraw::Changes);
     pending_ = {};
     lastPresentUs_ = nowUs();
   }
@@ -116,7 +119,7 @@ class SdlWindowBackend final : public WindowBackend {
     quit_ = true;
   }
 
-  void handle(const SDL_Event& event, Display& display) {
+  void handle(const SDL_Event& event, Keyboard& keyboard) {
     switch (event.type) {
       case SDL_QUIT:
         quit_ = true;
@@ -132,10 +135,10 @@ class SdlWindowBackend final : public WindowBackend {
         showAgain();
         break;
       case SDL_KEYDOWN:
-        handleKeyDown(event.key, display);
+        handleKeyDown(event.key, keyboard);
         break;
       case SDL_TEXTINPUT:
-        for (const KeyPress key : translateText(event.text.text)) deliver(key, display);
+        for (const KeyPress key : translateText(event.text.text)) deliver(key, keyboard);
         break;
       default:
         break;
@@ -161,12 +164,12 @@ class SdlWindowBackend final : public WindowBackend {
     if (shown_) frames_->show(shown_->framebuffer(), wholeScreen, Redraw::All);
   }
 
-  void handleKeyDown(const SDL_KeyboardEvent& key, Display& display) {
+  void handleKeyDown(const SDL_KeyboardEvent& key, Keyboard& keyboard) {
     const KeyAction action = translateKeyDown(key.keysym.sym, key.keysym.mod,
                                               key.repeat ? KeyRepeat::Yes : KeyRepeat::No);
     switch (action.kind) {
       case KeyAction::Kind::Game:
-        deliver(action.key, display);
+        deliver(action.key, keyboard);
         break;
       case KeyAction::Kind::ToggleFullScreen:
         toggleFullScreen();
@@ -176,8 +179,8 @@ class SdlWindowBackend final : public WindowBackend {
     }
   }
 
-  void deliver(KeyPress key, Display& display) {
-    display.pressKey(key);
+  void deliver(KeyPress key, Keyboard& keyboard) {
+    keyboard.pressKey(key);
     keyDelivered_ = true;
   }
 
@@ -194,7 +197,8 @@ class SdlWindowBackend final : public WindowBackend {
 
   SDL_Window* window_ = nullptr;
   std::unique_ptr<FramePresenter> frames_;
-  const Display* shown_ = nullptr;
+  const Screen* shown_ = nullptr;      // the screen of the last frame shown
+  const Screen* presented_ = nullptr;  // the screen of the last present
   std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
   std::uint64_t refreshPeriodUs_ = 1000000 / fallbackRefreshHz;
   std::uint64_t lastPresentUs_ = 0;

@@ -27,7 +27,7 @@ class WindowBackend : public BlockingBackend {
 
   // Presents the screen rectangle `area` at once, whatever changed and whatever the refresh limit
   // (the benchmark measures this).
-  virtual void presentNow(const Display& display, PixelRect area) = 0;
+  virtual void presentNow(const Screen& screen, PixelRect area) = 0;
   // The name of the SDL renderer in use, for the benchmark's figures.
   virtual const char* rendererName() const = 0;
   // True once the window could not go on (waiting for events failed; the line on stderr says

@@ -1,7 +1,7 @@
 #include "platform/web/inputMode.h"
 
-InputMode inputModeOf(const Keyboard& keyboard) {
+InputMode inputModeOf(const Keyboard& keyboard, const Engine& engine) {
   if (keyboard.lineActive()) return InputMode::Line;
-  if (keyboard.keyAwaited()) return InputMode::Key;
+  if (engine.waiting() == Engine::Waiting::Key) return InputMode::Key;
   return InputMode::None;
 }

@@ -1,12 +1,13 @@
 #pragma once
 // What the page's answer keys offer: the keys of an answer while a line is being read, one
 // "Continue" while a single key is awaited, and nothing otherwise (in the title loop a plain key
-// ends the game). The page asks here after each run of the engine; the keyboard (below the
-// display) knows both: whether a line is being read, and whether the engine's key wait awaits a key.
+// ends the game). The page asks here after each run of the engine: the keyboard knows whether a
+// line is being read, and the engine whether its key wait awaits a key.
 
+#include "engine/engine.h"
 #include "keyboard/keyboard.h"
 
 // The values are the page's own (touch.js): 0, 1 and 2.
 enum class InputMode { None = 0, Line = 1, Key = 2 };
 
-InputMode inputModeOf(const Keyboard& keyboard);
+InputMode inputModeOf(const Keyboard& keyboard, const Engine& engine);

@@ -87,7 +87,7 @@ constexpr PanEntry rightEntry{50, 26, rightBallPrompt, rightSideText, rightPanOf
                               Colour::LightRed};
 
 // The prompt for one position, "Left side ball # 2 ? ", and the line typed at it.
-Sequence<std::string> askPosition(Program& program, const PanEntry& side) {
+Sequence<std::string> askPosition(Program& program, PanEntry side) {
   Steps& ops = program.ops;
   GameState& state = program.state;
   co_await ops.moveCursor(side.prompt.row, side.blankFromColumn);
@@ -104,7 +104,7 @@ Sequence<std::string> askPosition(Program& program, const PanEntry& side) {
 
 // Positions slot..n of one pan: ask, refuse a long entry unlogged, log it as typed, check it,
 // show the accepted letter on the pan.
-Sequence<> enterPan(Program& program, const PanEntry& side) {
+Sequence<> enterPan(Program& program, PanEntry side) {
   Steps& ops = program.ops;
   GameState& state = program.state;
   auto pan = [&]() -> const std::string& { return side.panOf(state, state.gameNo, state.slot); };

@@ -14,7 +14,7 @@ using Steps = StepsOf<Program>;
 struct Program {
   Display display;
   GameState state;
-  Engine engine{*this, display.keyboard()};
+  EngineOf<Program> engine{*this, display.keyboard()};
   Steps ops{engine, display};
 
   // Makes start-up the running routine (nothing runs until the engine does).

@@ -3,11 +3,11 @@
 #include <emscripten/emscripten.h>
 
 #include "platform/web/browser/pageCalls.h"
-#include "display/display.h"
+#include "display/screen.h"
 
 std::uint64_t BrowserBackend::nowUs() { return static_cast<std::uint64_t>(emscripten_get_now() * 1000.0); }
 
-void BrowserBackend::present(Display& display) {
-  const PixelRect changed = image_.update(display.framebuffer(), display.takeChangedRect());
+void BrowserBackend::present(Screen& screen) {
+  const PixelRect changed = image_.update(screen.framebuffer(), screen.takeChangedRect());
   if (!changed.empty()) pageShowRect(image_.rgba(), changed);
 }

@@ -10,7 +10,7 @@
 class BrowserBackend final : public Backend {
  public:
   std::uint64_t nowUs() override;
-  void present(Display& display) override;
+  void present(Screen& screen) override;
 
  private:
   ScreenImage image_;

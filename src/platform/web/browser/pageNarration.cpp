@@ -18,28 +18,24 @@ std::string joined(const std::vector<std::string>& parts, const char* between) {
 
 }  // namespace
 
-void PageNarration::look(const Program& program) {
-  const Progress progress{program.engine.boundaryCount(), program.engine.waiting() == Engine::Waiting::Key};
-  say(narrator_.observe(readScreen(program.display), program.state, progress).sentences);
+// Each run's sentences are one message; the page speaks the messages of a frame one after another.
+bool PageNarration::ranUntilBlocked(const Engine::Blocked&) {
+  Narration narration = narrator_.observe(readScreen(program_.display), program_.state, program_.engine.progress());
+  if (!narration.sentences.empty()) sayOnPage(joined(narration.sentences, " ").c_str());
+  record_ = std::move(narration.record);
+  help_ = std::move(narration.help);
+  return false;
 }
 
-// A run's sentences as one message; the page speaks the messages of a frame one after another.
-void PageNarration::say(const std::vector<std::string>& sentences) {
-  if (!sentences.empty()) sayOnPage(joined(sentences, " ").c_str());
-}
-
-void PageNarration::afterRun(const Program& program) {
-  const Progress progress{program.engine.boundaryCount(), program.engine.waiting() == Engine::Waiting::Key};
-  Narration narration = narrator_.observe(readScreen(program.display), program.state, progress);
-  say(narration.sentences);
-  // The first run of a program replaces what an earlier program left on the page.
-  if (!shownOnce_ || narration.record != record_) {
-    record_ = std::move(narration.record);
-    showRecordOnPage(joined(record_, "\n").c_str());
+void PageNarration::frameEnded() {
+  // The first frame of a program replaces what an earlier program left on the page.
+  if (!shownOnce_ || record_ != shownRecord_) {
+    shownRecord_ = record_;
+    showRecordOnPage(joined(shownRecord_, "\n").c_str());
   }
-  if (!shownOnce_ || narration.help != help_) {
-    help_ = std::move(narration.help);
-    showHelpOnPage(joined(help_, "\n").c_str());
+  if (!shownOnce_ || help_ != shownHelp_) {
+    shownHelp_ = help_;
+    showHelpOnPage(joined(shownHelp_, "\n").c_str());
   }
   shownOnce_ = true;
 }

@@ -1,30 +1,36 @@
 #pragma once
-// What the page tells a screen reader. After each run of the engine the narrator's new sentences
-// go into the page's live region as one message, and the record and the help page's text into
-// their places in the page whenever they change (page/speech.js). Where one frame runs the engine
-// several times (opening a shared game), each run is looked at and its sentences are a message
-// of their own (the review apart from the introduction); the page speaks them in turn.
+// What the page tells a screen reader. The narrator looks at the screen after each run of the
+// engine, on the one hook every platform runs (engine/afterRun.h), and that run's new sentences go
+// into the page's live region as one message; where one frame runs the engine several times
+// (opening a shared game), each run's sentences are a message of their own (the review apart from
+// the introduction), which the page speaks in turn. At the end of each frame the record and the
+// help page's text go into their places in the page when they changed (page/speech.js).
 
 #include <string>
 #include <vector>
 
+#include "engine/afterRun.h"
 #include "narration/narrator.h"
 #include "program/shell/program.h"
 
-class PageNarration {
+class PageNarration final : public AfterRun {
  public:
-  // After a run of the engine on `program` that more runs follow within the frame.
-  void look(const Program& program);
-  // After the frame's last run of the engine on `program`.
-  void afterRun(const Program& program);
+  // Narrates `program`, which outlives this; the first frame replaces what an earlier program
+  // left on the page.
+  explicit PageNarration(Program& program) : AfterRun(program.engine), program_(program) {}
+
+  bool ranUntilBlocked(const Engine::Blocked& blocked) override;
+  // The frame's last run of the engine is over: the record and the help text are brought up to date.
+  void frameEnded();
   // The program has ended.
-  void ended();
+  static void ended();
 
  private:
-  void say(const std::vector<std::string>& sentences);
-
+  const Program& program_;
   Narrator narrator_;
-  std::vector<std::string> record_;
+  std::vector<std::string> record_;  // as the last run left it
   std::vector<std::string> help_;
+  std::vector<std::string> shownRecord_;  // as the page shows it
+  std::vector<std::string> shownHelp_;
   bool shownOnce_ = false;  // the record and the help text have been put on the page
 };

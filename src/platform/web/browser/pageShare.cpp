@@ -39,20 +39,13 @@ void PageShare::codeArrived(Program& program) {
     askOnPage();
     return;
   }
-  opening_.emplace(std::move(*read.game));
+  opening_.emplace(program, std::move(*read.game));
 }
 
-void PageShare::openAgreed() {
+void PageShare::openAgreed(Program& program) {
   if (!asked_) return;
-  opening_.emplace(std::move(*asked_));
+  opening_.emplace(program, std::move(*asked_));
   asked_.reset();
-}
-
-bool PageShare::advance(Program& program) {
-  if (!opening_) return false;
-  const SharedGameOpening::Step step = opening_->advance(program);
-  if (step == SharedGameOpening::Step::Done) opening_.reset();
-  return step == SharedGameOpening::Step::KeysPressed;
 }
 
 void PageShare::showOffer(const Program& program) {
@@ -75,7 +68,7 @@ void PageShare::ended() {
 
 void PageShare::started(Program& program) {
   if (waiting_) {
-    opening_.emplace(std::move(*waiting_));
+    opening_.emplace(program, std::move(*waiting_));
     waiting_.reset();
   }
   codeArrived(program);

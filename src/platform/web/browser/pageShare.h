@@ -14,16 +14,14 @@ class PageShare {
   // game goes on; a good one opens at once, or, during a game with a record, once the player
   // agrees to the page's question.
   void codeArrived(Program& program);
-  // The player agreed to open the code asked about, or declined (it is dropped).
-  void openAgreed();
+  // The player agreed to open the code asked about, or declined (it is dropped). The opening
+  // presses its keys from the hook after each run of the engine (sharing/sharedGameOpening.h).
+  void openAgreed(Program& program);
   void openDeclined() { asked_.reset(); }
-  // After the engine has blocked: presses the opening's next keys. True when the engine is to run
-  // again.
-  bool advance(Program& program);
   // Shows or hides "Share this game" for what is on screen now, when that changed.
   void showOffer(const Program& program);
-  // The program has ended: nothing is being opened or offered. A question still open no longer
-  // applies and is withdrawn; its game waits for the next start.
+  // The program is ending (called before it goes): nothing is being opened or offered. A
+  // question still open no longer applies and is withdrawn; its game waits for the next start.
   void ended();
   // A new program: it opens the game that waits, if any, and else the code the page holds.
   void started(Program& program);

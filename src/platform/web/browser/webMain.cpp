@@ -4,7 +4,9 @@
 // display at once, and asks for an animation frame; a pause asks for one by a timer set for its
 // next due count. On that frame the engine runs until it blocks again, the changed part of the
 // screen is put on the canvas, what is new is told to a screen reader (pageNarration.h), and the
-// frame returns. While the program waits for a key, nothing runs at all. When the program ends,
+// frame returns: the narrator and the opening of a shared game hang off the hook after each run
+// of the engine (engine/afterRun.h), as they do on the window. While the program waits for a key,
+// nothing runs at all. When the program ends,
 // the page says so and offers to start it again: a new program, without loading the page again.
 //
 // The page's buttons and taps (touch.js) come in through the same door as the keyboard:
@@ -37,10 +39,11 @@ constexpr const char* startAgainSelector = "#again";
 
 class Page {
  public:
+  // With no program: at load, and once the program has ended (what hangs off its engine is gone).
   void start() {
     program_ = std::make_unique<Program>();
     program_->boot();
-    narration_ = PageNarration{};
+    narration_.emplace(*program_);
     pageShowStarted();
     shownMode_.reset();
     showInputMode();
@@ -54,7 +57,8 @@ class Page {
     requestFrame();
   }
   void shareOpenAgreed() {
-    share_.openAgreed();
+    if (!program_) return;
+    share_.openAgreed(*program_);
     requestFrame();
   }
   void shareOpenDeclined() { share_.openDeclined(); }
@@ -89,28 +93,25 @@ class Page {
   }
 
   InputMode inputMode() const {
-    return program_ ? inputModeOf(program_->display.keyboard()) : InputMode::None;
+    return program_ ? inputModeOf(program_->display.keyboard(), program_->engine) : InputMode::None;
   }
 
   void frame() {
     frameRequested_ = false;
     if (!program_) return;
     cancelTimer();
-    Engine::Blocked blocked = program_->engine.runUntilBlocked(backend_);
-    while (blocked.reason != Engine::Blocked::Reason::Quit && share_.advance(*program_)) {
-      narration_.look(*program_);  // each screen on the way to a shared game's review
-      blocked = program_->engine.runUntilBlocked(backend_);
-    }
+    const Engine::Blocked blocked = program_->engine.runUntilBlocked(backend_);
     if (blocked.reason == Engine::Blocked::Reason::Quit) {
+      share_.ended();  // before the program whose engine its opening hangs off
+      narration_.reset();
       program_.reset();
       showInputMode();
-      share_.ended();
       pageShowEnded();
-      narration_.ended();
+      PageNarration::ended();
       return;
     }
     backend_.present(program_->display);
-    narration_.afterRun(*program_);
+    narration_->frameEnded();
     showInputMode();
     share_.showOffer(*program_);
     if (const auto delayMs = timerDelayMs(blocked, backend_.nowUs())) {
@@ -160,7 +161,7 @@ class Page {
 
   std::unique_ptr<Program> program_;  // none once the program has ended
   BrowserBackend backend_;
-  PageNarration narration_;  // what a screen reader is told
+  std::optional<PageNarration> narration_;  // what a screen reader is told, while there is a program
   PageShare share_;           // a shared game to open, and what the page offers to share
   bool frameRequested_ = false;
   long timer_ = 0;
