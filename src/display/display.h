@@ -47,6 +47,7 @@ class Display : public Screen {
   float randomUnit() { return random_.unit(); }
   void reseedFromClock() { random_.reseedFromClock(); }
   void scriptRandom(std::vector<float> values) { random_.script(std::move(values)); }
+  void keepDraws(std::vector<float>* log) { random_.keepDraws(log); }
 
  private:
   // The prompt, and a line end first when it filled its row to the end.

@@ -3,6 +3,12 @@
 #include <chrono>
 
 float RandomSource::unit() {
+  const float value = draw();
+  if (drawLog_) drawLog_->push_back(value);
+  return value;
+}
+
+float RandomSource::draw() {
   if (!scripted_.empty()) {
     const float value = scripted_[scriptedNext_];
     scriptedNext_ = (scriptedNext_ + 1) % scripted_.size();

@@ -3,6 +3,7 @@
 #include "keyboard/keyboard.h"
 
 void Keyboard::pressKey(KeyPress key) {
+  if (pressLog_) pressLog_->push_back(key);
   if (const int n = key.commandKey(); n != 0 && traps_.press(n)) return;
   if (keys_.size() < queueCapacity) keys_.push_back(key);
 }

@@ -8,6 +8,7 @@
 #include <deque>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "keyboard/keyPress.h"
 #include "keyboard/keyTraps.h"
@@ -21,6 +22,9 @@ class Keyboard {
   // pending mark and goes no further; every other key joins the key queue (bounded: the oldest
   // keys are kept and further ones dropped when it is full).
   void pressKey(KeyPress key);
+  // Every press from now on is also added to `log`, in order (null: none is): the page keeps its
+  // run by the keys it was given (platform/web/keep/runKeeper.h).
+  void keepPresses(std::vector<KeyPress>* log) { pressLog_ = log; }
   // Never waits: "" when no key is queued, else the key's character, or "\0" and the scan code.
   std::string pollKey();
   bool keyQueued() const { return !keys_.empty(); }
@@ -38,4 +42,5 @@ class Keyboard {
   std::deque<KeyPress> keys_;
   LineEditor line_;
   KeyTraps traps_;
+  std::vector<KeyPress>* pressLog_ = nullptr;
 };

@@ -33,6 +33,8 @@ class SharedGameOpening final : public AfterRun {
   // still to act).
   Step advance();
   bool done() const { return phase_ == Phase::Done; }
+  // Whether the shared game has been stored in the program (as the game before the current one).
+  bool stored() const { return phase_ != Phase::MakeRoom; }
 
   bool ranUntilBlocked(const Engine::Blocked&) override { return advance() == Step::KeysPressed; }
 

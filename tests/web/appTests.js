@@ -172,7 +172,7 @@ const scenarios = {
   // Once loaded, the page loads again with the network cut off and the server gone: the golden
   // start-up screen, and a weighing plays.
   async AnOfflineReloadShowsTheStartUpScreenAndPlays() {
-    const game = await context.open({ site: copyOfPage('offline') });
+    const game = await context.open({ site: copyOfPage('offline'), newRunEachLoad: true });
     try {
       const kept = await game.page.evaluate(cachesOnceKept);
       check(kept.length === 1 && kept[0].startsWith(`twelveballs ${game.server.url} `), `the caches are ${JSON.stringify(kept)}`);
@@ -192,7 +192,7 @@ const scenarios = {
   // program's cache on the same host stays, and offline the new page is the one that loads.
   async ANewBuildReplacesTheCacheOfTheOldOne() {
     const folder = copyOfPage('newBuild');
-    const game = await context.open({ site: folder });
+    const game = await context.open({ site: folder, newRunEachLoad: true });
     try {
       const [before] = await game.page.evaluate(cachesOnceKept);
       await game.page.evaluate(() => caches.open('another program'));

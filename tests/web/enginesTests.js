@@ -132,7 +132,11 @@ const scenarios = {
 const opensItsOwn = ['TheOneFileGamePlaysFromDisk', 'AShareLinkOpensTheGamesReview'];
 context.run(scenarios, async (test) => {
   const started = Date.now();
-  const game = opensItsOwn.includes(context.scenario) ? null : await context.open();
+  // The offline reload starts a new run where the first frame can be caught (its start-up screen
+  // index for index); in WebKit, which runs nothing before the page, the kept run comes back, the
+  // same screen outside the title band.
+  const newRunEachLoad = context.scenario === 'AnOfflineReloadShowsTheStartUpScreenAndPlays' && engine !== 'webkit';
+  const game = opensItsOwn.includes(context.scenario) ? null : await context.open({ newRunEachLoad });
   try {
     await test(game);
   } catch (error) {

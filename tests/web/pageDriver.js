@@ -46,17 +46,26 @@ function chromiumArgs() {
   return args;
 }
 
-// Starts Chromium headless with a new empty profile; gives { browser, close }, close() ending
-// it and removing the profile.
-async function launchChromium(executablePath = findChromium()) {
-  const userDataDir = fs.mkdtempSync(path.join(os.tmpdir(), 'twelveballs-chromium-'));
+// Starts Chromium headless with a new empty profile, or with the profile folder `profile` as a
+// closed browser left it; gives { browser, close }, close() ending it and removing a new profile.
+async function launchChromium(executablePath = findChromium(), profile = null) {
+  const userDataDir = profile || fs.mkdtempSync(path.join(os.tmpdir(), 'twelveballs-chromium-'));
   const browser = await puppeteer.launch({ executablePath, headless: true, args: chromiumArgs(), userDataDir,
                                            protocolTimeout: 60000 });
   const close = async () => {
     await browser.close();
-    fs.rmSync(userDataDir, { recursive: true, force: true, maxRetries: 10, retryDelay: 50 });
+    if (!profile) fs.rmSync(userDataDir, { recursive: true, force: true, maxRetries: 10, retryDelay: 50 });
   };
   return { browser, close };
+}
+
+// The item of the browser's storage where the page keeps its run, and the one of the run that ended.
+const keptRunItem = 'twelveballs.run';
+const endedRunItem = 'twelveballs.endedRun';
+
+// Run in a page before its scripts: the page finds no kept run, and starts a new one.
+function forgetKeptRun(item) {
+  try { localStorage.removeItem(item); } catch {}
 }
 
 // Remembers the first picture put on the screen canvas (the whole canvas right after the put), so
@@ -91,12 +100,12 @@ async function launchFirefox() {
 
 // The page of `engine` ('chromium', 'firefox' or 'webkit'): { run (its browser's { browser,
 // close }), page }.
-async function openEngine(engine, chromium) {
+async function openEngine(engine, chromium, profile) {
   if (engine === 'webkit') {
     const page = await WebKitPage.launch();
     return { run: { browser: null, close: () => page.close() }, page };
   }
-  const run = engine === 'firefox' ? await launchFirefox() : await launchChromium(chromium);
+  const run = engine === 'firefox' ? await launchFirefox() : await launchChromium(chromium, profile);
   return { run, page: (await run.browser.pages())[0] || (await run.browser.newPage()) };
 }
 
@@ -104,16 +113,19 @@ class GamePage {
   // Serves `site`, starts the browser `engine` (Chromium unless 'firefox' or 'webkit') and opens the page (at the path `at` of the site, or at `url`
   // with no server) at the size `viewport` (CSS pixels), or as `device` shows it (one of
   // puppeteer's KnownDevices: its viewport, touch and user agent); `palette` is the 0xRRGGBB of
-  // each colour index; `beforeLoad`, if given, runs in the page before any of its scripts.
+  // each colour index; `beforeLoad`, if given, runs in the page before any of its scripts. With
+  // `newRunEachLoad`, every load of the page starts a new run, as the page did before it kept its
+  // run (for the tests of what a reload does to anything else). `profile` (Chromium): the
+  // browser's profile folder, kept when the browser closes (none: a new one, removed).
   // In WebKit nothing runs before the page's scripts (WebDriver has no way to): there `beforeLoad`
   // cannot be given, no first frame is recorded, and errors and breaches of the policy are seen
   // from the load on.
   static async open({ site, palette, viewport = { width: 1000, height: 800 }, device = null, chromium = findChromium(), at = '', url, beforeLoad,
-                      engine = 'chromium' }) {
+                      engine = 'chromium', newRunEachLoad = false, profile = null }) {
     const server = url ? null : await serveFolder(site);
-    const { run: chromiumRun, page } = await openEngine(engine, chromium);
+    const { run: chromiumRun, page } = await openEngine(engine, chromium, profile);
     if (engine === 'webkit') {
-      if (beforeLoad || device) throw new Error('WebKit runs nothing before the page and emulates no device');
+      if (beforeLoad || device || newRunEachLoad) throw new Error('WebKit runs nothing before the page and emulates no device');
       const game = new GamePage(server, chromiumRun, page, palette);
       await page.goto(url || server.url + at);
       return game;
@@ -123,6 +135,7 @@ class GamePage {
     await page.evaluateOnNewDocument(recordFirstFrame);
     await page.evaluateOnNewDocument(recordPolicyViolations);
     if (beforeLoad) await page.evaluateOnNewDocument(beforeLoad);
+    if (newRunEachLoad) await page.evaluateOnNewDocument(forgetKeptRun, keptRunItem);
     const game = new GamePage(server, chromiumRun, page, palette);
     page.on('pageerror', (error) => game.errors.push(String(error)));
     page.on('console', (message) => { if (message.type() === 'error') game.errors.push(message.text()); });
@@ -235,4 +248,5 @@ function differences(actual, expected, band) {
   return { count, first };
 }
 
-module.exports = { GamePage, differences, findChromium, findFirefox, launchChromium, titleBand, screenWidth, screenHeight };
+module.exports = { GamePage, differences, findChromium, findFirefox, launchChromium, titleBand, screenWidth, screenHeight,
+                   keptRunItem, endedRunItem, forgetKeptRun };

@@ -8,7 +8,7 @@ const { browserTest, check } = require('./browserTest');
 const context = browserTest('pageTests.js', 'twelveballs.wasm');
 const { site } = context;
 
-const { differences, screenWidth } = require('./pageDriver');
+const { differences, keptRunItem, screenWidth } = require('./pageDriver');
 const play = require('./playSteps');
 
 // Whether the cells of text row `row`, columns `first` to `last`, carry ink (any colour but 0)
@@ -55,15 +55,16 @@ const scenarios = {
     }
   },
 
-  // The page fetches its own files and nothing else, keeps nothing but them, and has the focus on
-  // the canvas; without it, or while the page itself lacks the keyboard, a hint says to click,
-  // and a click gives it back.
+  // The page fetches its own files and nothing else, keeps nothing but them and its run, and has
+  // the focus on the canvas; without it, or while the page itself lacks the keyboard, a hint says
+  // to click, and a click gives it back.
   async PageFetchesOnlyItsFilesAndShowsWhereTheFocusIs(game) {
     await game.firstFrame();
     await new Promise((resolve) => setTimeout(resolve, 500));
     await checkNothingElseFetched(game);
-    const kept = await game.page.evaluate(() => [document.cookie, localStorage.length, sessionStorage.length]);
-    check(JSON.stringify(kept) === '["",0,0]', `the page keeps cookies or storage: ${JSON.stringify(kept)}`);
+    const kept = await game.page.evaluate(() => [document.cookie, Object.keys(localStorage), sessionStorage.length]);
+    check(JSON.stringify(kept) === JSON.stringify(['', [keptRunItem], 0]),
+          `the page keeps cookies or storage beside its run: ${JSON.stringify(kept)}`);
     const focus = () => game.page.evaluate(() => [document.activeElement.id,
                                                   document.getElementById('hint').hidden]);
     check(JSON.stringify(await focus()) === '["view",true]', `at load the focus and hint are ${await focus()}`);

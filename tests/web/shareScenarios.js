@@ -1,7 +1,7 @@
 'use strict';
 // The browser scenarios of sharing a game, run by pageTests.js: a link copied from "Share this
 // game" opened in a new page, bad codes in the fragment, a code arriving during a game.
-const { GamePage, screenWidth } = require('./pageDriver');
+const { GamePage, forgetKeptRun, keptRunItem, screenWidth } = require('./pageDriver');
 const { randomFor } = require('./headlessScreens');
 const play = require('./playSteps');
 
@@ -71,6 +71,8 @@ function checkSameReplay(a, b, what) {
 // The page at `url` in a new tab of the same browser, as a GamePage (closed with the first).
 async function openInNewPage(game, url) {
   const page = await game.chromium.browser.newPage();
+  // A new run: the link is opened as in a browser that keeps no run of the first page's.
+  await page.evaluateOnNewDocument(forgetKeptRun, keptRunItem);
   await page.setViewport({ width: 1000, height: 800 });
   const opened = new GamePage(game.server, game.chromium, page, game.palette);
   page.on('pageerror', (error) => opened.errors.push(String(error)));

@@ -194,7 +194,8 @@ const scenarios = {
   // label and lies inside the window's width, none overlaps another, the screen or "Share this
   // game"; nothing scrolls where all fits, and only up and down on the smallest windows.
   async LayoutsFitPhonesAndTablets() {
-    const game = await GamePage.open({ site, palette: context.golden.palette, viewport: { ...layoutSizes[0], isMobile: true, hasTouch: true } });
+    const game = await GamePage.open({ site, palette: context.golden.palette, viewport: { ...layoutSizes[0], isMobile: true, hasTouch: true },
+                                      newRunEachLoad: true });
     const player = new TouchPlayer(game);
     try {
       for (const { short = false, ...size } of layoutSizes) {

@@ -7,7 +7,7 @@
 #include "engine/engine.h"
 #include "keyboard/keyboard.h"
 
-// The values are the page's own (touch.js): 0, 1 and 2.
+// The page is handed these values at start-up (pageBridge.h).
 enum class InputMode { None = 0, Line = 1, Key = 2 };
 
 InputMode inputModeOf(const Keyboard& keyboard, const Engine& engine);

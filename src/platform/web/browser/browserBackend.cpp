@@ -2,8 +2,8 @@
 
 #include <emscripten/emscripten.h>
 
-#include "platform/web/browser/pageCalls.h"
 #include "display/screen.h"
+#include "platform/web/browser/pageBridge.h"
 
 std::uint64_t BrowserBackend::nowUs() { return static_cast<std::uint64_t>(emscripten_get_now() * 1000.0); }
 

@@ -24,6 +24,9 @@ class PageNarration final : public AfterRun {
   void frameEnded();
   // The program has ended.
   static void ended();
+  // The program is a kept run brought back (before its first frame): what it shows is taken as
+  // said, and `sentence` is said.
+  void resumed(const std::string& sentence);
 
  private:
   const Program& program_;

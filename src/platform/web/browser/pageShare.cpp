@@ -1,50 +1,42 @@
 #include "platform/web/browser/pageShare.h"
 
-#include <emscripten/emscripten.h>
-
+#include "platform/web/browser/pageBridge.h"
 #include "share/pastedShareCode.h"
 #include "share/shareText.h"
 #include "sharing/shareOffer.h"
+#include "state/sharedGameState.h"
 
-namespace {
-
-// gameShare is defined by share.js, which is put ahead of the generated script. A text longer
-// than the buffer (room for a code with a link's address and a sentence around it) is cut, and
-// still refused as too long.
-EM_JS(void, takeCodeFromPage, (char* buffer, int size), { stringToUTF8(gameShare.takeCode(), buffer, size); });
-EM_JS(void, showOfferOnPage, (const char* code), { gameShare.showOffer(UTF8ToString(code)); });
-EM_JS(void, showNoticeOnPage, (const char* sentence), { gameShare.showNotice(UTF8ToString(sentence)); });
-EM_JS(void, askOnPage, (), { gameShare.askToOpen(); });
-EM_JS(void, withdrawQuestionOnPage, (), { gameShare.withdrawQuestion(); });
-
-std::string codeFromPage() {
-  char buffer[4 * longestShareCode] = {};
-  takeCodeFromPage(buffer, static_cast<int>(sizeof buffer));
-  return buffer;
-}
-
-}  // namespace
-
-void PageShare::codeArrived(Program& program) {
-  const std::string code = codeFromPage();
+void PageShare::codeArrived(Program& program, std::string_view alreadyOpened) {
+  // A text longer than what is taken (room for a code with a link's address and a sentence
+  // around it) is cut, and still refused as too long.
+  const std::string code = pageTakeCode(4 * longestShareCode - 2);
   if (code.empty()) return;
   ShareReading read = readShareCodeInText(code);
   if (!read.game) {
-    showNoticeOnPage(read.refusalSentence().c_str());
+    pageShowNotice(read.refusalSentence());
     return;
   }
-  showNoticeOnPage("");
+  if (!alreadyOpened.empty() && makeShareCode(*read.game) == alreadyOpened) return;
+  pageShowNotice("");
   if (gameInProgress(program)) {
     asked_ = std::move(read.game);
-    askOnPage();
+    pageAskToOpen();
     return;
   }
   opening_.emplace(program, std::move(*read.game));
+  storedTaken_ = false;
+}
+
+std::string PageShare::takeStored(const Program& program) {
+  if (!opening_ || !opening_->stored() || storedTaken_) return {};
+  storedTaken_ = true;
+  return shareCodeOf(program.state, program.state.gameNo - 1).value_or("");
 }
 
 void PageShare::openAgreed(Program& program) {
   if (!asked_) return;
   opening_.emplace(program, std::move(*asked_));
+  storedTaken_ = false;
   asked_.reset();
 }
 
@@ -52,24 +44,25 @@ void PageShare::showOffer(const Program& program) {
   std::string offer = shareOffer(program);
   if (offer == offered_) return;
   offered_ = std::move(offer);
-  showOfferOnPage(offered_.c_str());
+  pageShowOffer(offered_);
 }
 
 void PageShare::ended() {
   if (asked_) {
     waiting_ = std::move(asked_);
     asked_.reset();
-    withdrawQuestionOnPage();
+    pageWithdrawQuestion();
   }
   opening_.reset();
   offered_.clear();
-  showOfferOnPage("");
+  pageShowOffer("");
 }
 
-void PageShare::started(Program& program) {
+void PageShare::started(Program& program, std::string_view alreadyOpened) {
   if (waiting_) {
     opening_.emplace(program, std::move(*waiting_));
+    storedTaken_ = false;
     waiting_.reset();
   }
-  codeArrived(program);
+  codeArrived(program, alreadyOpened);
 }

@@ -5,6 +5,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "sharing/sharedGameOpening.h"
 
@@ -13,7 +14,8 @@ class PageShare {
   // Takes the code the page holds, if any: a bad one shows its sentence beside the canvas and the
   // game goes on; a good one opens at once, or, during a game with a record, once the player
   // agrees to the page's question.
-  void codeArrived(Program& program);
+  // A code of the game `alreadyOpened` (a share code) is let go: the page was loaded again with it.
+  void codeArrived(Program& program, std::string_view alreadyOpened = {});
   // The player agreed to open the code asked about, or declined (it is dropped). The opening
   // presses its keys from the hook after each run of the engine (sharing/sharedGameOpening.h).
   void openAgreed(Program& program);
@@ -23,12 +25,16 @@ class PageShare {
   // The program is ending (called before it goes): nothing is being opened or offered. A
   // question still open no longer applies and is withdrawn; its game waits for the next start.
   void ended();
-  // A new program: it opens the game that waits, if any, and else the code the page holds.
-  void started(Program& program);
+  // A new program: it opens the game that waits, if any, and else the code the page holds (but
+  // the game `alreadyOpened`, as codeArrived).
+  void started(Program& program, std::string_view alreadyOpened = {});
+  // Once the opening has stored its shared game in `program`: that game's share code, given once.
+  std::string takeStored(const Program& program);
 
  private:
   std::optional<SharedGame> asked_;
   std::optional<SharedGame> waiting_;
   std::optional<SharedGameOpening> opening_;
+  bool storedTaken_ = false;  // takeStored gave the opening's game
   std::string offered_;
 };

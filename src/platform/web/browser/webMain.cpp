@@ -10,10 +10,18 @@
 // the page says so and offers to start it again: a new program, without loading the page again.
 //
 // The page's buttons and taps (touch.js) come in through the same door as the keyboard:
-// pageKeyDown takes a DOM key name as a keydown gives it, and the canvas's key callback calls
-// the same function. After each run of the engine the page is told what the answer keys should
-// offer, when that changed. A share code in the page's fragment is opened into its review
-// (pageShare.h).
+// keyDown takes a DOM key name as a keydown gives it, from the canvas's key callback and from the
+// page's scripts alike (pageBridge.h). After each run of the engine the page is told what the
+// answer keys should offer, when that changed. A share code in the page's fragment is opened into
+// its review (pageShare.h).
+//
+// The run is kept in the browser's storage as it goes (keep/runKeeper.h): after each frame whose
+// runs a key or anything but the timer brought, or after which the program waits for a key; at
+// most every quarter second for the timer's; and whenever the page is hidden or left. At
+// start-up, before the first frame, a kept run is brought back; the page's clock then goes on
+// from the time the kept run stood at. When none can be, the program starts anew and one sentence
+// says why. The run ends with the program: it is kept apart as the ended run, which the ended
+// page offers to go back to.
 #include <emscripten/emscripten.h>
 #include <emscripten/html5.h>
 
@@ -22,13 +30,14 @@
 #include <string>
 
 #include "platform/web/browser/browserBackend.h"
-#include "platform/web/browser/pageCalls.h"
+#include "platform/web/browser/pageBridge.h"
 #include "platform/web/browser/pageNarration.h"
 #include "platform/web/browser/pageShare.h"
-#include "platform/web/browser/touchCalls.h"
 #include "platform/web/browserKeys.h"
 #include "platform/web/frameSchedule.h"
 #include "platform/web/inputMode.h"
+#include "platform/web/keep/keptRunSentences.h"
+#include "platform/web/keep/runKeeper.h"
 #include "platform/web/keyBarReading.h"
 #include "program/shell/program.h"
 
@@ -36,36 +45,56 @@ namespace {
 
 constexpr const char* canvasSelector = "#view";
 constexpr const char* startAgainSelector = "#again";
+// How often the timer's runs alone are kept.
+constexpr std::uint64_t keepEveryUs = 250'000;
 
-class Page {
+// The backend's clock, shifted to go on from a kept run's time (modulo 2^64).
+class ShiftedClock final : public Clock {
+ public:
+  explicit ShiftedClock(Clock& clock) : clock_(clock) {}
+  std::uint64_t nowUs() override { return clock_.nowUs() + shiftUs; }
+  std::uint64_t shiftUs = 0;
+
+ private:
+  Clock& clock_;
+};
+
+class Page final : public PageRequests {
  public:
   // With no program: at load, and once the program has ended (what hangs off its engine is gone).
   void start() {
-    program_ = std::make_unique<Program>();
-    program_->boot();
-    narration_.emplace(*program_);
+    const std::string_view notice = takeKeptRun();
+    narration_.emplace(*program_);  // after the kept run came back: it is not narrated again
+    if (resumed_) narration_->resumed(backToRunSentence(program_->state));
+    pageShowKeepNotice(notice);
     pageShowStarted();
     shownMode_.reset();
     showInputMode();
-    share_.started(*program_);
+    share_.started(*program_, keeper_.lastShared());
     requestFrame();
   }
 
-  void shareCodeArrived() {
+  void shareCodeArrived() override {
     if (!program_) return;  // the code waits for the next start
     share_.codeArrived(*program_);
     requestFrame();
   }
-  void shareOpenAgreed() {
+  void shareOpenAgreed() override {
     if (!program_) return;
     share_.openAgreed(*program_);
     requestFrame();
   }
-  void shareOpenDeclined() { share_.openDeclined(); }
+  void shareOpenDeclined() override { share_.openDeclined(); }
+  void keepRun() override {
+    if (program_) writeRun();
+  }
+  void startAgain() override {
+    if (!program_) start();
+  }
 
   // A key going down, by its DOM name: from the canvas's keydown, the page's buttons and its
   // text field alike. Whether the browser's own action is to be prevented.
-  bool keyDown(std::string_view key, BrowserKeyModifiers modifiers, KeyRepeat repeat) {
+  bool keyDown(std::string_view key, BrowserKeyModifiers modifiers, KeyRepeat repeat) override {
     if (!program_) return false;
     const BrowserKeyAction action = translateBrowserKey(key, modifiers, repeat);
     switch (action.kind) {
@@ -85,14 +114,14 @@ class Page {
 
   // A tap on the screen at (x, y) in screen pixels: on a legend of the key bar as it is drawn
   // now, that command key goes down. Gives the key's number, 0 when the tap hit no legend.
-  int tap(int xPx, int yPx) {
+  int tap(int xPx, int yPx) override {
     if (!program_) return 0;
     const int key = keyBarKeyAt(program_->display.framebuffer(), xPx, yPx);
     if (key != 0) keyDown("F" + std::to_string(key), {}, KeyRepeat::No);
     return key;
   }
 
-  InputMode inputMode() const {
+  InputMode inputMode() const override {
     return program_ ? inputModeOf(program_->display.keyboard(), program_->engine) : InputMode::None;
   }
 
@@ -100,8 +129,11 @@ class Page {
     frameRequested_ = false;
     if (!program_) return;
     cancelTimer();
-    const Engine::Blocked blocked = program_->engine.runUntilBlocked(backend_);
+    const std::uint64_t stepsBefore = keeper_.log().steps.size();
+    KeptRunClock clock(keeper_, clock_, [this] { return share_.takeStored(*program_); });
+    const Engine::Blocked blocked = program_->engine.runUntilBlocked(clock);
     if (blocked.reason == Engine::Blocked::Reason::Quit) {
+      endRun();
       share_.ended();  // before the program whose engine its opening hangs off
       narration_.reset();
       program_.reset();
@@ -114,7 +146,12 @@ class Page {
     narration_->frameEnded();
     showInputMode();
     share_.showOffer(*program_);
-    if (const auto delayMs = timerDelayMs(blocked, backend_.nowUs())) {
+    unwritten_ = true;
+    // Once the program waits for a key, nothing moves it before the player does: kept now.
+    const bool step = keeper_.log().steps.size() != stepsBefore;
+    const std::uint64_t now = clock_.nowUs();
+    if (step || blocked.reason != Engine::Blocked::Reason::Time || now >= writtenUs_ + keepEveryUs) writeRun();
+    if (const auto delayMs = timerDelayMs(blocked, clock_.nowUs())) {
       timer_ = emscripten_set_timeout(&Page::onTimer, *delayMs, this);
     }
   }
@@ -147,6 +184,61 @@ class Page {
   }
 
  private:
+  // A new program, the kept run brought back into it when there is one. Gives the sentence that
+  // says why none came back or why none will be kept ("" when all is well).
+  std::string_view takeKeptRun() {
+    const auto fresh = [this] {
+      program_ = std::make_unique<Program>();
+      program_->boot();
+      clock_.shiftUs = 0;
+    };
+    fresh();
+    resumed_ = false;
+    const KeptRun kept = pageReadKeptRun();
+    keeping_ = kept.read != KeptRunRead::Refused;
+    unwritten_ = false;
+    writtenUs_ = 0;
+    if (kept.read != KeptRunRead::Text) {
+      keeper_.keepNew(*program_);
+      return keeping_ ? "" : storageRefusedSentence;
+    }
+    const RunLogReading read = readRunLog(kept.text);
+    if (read.log) {
+      const std::uint64_t realUs = backend_.nowUs();
+      if (const auto at = keeper_.resume(*program_, *read.log, realUs)) {
+        clock_.shiftUs = *at - realUs;  // modulo 2^64: the clock reads *at now
+        resumed_ = true;
+        return "";
+      }
+      fresh();
+    }
+    keeper_.keepNew(*program_);
+    return read.problem == RunLogProblem::OtherVersion ? keptRunOtherVersionSentence : keptRunDamagedSentence;
+  }
+
+  void writeRun() {
+    if (!keeping_ || !unwritten_) return;
+    const KeepAnswer answer = pageKeepRun(writeRunLog(keeper_.log()));
+    unwritten_ = false;
+    writtenUs_ = clock_.nowUs();
+    if (answer == KeepAnswer::Kept) return;
+    keeping_ = false;
+    pageShowKeepNotice(answer == KeepAnswer::Full ? storageFullSentence : storageRefusedSentence);
+  }
+
+  // The run that ended is kept apart, as it stood before the run of the engine that ended it.
+  void endRun() {
+    keeper_.stop(*program_);
+    if (!keeping_) return;
+    RunLog ended = keeper_.log();
+    ended.onTimeRunsAfter = 0;
+    if (!ended.steps.empty()) {
+      ended.onTimeRunsAfter = ended.steps.back().onTimeRunsBefore;
+      ended.steps.pop_back();
+    }
+    pageEndKeptRun(writeRunLog(ended));
+  }
+
   void cancelTimer() {
     if (timer_ != 0) emscripten_clear_timeout(timer_);
     timer_ = 0;
@@ -161,6 +253,12 @@ class Page {
 
   std::unique_ptr<Program> program_;  // none once the program has ended
   BrowserBackend backend_;
+  ShiftedClock clock_{backend_};  // the engine's, through the keeper's
+  RunKeeper keeper_;              // what the browser keeps of the run
+  bool resumed_ = false;          // the program is a kept run brought back
+  bool keeping_ = false;          // the browser takes the run
+  bool unwritten_ = false;        // the run has moved on since it was last written
+  std::uint64_t writtenUs_ = 0;
   std::optional<PageNarration> narration_;  // what a screen reader is told, while there is a program
   PageShare share_;           // a shared game to open, and what the page offers to share
   bool frameRequested_ = false;
@@ -172,21 +270,8 @@ Page page;
 
 }  // namespace
 
-// For the page's scripts: touch.js sends keys and taps and asks what to offer; share.js says
-// that a code has come (in the page's fragment or pasted), and whether the player agreed to open
-// the one asked about.
-extern "C" {
-EMSCRIPTEN_KEEPALIVE int pageKeyDown(const char* key, int ctrl, int alt, int meta, int repeat) {
-  return page.keyDown(key, {ctrl != 0, alt != 0, meta != 0}, repeat != 0 ? KeyRepeat::Yes : KeyRepeat::No);
-}
-EMSCRIPTEN_KEEPALIVE int pageTapScreen(int xPx, int yPx) { return page.tap(xPx, yPx); }
-EMSCRIPTEN_KEEPALIVE int pageInputMode() { return static_cast<int>(page.inputMode()); }
-EMSCRIPTEN_KEEPALIVE void gameShareCodeArrived() { page.shareCodeArrived(); }
-EMSCRIPTEN_KEEPALIVE void gameShareOpenAgreed() { page.shareOpenAgreed(); }
-EMSCRIPTEN_KEEPALIVE void gameShareOpenDeclined() { page.shareOpenDeclined(); }
-}
-
 int main() {
+  pageConnect(page);
   emscripten_set_keydown_callback(canvasSelector, &page, EM_FALSE, &Page::onKeyDown);
   emscripten_set_click_callback(startAgainSelector, &page, EM_FALSE, &Page::onStartAgain);
   page.start();

@@ -1,12 +1,14 @@
-// The page around the game (put ahead of the generated script): the screen canvas, which holds
-// the 640x350 picture at one canvas pixel per screen pixel, and the visible canvas, which shows
-// it at 4:3 with sharp scaling; the focus hint, full screen and the page shown once the game has
+// The page around the game (put ahead of the generated script, after bridge.js): the screen
+// canvas, which holds the game's picture at one canvas pixel per screen pixel (black from the
+// load, at the size the game gives at start-up), and the visible canvas, which shows it at 4:3
+// with sharp scaling; the focus hint, full screen and the page shown once the game has
 // ended. The game calls gamePage.showRect, toggleFullScreen, showEnded and showStarted.
 var gamePage = (function () {
-  const screenWidth = 640, screenHeight = 350;
   const stage = document.getElementById('stage');
   const view = document.getElementById('view');
   const screen = document.getElementById('screen');
+  // The blank canvas's size until the game gives its own at start-up.
+  let screenWidth = screen.width, screenHeight = screen.height;
   const hint = document.getElementById('hint');
   const ended = document.getElementById('ended');
   const screenContext = screen.getContext('2d');
@@ -58,7 +60,6 @@ var gamePage = (function () {
   window.addEventListener('blur', showHint);
   hint.addEventListener('click', () => view.focus());
   document.getElementById('full').addEventListener('click', () => { toggleFullScreen(); view.focus(); });
-  new ResizeObserver(layout).observe(stage);
 
   function toggleFullScreen() {
     if (document.fullscreenElement) document.exitFullscreen();
@@ -66,7 +67,14 @@ var gamePage = (function () {
   }
 
   clearToBlack();
-  layout();
+  gameBridge.whenStarted((numbers) => {
+    ({ screenWidth, screenHeight } = numbers);
+    screen.width = screenWidth;
+    screen.height = screenHeight;
+    clearToBlack();
+    layout();
+    new ResizeObserver(layout).observe(stage);
+  });
   showHint();
 
   return {

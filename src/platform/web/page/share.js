@@ -3,9 +3,9 @@
 // not opened from disk), a link to the page with the code in its fragment; the field where a
 // code or a link is pasted; the sentence of a code that cannot be read; the question asked before
 // a code that arrives during a game replaces it. The game calls gameShare.takeCode, showOffer,
-// showNotice, askToOpen and withdrawQuestion; the page calls the game's _gameShareCodeArrived,
-// _gameShareOpenAgreed and _gameShareOpenDeclined, once the game has taken its first code (before
-// that the program may not be ready, and a code that comes waits for it).
+// showNotice, askToOpen and withdrawQuestion; the page calls the game's ShareCodeArrived,
+// ShareOpenAgreed and ShareOpenDeclined (gameBridge.call), once the game has taken its first code
+// (before that the program may not be ready, and a code that comes waits for it).
 var gameShare = (function () {
   const offer = document.getElementById('share');
   const link = document.getElementById('shareLink');
@@ -25,7 +25,7 @@ var gameShare = (function () {
   // A code for the game: taken at once when it is ready, else when it asks.
   function arrived(text) {
     pending = text;
-    if (pending && gameReady) _gameShareCodeArrived();
+    if (pending && gameReady) gameBridge.call('ShareCodeArrived');
   }
 
   // Copies `text`; the button says whether it worked.
@@ -44,12 +44,12 @@ var gameShare = (function () {
   document.getElementById('copyCode').addEventListener('click', (event) => copy(code.textContent, event.target));
   document.getElementById('shareOpen').addEventListener('click', () => {
     question.hidden = true;
-    if (gameReady) _gameShareOpenAgreed();
+    if (gameReady) gameBridge.call('ShareOpenAgreed');
     view.focus();
   });
   document.getElementById('shareKeep').addEventListener('click', () => {
     question.hidden = true;
-    if (gameReady) _gameShareOpenDeclined();
+    if (gameReady) gameBridge.call('ShareOpenDeclined');
     view.focus();
   });
   document.getElementById('pasteForm').addEventListener('submit', (event) => {

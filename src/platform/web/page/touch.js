@@ -1,8 +1,8 @@
 // The page's touch controls (put ahead of the generated script, after page.js): the seven command
 // buttons, taps on the key bar that the screen shows, the answer keys and a hidden text field for
 // the system keyboard. Every press goes to the game as a key going down, by its DOM name, through
-// the same door as the canvas's keydown (pageKeyDown in webMain.cpp): the same translation, the
-// same key queue and traps, the same frame.
+// the same door as the canvas's keydown (the game's KeyDown, through gameBridge.call): the same
+// translation, the same key queue and traps, the same frame.
 //
 // The answer keys follow the game's input mode, which the game tells (gameTouch.showInputMode)
 // after each run of the engine that changed it: while a line is read, the keys that its answers
@@ -12,8 +12,6 @@
 // On a touch screen the controls are always shown; with a fine pointer, where a keyboard is the
 // rule, they wait behind the "show keys" toggle.
 var gameTouch = (function () {
-  const screenWidth = 640, screenHeight = 350;
-  const mode = { none: 0, line: 1, key: 2 };
   const view = document.getElementById('view');
   const line = document.getElementById('line');
   const continueButton = document.getElementById('continue');
@@ -28,8 +26,7 @@ var gameTouch = (function () {
   function keyDown(key, event = {}) {
     if (!running) return false;
     const flags = [event.ctrlKey, event.altKey, event.metaKey, event.repeat].map(Number);
-    return Module['ccall']('pageKeyDown', 'number', ['string', 'number', 'number', 'number', 'number'],
-                           [key, ...flags]) !== 0;
+    return gameBridge.call('KeyDown', key, ...flags) !== 0;
   }
 
   // A button acts on its click (a tap, a mouse click, or Enter or Space while it has the focus)
@@ -51,6 +48,7 @@ var gameTouch = (function () {
   }
 
   function showInputMode(shown) {
+    const mode = gameBridge.numbers.inputMode;
     running = true;
     line.hidden = shown !== mode.line;
     continueButton.hidden = shown !== mode.key;
@@ -79,7 +77,7 @@ var gameTouch = (function () {
   onPress(continueButton, () => {
     keyDown('Enter');
     continueButton.hidden = true;
-    requestAnimationFrame(() => showInputMode(Module['_pageInputMode']()));
+    requestAnimationFrame(() => showInputMode(gameBridge.call('InputMode')));
   });
 
   // A tap or click on the screen, in screen pixels: the game presses the key of the key-bar
@@ -87,10 +85,11 @@ var gameTouch = (function () {
   // keyboard.
   view.addEventListener('click', (event) => {
     if (!running) return;
+    const { screenWidth, screenHeight } = gameBridge.numbers;
     const box = view.getBoundingClientRect();
     const x = Math.floor((event.clientX - box.left) * screenWidth / box.width);
     const y = Math.floor((event.clientY - box.top) * screenHeight / box.height);
-    Module['_pageTapScreen'](x, y);
+    gameBridge.call('TapScreen', x, y);
   });
 
   // The system keyboard. Soft keyboards send keydown with no key ("Unidentified") and give their

@@ -1,0 +1,118 @@
+#include "platform/web/browser/pageBridge.h"
+
+#include <emscripten/emscripten.h>
+
+#include <vector>
+
+#include "display/screen.h"
+
+namespace {
+
+PageRequests* connected = nullptr;
+
+// Every call into the page goes to one of the objects that its scripts define (gameBridge,
+// gamePage, gameSpeech, gameTouch, gameShare, gameKeep).
+EM_JS(void, connectOnPage, (const char* numbers), { gameBridge.start(JSON.parse(UTF8ToString(numbers))); });
+EM_JS(void, showRectOnPage, (const std::uint8_t* rgba, int x, int y, int width, int height), {
+  gamePage.showRect(HEAPU8.subarray(rgba, rgba + width * height * 4), x, y, width, height);
+});
+EM_JS(void, toggleFullScreenOnPage, (), { gamePage.toggleFullScreen(); });
+EM_JS(void, showEndedOnPage, (), { gamePage.showEnded(); });
+EM_JS(void, showStartedOnPage, (), { gamePage.showStarted(); });
+EM_JS(void, sayOnPage, (const char* text), { gameSpeech.say(UTF8ToString(text)); });
+EM_JS(void, showRecordOnPage, (const char* lines), { gameSpeech.showRecord(UTF8ToString(lines)); });
+EM_JS(void, showHelpOnPage, (const char* lines), { gameSpeech.showHelp(UTF8ToString(lines)); });
+EM_JS(void, showInputModeOnPage, (int mode), { gameTouch.showInputMode(mode); });
+EM_JS(void, takeCodeFromPage, (char* buffer, int size), { stringToUTF8(gameShare.takeCode(), buffer, size); });
+EM_JS(void, showOfferOnPage, (const char* code), { gameShare.showOffer(UTF8ToString(code)); });
+EM_JS(void, showNoticeOnPage, (const char* sentence), { gameShare.showNotice(UTF8ToString(sentence)); });
+EM_JS(void, askToOpenOnPage, (), { gameShare.askToOpen(); });
+EM_JS(void, withdrawQuestionOnPage, (), { gameShare.withdrawQuestion(); });
+EM_JS(int, readKeptRunOnPage, (), { return gameKeep.read(); });
+EM_JS(int, keptRunLengthOnPage, (), { return lengthBytesUTF8(gameKeep.lastRead()); });
+EM_JS(void, copyKeptRunFromPage, (char* buffer, int size), { stringToUTF8(gameKeep.lastRead(), buffer, size); });
+EM_JS(int, keepRunOnPage, (const char* text), { return gameKeep.write(UTF8ToString(text)); });
+EM_JS(void, endKeptRunOnPage, (const char* text), { gameKeep.end(UTF8ToString(text)); });
+EM_JS(void, showKeepNoticeOnPage, (const char* sentence), { gameKeep.showNotice(UTF8ToString(sentence)); });
+
+// The numbers the page's scripts share with the game, as JSON.
+std::string sharedNumbers() {
+  const auto entry = [](const char* name, auto value) {
+    return std::string("\"") + name + "\":" + std::to_string(static_cast<int>(value));
+  };
+  return "{" + entry("screenWidth", screenWidthPx) + "," + entry("screenHeight", screenHeightPx) + ",\"inputMode\":{" +
+         entry("none", InputMode::None) + "," + entry("line", InputMode::Line) + "," + entry("key", InputMode::Key) +
+         "},\"keptRunRead\":{" + entry("nothing", KeptRunRead::Nothing) + "," + entry("refused", KeptRunRead::Refused) +
+         "," + entry("text", KeptRunRead::Text) + "},\"keepAnswer\":{" + entry("kept", KeepAnswer::Kept) + "," +
+         entry("full", KeepAnswer::Full) + "," + entry("refused", KeepAnswer::Refused) + "}}";
+}
+
+}  // namespace
+
+void pageConnect(PageRequests& game) {
+  connected = &game;
+  connectOnPage(sharedNumbers().c_str());
+}
+
+void pageShowRect(const std::uint8_t* rgba, PixelRect rect) {
+  showRectOnPage(rgba, rect.xPx, rect.yPx, rect.widthPx, rect.heightPx);
+}
+void pageToggleFullScreen() { toggleFullScreenOnPage(); }
+void pageShowEnded() { showEndedOnPage(); }
+void pageShowStarted() { showStartedOnPage(); }
+void pageSay(const std::string& text) { sayOnPage(text.c_str()); }
+void pageShowRecord(const std::string& lines) { showRecordOnPage(lines.c_str()); }
+void pageShowHelp(const std::string& lines) { showHelpOnPage(lines.c_str()); }
+void pageShowInputMode(InputMode mode) { showInputModeOnPage(static_cast<int>(mode)); }
+
+std::string pageTakeCode(std::size_t longest) {
+  std::vector<char> buffer(longest + 2, '\0');
+  takeCodeFromPage(buffer.data(), static_cast<int>(buffer.size()));
+  return buffer.data();
+}
+void pageShowOffer(const std::string& code) { showOfferOnPage(code.c_str()); }
+void pageShowNotice(std::string_view sentence) { showNoticeOnPage(std::string(sentence).c_str()); }
+void pageAskToOpen() { askToOpenOnPage(); }
+void pageWithdrawQuestion() { withdrawQuestionOnPage(); }
+
+KeptRun pageReadKeptRun() {
+  const auto read = static_cast<KeptRunRead>(readKeptRunOnPage());
+  if (read != KeptRunRead::Text) return {read, {}};
+  std::vector<char> buffer(static_cast<std::size_t>(keptRunLengthOnPage()) + 1, '\0');
+  copyKeptRunFromPage(buffer.data(), static_cast<int>(buffer.size()));
+  return {read, buffer.data()};
+}
+KeepAnswer pageKeepRun(const std::string& text) { return static_cast<KeepAnswer>(keepRunOnPage(text.c_str())); }
+void pageEndKeptRun(const std::string& text) { endKeptRunOnPage(text.c_str()); }
+void pageShowKeepNotice(std::string_view sentence) { showKeepNoticeOnPage(std::string(sentence).c_str()); }
+
+// The page's requests (gameBridge.call in bridge.js). Before pageConnect none can come: the page
+// sends nothing until the game has started it.
+extern "C" {
+EMSCRIPTEN_KEEPALIVE int gameKeyDown(const char* key, int ctrl, int alt, int meta, int repeat) {
+  return connected->keyDown(key, {ctrl != 0, alt != 0, meta != 0}, repeat != 0 ? KeyRepeat::Yes : KeyRepeat::No) ? 1
+                                                                                                                   : 0;
+}
+EMSCRIPTEN_KEEPALIVE int gameTapScreen(int xPx, int yPx) { return connected->tap(xPx, yPx); }
+EMSCRIPTEN_KEEPALIVE int gameInputMode() { return static_cast<int>(connected->inputMode()); }
+EMSCRIPTEN_KEEPALIVE int gameShareCodeArrived() {
+  connected->shareCodeArrived();
+  return 0;
+}
+EMSCRIPTEN_KEEPALIVE int gameShareOpenAgreed() {
+  connected->shareOpenAgreed();
+  return 0;
+}
+EMSCRIPTEN_KEEPALIVE int gameShareOpenDeclined() {
+  connected->shareOpenDeclined();
+  return 0;
+}
+EMSCRIPTEN_KEEPALIVE int gameKeepRun() {
+  connected->keepRun();
+  return 0;
+}
+EMSCRIPTEN_KEEPALIVE int gameStartAgain() {
+  connected->startAgain();
+  return 0;
+}
+}

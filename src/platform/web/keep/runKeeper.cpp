@@ -1,0 +1,135 @@
+#include "platform/web/keep/runKeeper.h"
+
+#include <algorithm>
+
+#include "engine/waits.h"
+#include "state/sharedGameState.h"
+#include "share/shareCode.h"
+
+void RunKeeper::attach(Program& program) {
+  program.display.keyboard().keepPresses(&pressed_);
+  program.display.keepDraws(&log_.draws);
+  hook_.emplace(program.engine, *this);
+  betweenRuns_ = true;
+}
+
+std::uint64_t KeptRunClock::nowUs() {
+  const std::uint64_t now = clock_.nowUs();
+  if (!keeper_.betweenRuns()) return std::max(runStartUs_, now);
+  if (storedShared_) {
+    std::string code = storedShared_();
+    if (!code.empty()) keeper_.sharedGameStored(std::move(code));
+  }
+  keeper_.beforeRun(now);
+  runStartUs_ = now;
+  return now;
+}
+
+void RunKeeper::keepNew(Program& program) {
+  log_ = {};
+  pressed_.clear();
+  shared_.clear();
+  blocked_.reset();
+  lastRunWasStep_ = false;
+  attach(program);
+}
+
+void RunKeeper::stop(Program& program) {
+  hook_.reset();
+  program.display.keyboard().keepPresses(nullptr);
+  program.display.keepDraws(nullptr);
+}
+
+void RunKeeper::beforeRun(std::uint64_t nowUs) {
+  betweenRuns_ = false;
+  const bool paused = blocked_ && blocked_->reason == Engine::Blocked::Reason::Time;
+  const bool onTime = paused && nowUs >= blocked_->deadlineUs;
+  lastRunWasStep_ = !onTime || !pressed_.empty() || !shared_.empty();
+  if (!lastRunWasStep_) {
+    ++log_.onTimeRunsAfter;
+    return;
+  }
+  const std::uint64_t early = paused && !onTime ? blocked_->deadlineUs - nowUs : 0;
+  const auto countsShort = static_cast<std::uint32_t>((early + countPeriodUs - 1) / countPeriodUs);
+  log_.steps.push_back(RunStep{log_.onTimeRunsAfter, countsShort, std::move(pressed_), std::move(shared_)});
+  log_.onTimeRunsAfter = 0;
+  pressed_.clear();
+  shared_.clear();
+}
+
+std::string RunKeeper::lastShared() const {
+  for (auto step = log_.steps.rbegin(); step != log_.steps.rend(); ++step) {
+    if (!step->shared.empty()) return step->shared;
+  }
+  return {};
+}
+
+void RunKeeper::afterRun(const Engine::Blocked& blocked) {
+  blocked_ = blocked;
+  betweenRuns_ = true;
+}
+
+std::optional<std::uint64_t> RunKeeper::resume(Program& program, const RunLog& log, std::uint64_t startUs,
+                                               std::uint64_t runLimit) {
+  stop(program);
+  std::vector<float> drawn;
+  program.display.keepDraws(&drawn);
+  program.display.scriptRandom(log.draws);
+  RunClock clock(startUs);
+  std::optional<Engine::Blocked> blocked;
+  std::uint64_t runs = 0;
+  const auto run = [&] {
+    blocked = program.engine.runUntilBlocked(clock);
+    return blocked->reason != Engine::Blocked::Reason::Quit && ++runs <= runLimit;
+  };
+  const auto paused = [&] { return blocked && blocked->reason == Engine::Blocked::Reason::Time; };
+  const auto runOnTime = [&](std::uint64_t count) {
+    for (std::uint64_t i = 0; i < count; ++i) {
+      if (!paused()) return false;
+      clock.set(std::max(clock.nowUs(), blocked->deadlineUs));
+      if (!run()) return false;
+    }
+    return true;
+  };
+  bool fits = true;
+  for (const RunStep& step : log.steps) {
+    if (!runOnTime(step.onTimeRunsBefore)) {
+      fits = false;
+      break;
+    }
+    if (step.countsShort > 0) {
+      const std::uint64_t early = std::uint64_t{step.countsShort} * countPeriodUs;
+      if (!paused() || early > blocked->deadlineUs) {
+        fits = false;
+        break;
+      }
+      clock.set(blocked->deadlineUs - early);
+    } else if (paused()) {
+      clock.set(std::max(clock.nowUs(), blocked->deadlineUs));
+    }
+    if (!step.shared.empty()) {
+      const ShareReading read = readShareCode(step.shared);
+      if (!read.game) {
+        fits = false;
+        break;
+      }
+      storeSharedGame(program.state, program.state.gameNo - 1, *read.game);
+    }
+    for (const KeyPress key : step.keys) program.display.pressKey(key);
+    if (!run()) {
+      fits = false;
+      break;
+    }
+  }
+  fits = fits && runOnTime(log.onTimeRunsAfter) && drawn.size() == log.draws.size();
+  program.display.keepDraws(nullptr);
+  program.display.scriptRandom({});
+  if (!fits) return std::nullopt;
+  log_ = log;
+  pressed_.clear();
+  shared_.clear();
+  blocked_ = blocked;
+  lastRunWasStep_ = false;
+  attach(program);
+  return clock.nowUs();
+}

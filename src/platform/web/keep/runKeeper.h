@@ -1,0 +1,107 @@
+#pragma once
+// Keeping the page's run as it goes (runLog.h says what is kept), and bringing a kept run back:
+// a program just booted is run again, on a clock of its own and with nothing shown, through every
+// run of the engine that the log holds, with the same draws and the same keys between the same
+// runs; it then stands where the kept run stood, its pending calls included.
+//
+// A step notes the time of its run's first reading of the clock (where the pause the program
+// stands in takes the counts that fell due), so that it says exactly how many were due; the
+// pauses that start later in the run may start at any time: everything after them is noted
+// against their deadlines.
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "engine/afterRun.h"
+#include "engine/engine.h"
+#include "platform/web/keep/runLog.h"
+#include "display/backend.h"
+#include "program/shell/program.h"
+
+// One time for the whole of a run of the engine.
+class RunClock final : public Clock {
+ public:
+  explicit RunClock(std::uint64_t nowUs) : nowUs_(nowUs) {}
+  std::uint64_t nowUs() override { return nowUs_; }
+  void set(std::uint64_t nowUs) { nowUs_ = nowUs; }
+
+ private:
+  std::uint64_t nowUs_;
+};
+
+class RunKeeper {
+ public:
+  // A log that asks for more runs than this is damaged: a real one holds far fewer (on time,
+  // the title loop's colours make about 19 runs a second, the rocking scale one).
+  static constexpr std::uint64_t mostRuns = 2'000'000;
+
+  // Keeps the run of `program`, just booted, from its start.
+  void keepNew(Program& program);
+  // Runs `program`, just booted, through `log` from the time `startUs`, and keeps on from there.
+  // Gives the time the run stands at, on the clock the log was run on; none when the log does
+  // not fit a run of this program or asks for more than `runLimit` runs (the program is then
+  // left in no known state, and nothing is kept).
+  std::optional<std::uint64_t> resume(Program& program, const RunLog& log, std::uint64_t startUs,
+                                      std::uint64_t runLimit = mostRuns);
+  // Nothing more is kept of the program (it ended, or is about to be replaced).
+  void stop(Program& program);
+
+  // The page stored the shared game of `code` in the program, since the last run.
+  void sharedGameStored(std::string code) { shared_ = std::move(code); }
+  // The code of the last shared game stored in the run, "" for none.
+  std::string lastShared() const;
+
+  // Around each run of the engine, which runs at `nowUs` and blocked on `blocked` (KeptRunClock
+  // calls the one, the hook after each run of the kept program the other).
+  void beforeRun(std::uint64_t nowUs);
+  void afterRun(const Engine::Blocked& blocked);
+  // Whether a run is over and the next has not begun.
+  bool betweenRuns() const { return betweenRuns_; }
+  // Whether the last run was a step (false: it was only counted).
+  bool lastRunWasStep() const { return lastRunWasStep_; }
+
+  const RunLog& log() const { return log_; }
+
+ private:
+  void attach(Program& program);
+
+  // The hook after each run of the kept program's engine.
+  class AfterEachRun final : public AfterRun {
+   public:
+    AfterEachRun(Engine& engine, RunKeeper& keeper) : AfterRun(engine), keeper_(keeper) {}
+    bool ranUntilBlocked(const Engine::Blocked& blocked) override {
+      keeper_.afterRun(blocked);
+      return false;
+    }
+
+   private:
+    RunKeeper& keeper_;
+  };
+
+  RunLog log_;
+  std::vector<KeyPress> pressed_;           // since the last run
+  std::string shared_;                      // stored since the last run
+  std::optional<Engine::Blocked> blocked_;  // what the last run blocked on; none before the first
+  bool lastRunWasStep_ = false;
+  bool betweenRuns_ = true;
+  std::optional<AfterEachRun> hook_;
+};
+
+// The clock of the engine while a run is kept: the first reading of each run, where the wait the
+// program stands in takes the counts that fell due, begins the run for the keeper at that time
+// (with the code of a shared game stored since the run before, from `storedShared`); every later
+// reading, where pauses start, is `clock` as it goes.
+class KeptRunClock final : public Clock {
+ public:
+  KeptRunClock(RunKeeper& keeper, Clock& clock, std::function<std::string()> storedShared = {})
+      : keeper_(keeper), clock_(clock), storedShared_(std::move(storedShared)) {}
+  std::uint64_t nowUs() override;
+
+ private:
+  RunKeeper& keeper_;
+  Clock& clock_;
+  std::function<std::string()> storedShared_;
+  std::uint64_t runStartUs_ = 0;
+};
