@@ -671,8 +671,11 @@ case "$scenario" in
     diff <(cat "$work/narration") "$work/spoken" >"$work/difference" ||
       { cat "$work/difference"; fail "what was spoken is not what was narrated"; }
     [ "$(grep -c '^Not taken\.' "$work/spoken")" -eq 2 ] || fail "the refusal was not spoken twice"
-    for typed in 9 1 a b; do
-      grep -aqi "DATA:|CHAR $typed" "$log" || fail "the typed $typed was not spoken"
+    # Each character as often as it was typed: an entry taken or refused is not echoed again
+    # over the prompt that follows it (which cut that prompt off).
+    for typed in 9:2 1:1 a:1 b:1; do
+      count=$(grep -aic "DATA:|CHAR ${typed%:*}"$'\r'"\?\$" "$log" || true)  # its lines end in CR LF
+      [ "$count" -eq "${typed#*:}" ] || fail "the typed ${typed%:*} was spoken $count times"
     done
     grep -aq 'DATA:|CANCEL SELF' "$log" || fail "no speech was ever cut off"
     ;;

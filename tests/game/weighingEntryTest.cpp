@@ -64,6 +64,37 @@ INSTANTIATE_TEST_SUITE_P(OutOfRangeFractionalOrNoNumber, RefusedCounts, testing:
     RefusedCount{"2.5", 2}, RefusedCount{"-3", -3}, RefusedCount{"1e999", 32767},
     RefusedCount{"-1e999", -32768}));
 
+// Keys that type nothing (a screen reader's Insert among them, which reaches the window as it
+// is), pressed before and within the entries, leave each entry to the characters typed.
+class KeysThatTypeNothing : public WeighingEntry, public testing::WithParamInterface<const char*> {};
+
+TEST_P(KeysThatTypeNothing, LeaveTheEntriesAsTyped) {
+  const KeyPress key = namedKey(GetParam())->press;
+  // Types `entry` between two presses of the key: the line holds the entry, still open.
+  const auto typeAmid = [&](const char* entry, int row, int column) {
+    h.press(key);
+    h.type(entry);
+    h.press(key);
+    h.runUntilInput();
+    EXPECT_EQ(textAt(h, row, column, 2), std::string(entry) + " ");
+  };
+  typeAmid("1", 18, 60);
+  h.answer("");
+  ASSERT_TRUE(atPosition("Left", 1));
+  EXPECT_EQ(ballsLogOf(state(), 1, 1), 1);
+  typeAmid("A", 18, 31);
+  h.answer("");
+  ASSERT_TRUE(atPosition("Right", 1));
+  typeAmid("B", 18, 72);
+  h.answer("");
+  EXPECT_EQ(leftPanOf(state(), 1, 1), "A");
+  EXPECT_EQ(rightPanOf(state(), 1, 1), "B");
+}
+
+INSTANTIATE_TEST_SUITE_P(EditingAndCursorKeys, KeysThatTypeNothing,
+                         testing::Values("Insert", "Delete", "Home", "End", "PageUp", "PageDown", "ArrowUp",
+                                         "ArrowDown", "ArrowLeft", "ArrowRight"));
+
 TEST_F(WeighingEntry, TheLastCountTypedStandsInTheLog) {
   h.answer("9");
   h.answer("4");

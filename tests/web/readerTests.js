@@ -241,15 +241,18 @@ const scenarios = {
   },
 
   // A prompt refused twice is heard twice: each time the region's text changes, never to the
-  // text it held (a screen reader drops a text equal to the last one). The game is an
-  // application to a screen reader, so that its keys reach it without the reader's focus mode,
-  // named shortly and without the long instructions, which are read once with the page.
-  async ARefusedPromptIsHeardEachTimeAndTheGameIsAnApplication(game) {
+  // text it held (a screen reader drops a text equal to the last one). The game is a text box
+  // to a screen reader, which hands a text box the keys however the focus came to it, named
+  // shortly and without the long instructions, which are heard once, before the game's first
+  // message.
+  async ARefusedPromptIsHeardEachTimeAndTheGameTakesTheKeys(game) {
     const ear = new Ear(game);
     await ear.hear(/^Title: TRAVO KIP NESA\./);
+    const instructions = (text) => text.startsWith('What the screen shows is spoken as it appears. ');
+    check(instructions((await ear.all())[0]), `the first message is not the instructions: ${(await ear.all())[0]}`);
     const snapshot = await game.page.accessibility.snapshot({ interestingOnly: false });
     const canvas = findNode(snapshot, (node) => node.focused);
-    check(canvas && canvas.role === 'application', `the focused node is ${JSON.stringify(canvas && canvas.role)}`);
+    check(canvas && canvas.role === 'textbox', `the focused node is ${JSON.stringify(canvas && canvas.role)}`);
     check(canvas.name === 'Twelve Balls game', `the game is named "${canvas.name}"`);
     check(!canvas.description, `the game is described as "${canvas.description}"`);
     check(findNode(snapshot, (node) => node.role === 'StaticText' && /^What the screen shows is spoken/.test(node.name)),
@@ -266,6 +269,7 @@ const scenarios = {
     const refusals = raw.map((text, i) => [text, i]).filter(([text]) => text.startsWith('Not taken.'));
     check(refusals.length === 3, `heard ${refusals.length} refusals`);
     refusals.slice(1).forEach(([text, i]) => check(raw[i - 1] !== text, `a refusal left the region's text as it was: ${JSON.stringify(text)}`));
+    check(raw.filter(instructions).length === 1, 'the instructions were heard more than once');
   },
 
   // A page opened with a shared game's link tells its review as F3's is told: the weighings and

@@ -107,8 +107,10 @@ module.exports = function shareScenarios(context) {
       });
       const code = await shareCodeShown(game);
       check(/^g1\.[1-9A-HJ-NP-Za-km-z]+$/.test(code), `the code shown is "${code}"`);
+      // The region says a message at most every 300 ms (speech.js), and a game played as fast as
+      // this one leaves it a queue of some seconds.
       await game.page.waitForFunction(() => document.getElementById('speech').textContent.startsWith('Share this game'),
-                                      { timeout: 5000 }).catch(() => { throw new Error('a screen reader is not told that the game can be shared'); });
+                                      { timeout: 20000 }).catch(() => { throw new Error('a screen reader is not told that the game can be shared'); });
       check(!code.includes(matched[0]), `the code ${code} spells the answer ${matched[0]}`);
       await game.chromium.browser.defaultBrowserContext().overridePermissions(
         game.server.url, ['clipboard-read', 'clipboard-write', 'clipboard-sanitized-write']);

@@ -26,7 +26,10 @@ SpeechNarration::~SpeechNarration() {
 }
 
 void SpeechNarration::tell(const Narration& narration) {
-  if (narration.asks) cutOff();
+  if (narration.asks) {
+    cutOff();
+    typed_.clear();  // the new prompt's line: the entry just given is not erased aloud over it
+  }
   for (const std::string& sentence : narration.sentences) say(sentence);
   echo(narration.typed);
 }

@@ -75,6 +75,11 @@ var gamePage = (function () {
     layout();
     new ResizeObserver(layout).observe(stage);
   });
+  // The game has the focus from the start, before the page has loaded: a screen reader that
+  // finds the focus in the game as the page loads leaves it the keys, where one that finds none
+  // reads the page from the top and leaves its reading position, in its browse mode, at the
+  // page's end, so that digits and letters typed afterwards are its commands.
+  view.focus({ preventScroll: true });
   showHint();
 
   return {

@@ -8,14 +8,19 @@ var gameSpeech = (function () {
   const helpText = document.getElementById('helpText');
   // A screen reader reads a change of the region's text that the browser has reported: messages
   // written within one task would leave only the last, so each waits for the one before by this
-  // much, long enough for the browser to report it (one frame, at the slowest rates, and more).
-  const gapMs = 120;
+  // much, long enough for the browser to report it: Chromium reports the accessibility tree's
+  // changes in batches, which on a loaded machine came more than 120 ms apart (Orca heard only
+  // the second of two messages written 120 ms apart).
+  const gapMs = 300;
   // Screen readers drop a text equal to the last one they queued (a prompt refused twice): a
   // repeated message carries this silent mark, every other time, so that no two in a row are equal.
   const mark = '\u200B';
   const waiting = [];
   let timer = 0;
   let following = '';
+  // The page's instructions, spoken once, before the game's first message: the game has the
+  // focus from the start, so a screen reader reads no more of the page by itself.
+  let instructions = document.getElementById('instructions').textContent.replace(/\s+/g, ' ').trim();
 
   // `lines`: one text, a line each; '' for none.
   function linesOf(text) { return text ? text.split('\n') : []; }
@@ -28,8 +33,17 @@ var gameSpeech = (function () {
     }));
   }
 
+  // Nothing is written before the page has loaded: a browser reports no change of a region it
+  // has not yet shown to the screen reader, and the reader ignores those while the page loads.
+  let loaded = document.readyState === 'complete';
+  window.addEventListener('load', () => {
+    loaded = true;
+    if (!timer) timer = setTimeout(writeNext, gapMs);
+  });
+
   function writeNext() {
     timer = 0;
+    if (!loaded) return;
     const text = waiting.shift();
     if (text === undefined) return;
     speech.textContent = speech.textContent === text ? text + mark : text;
@@ -40,6 +54,8 @@ var gameSpeech = (function () {
     // One message of whole sentences, spoken after those said before it, and then the message
     // kept to follow it, if any.
     say(text) {
+      if (instructions) waiting.push(instructions);
+      instructions = '';
       waiting.push(text);
       if (following) waiting.push(following);
       following = '';
