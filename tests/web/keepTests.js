@@ -244,8 +244,13 @@ const scenarios = {
       await sleep(500);
       const asked = await game.page.$eval('#shareQuestion', (question) => !question.hidden);
       check(!asked, 'the reloaded page asks to open the link it opened before');
-      check(await game.page.evaluate(() => window.heard.length) === 1,
-            `after the reload the page said more than where it is: ${await game.page.evaluate(() => JSON.stringify(window.heard))}`);
+      // Every load first says the page's instructions; after them, only where the run stands.
+      const said = await game.page.evaluate(() => window.heard);
+      const instructions = said.filter((text) => text.startsWith('What the screen shows is spoken as it appears. '));
+      check(instructions.length <= 1 && (instructions.length === 0 || said[0] === instructions[0]),
+            `the instructions said other than once, first: ${JSON.stringify(said)}`);
+      check(said.length - instructions.length === 1,
+            `after the reload the page said more than where it is: ${JSON.stringify(said)}`);
     });
   },
 

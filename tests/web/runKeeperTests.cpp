@@ -112,6 +112,15 @@ void giveVerdict(PageRun& p, const char* ball = "A", const char* weight = "H") {
   p.answer(weight);
 }
 
+// A space ends the key wait (or the review), then a game is played to its verdict.
+void spaceThenAGame(PageRun& p) {
+  p.press(KeyPress::typed(' '));
+  p.pass(300'000);
+  startGame(p);
+  weighAgainstB(p);
+  giveVerdict(p);
+}
+
 // Everything the eye and the next key can tell apart.
 void expectSamePlace(const Program& kept, const Program& back, const std::string& moment) {
   EXPECT_TRUE(kept.display.framebuffer() == back.display.framebuffer()) << moment << ": the screens differ";
@@ -200,13 +209,17 @@ const Moment moments[] = {
        p.untilInput();
        p.answer("1");
      },
+     spaceThenAGame},
+    // F9 while the scale rocks leaves the rocking's call pending beneath the new game; the next
+    // weighing's key wait returns into it, so after the reload a call of the game before runs on.
+    {"a key wait that returns into the game before's rocking scale",
      [](PageRun& p) {
-       p.press(KeyPress::typed(' '));
-       p.pass(300'000);
        startGame(p);
+       p.press(KeyPress::functionKey(9));
+       p.pass(300'000);
        weighAgainstB(p);
-       giveVerdict(p);
-     }},
+     },
+     spaceThenAGame},
 };
 
 TEST(RunKeeper, AKeptRunComesBackToTheSamePlaceAtEachKindOfMomentAndPlaysOnAlike) {
@@ -234,6 +247,37 @@ TEST(RunKeeper, AKeptRunComesBackToTheSamePlaceAtEachKindOfMomentAndPlaysOnAlike
     expectSamePlace(kept.program, back.program, std::string(moment.name) + ", played on to the verdict");
     EXPECT_EQ(playerBallOf(back.program.state, back.program.state.gameNo), "A") << moment.name << ": no verdict";
   }
+}
+
+// The log holds every key of the run, so it grows with the games played (a run leaves calls of
+// its earlier games pending, which later ones may resume: no point of it is a fresh start), but
+// only by the keys: two hundred games of one weighing and ten minutes in the title loop keep
+// about as much as README says, and the time adds next to nothing.
+TEST(RunKeeper, ALongRunKeepsAboutNineBytesAKey) {
+  PageRun kept(1'000'000);
+  kept.program.display.scriptRandom({0.55f, 0.2f, 0.9f, 0.7f});
+  kept.keepNew();
+  kept.pass(600'000'000);
+  const std::size_t idle = writeRunLog(kept.keeper.log()).size();
+  EXPECT_LT(idle, 100u) << "ten minutes in the title loop";
+  std::size_t keys = 0;
+  for (int game = 0; game < 200; ++game) {
+    startGame(kept);
+    weighAgainstB(kept);
+    giveVerdict(kept);
+    kept.press(KeyPress::functionKey(9));
+    kept.pass(300'000);
+  }
+  for (const RunStep& step : kept.keeper.log().steps) keys += step.keys.size();
+  const std::size_t size = writeRunLog(kept.keeper.log()).size();
+  EXPECT_EQ(kept.program.state.gameNo, 201) << "every game played to its verdict";
+  EXPECT_GT(kept.program.engine.pendingDepth(), 100u) << "the games leave calls pending";
+  EXPECT_LT(size, 30'000u);
+  EXPECT_LT(size - idle, 10 * keys) << keys << " keys";
+
+  PageRun back(2'000);
+  ASSERT_TRUE(back.resume(writeRunLog(kept.keeper.log())));
+  expectSamePlace(kept.program, back.program, "after 200 games");
 }
 
 // A code of a game played on another page opened at start-up, as the page opens it (its keys and

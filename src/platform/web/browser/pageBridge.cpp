@@ -20,6 +20,7 @@ EM_JS(void, toggleFullScreenOnPage, (), { gamePage.toggleFullScreen(); });
 EM_JS(void, showEndedOnPage, (), { gamePage.showEnded(); });
 EM_JS(void, showStartedOnPage, (), { gamePage.showStarted(); });
 EM_JS(void, sayOnPage, (const char* text), { gameSpeech.say(UTF8ToString(text)); });
+EM_JS(void, sayBackOnPage, (const char* text), { gameSpeech.sayBack(UTF8ToString(text)); });
 EM_JS(void, showRecordOnPage, (const char* lines), { gameSpeech.showRecord(UTF8ToString(lines)); });
 EM_JS(void, showHelpOnPage, (const char* lines), { gameSpeech.showHelp(UTF8ToString(lines)); });
 EM_JS(void, showInputModeOnPage, (int mode), { gameTouch.showInputMode(mode); });
@@ -61,6 +62,7 @@ void pageToggleFullScreen() { toggleFullScreenOnPage(); }
 void pageShowEnded() { showEndedOnPage(); }
 void pageShowStarted() { showStartedOnPage(); }
 void pageSay(const std::string& text) { sayOnPage(text.c_str()); }
+void pageSayBack(const std::string& text) { sayBackOnPage(text.c_str()); }
 void pageShowRecord(const std::string& lines) { showRecordOnPage(lines.c_str()); }
 void pageShowHelp(const std::string& lines) { showHelpOnPage(lines.c_str()); }
 void pageShowInputMode(InputMode mode) { showInputModeOnPage(static_cast<int>(mode)); }

@@ -52,8 +52,10 @@ void pageToggleFullScreen();
 void pageShowEnded();
 void pageShowStarted();
 
-// speech.js: one message for the live region; the record's lines; the help page's lines.
+// speech.js: one message for the live region, and the one that says a kept run came back; the
+// record's lines; the help page's lines.
 void pageSay(const std::string& text);
+void pageSayBack(const std::string& text);
 void pageShowRecord(const std::string& lines);
 void pageShowHelp(const std::string& lines);
 

@@ -39,7 +39,7 @@ void PageNarration::resumed(const std::string& sentence) {
   Narration narration = narrator_.observe(readScreen(program_.display), program_.state, program_.engine.progress());
   record_ = std::move(narration.record);
   help_ = std::move(narration.help);
-  pageSay(sentence);
+  pageSayBack(sentence);
 }
 
 void PageNarration::ended() { pageSay(std::string(Narrator::endSentence)); }

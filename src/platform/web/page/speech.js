@@ -61,6 +61,12 @@ var gameSpeech = (function () {
       following = '';
       if (!timer) writeNext();
     },
+    // The first message of a page that came back to its kept run: where the player is, without
+    // the instructions, which a player coming back has heard (they stay in the page as text).
+    sayBack(text) {
+      instructions = '';
+      this.say(text);
+    },
     // A message about what the game is about to say (the share offer, shown as the game is
     // solved, a moment before its verdict): spoken after the game's next message.
     follow(text) { following = text; },
