@@ -28,7 +28,7 @@ void weigh(Harness& h, const std::string& left, const std::string& right) {
 // balances. Gives the verdict line's text.
 std::string playOneGame() {
   auto h = std::make_unique<Harness>();
-  h->program.display.scriptRandom({(10 + 0.5f) / 12.0f, 0.75f});
+  h->scriptAnswers({"KH"});
   h->settle();
   weigh(*h, "ABCD", "EFGH");
   weigh(*h, "IJK", "ABC");

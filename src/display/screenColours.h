@@ -6,8 +6,39 @@
 #include <array>
 #include <cstdint>
 
+// The colour indices by name, in index order. The routines draw with these names; only the
+// drawing command strings keep their own digits (they are the game's data).
+enum class Colour : std::uint8_t {
+  Black,
+  Blue,
+  Green,
+  Cyan,
+  Red,
+  Magenta,
+  Brown,
+  LightGrey,
+  DarkGrey,
+  LightBlue,
+  LightGreen,
+  LightCyan,
+  LightRed,
+  LightMagenta,
+  Yellow,
+  White,
+};
+
+inline constexpr int colourCount = 16;
+
+constexpr int colourNumber(Colour colour) { return static_cast<int>(colour); }
+
+// The colour `steps` indices after `first`, going round from white to black (a row of balls or
+// frames drawn in consecutive colours).
+constexpr Colour colourAfter(Colour first, int steps) {
+  return static_cast<Colour>((colourNumber(first) + steps) & (colourCount - 1));
+}
+
 // 0xRRGGBB of each colour index.
-inline constexpr std::array<std::uint32_t, 16> screenColours = {
+inline constexpr std::array<std::uint32_t, colourCount> screenColours = {
     0x000000,  //  0 black
     0x0000AA,  //  1 blue
     0x00AA00,  //  2 green

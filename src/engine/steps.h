@@ -2,7 +2,7 @@
 // StepsOf: every operation of the display as a step of a routine. Each returns an awaitable that
 // first takes a step boundary and carries the operation out only when the routine runs on:
 //
-//   co_await ops.fillBox(29, 15, 607, 256, 0);
+//   co_await ops.fillBox(29, 15, 607, 256, Colour::Black);
 //   co_await ops.step([&] { state.weighArmed = 1; });           // a change of a field
 //   if (co_await ops.step([&] { return state.puzzleReady != 0; }))  // a test of a field
 //   co_await ops.pause(2500);                                     // 2500 counts, each a boundary
@@ -16,10 +16,11 @@
 #include <string>
 #include <utility>
 
-#include "engine/engine.h"
-#include "engine/waits.h"
 #include "display/display.h"
 #include "display/rounding.h"
+#include "display/screenColours.h"
+#include "engine/engine.h"
+#include "engine/waits.h"
 
 template <class Action>
 class [[nodiscard]] StepAwaiter {
@@ -61,27 +62,32 @@ class StepsOf {
 
   // Text.
   auto clearScreen() { return step([this] { display_.clearScreen(); }); }
-  auto setTextColour(float c) { return step([this, c] { display_.setTextColour(c); }); }
+  auto setTextColour(Colour c) { return step([this, c] { display_.setTextColour(colourNumber(c)); }); }
   auto moveCursor(float row, float column) { return step([=, this] { display_.moveCursor(row, column); }); }
   auto writeText(std::string s) { return step([this, s = std::move(s)] { display_.writeText(s); }); }
   auto writeLine(std::string s) { return step([this, s = std::move(s)] { display_.writeLine(s); }); }
   auto writeNumber(float x) { return step([this, x] { display_.writeNumber(x); }); }
   auto tabTo(float column) { return step([this, column] { display_.tabTo(column); }); }
 
-  // Graphics.
-  auto setPixel(float x, float y, float c) { return step([=, this] { display_.setPixel(x, y, c); }); }
-  auto drawLine(float x1, float y1, float x2, float y2, float c) {
-    return step([=, this] { display_.drawLine(x1, y1, x2, y2, c); });
+  // Graphics. Colours are named (screenColours.h); a colour kept as a number in the game state
+  // is drawn through the display itself, inside a step.
+  auto setPixel(float x, float y, Colour c) {
+    return step([=, this] { display_.setPixel(x, y, colourNumber(c)); });
   }
-  auto drawBox(float x1, float y1, float x2, float y2, float c) {
-    return step([=, this] { display_.drawBox(x1, y1, x2, y2, c); });
+  auto drawLine(float x1, float y1, float x2, float y2, Colour c) {
+    return step([=, this] { display_.drawLine(x1, y1, x2, y2, colourNumber(c)); });
   }
-  auto fillBox(float x1, float y1, float x2, float y2, float c) {
-    return step([=, this] { display_.fillBox(x1, y1, x2, y2, c); });
+  auto drawBox(float x1, float y1, float x2, float y2, Colour c) {
+    return step([=, this] { display_.drawBox(x1, y1, x2, y2, colourNumber(c)); });
   }
-  auto drawCircle(float x, float y, float r, float c) { return step([=, this] { display_.drawCircle(x, y, r, c); }); }
-  auto floodFill(float x, float y, float c, float border) {
-    return step([=, this] { display_.floodFill(x, y, c, border); });
+  auto fillBox(float x1, float y1, float x2, float y2, Colour c) {
+    return step([=, this] { display_.fillBox(x1, y1, x2, y2, colourNumber(c)); });
+  }
+  auto drawCircle(float x, float y, float r, Colour c) {
+    return step([=, this] { display_.drawCircle(x, y, r, colourNumber(c)); });
+  }
+  auto floodFill(float x, float y, Colour c, Colour border) {
+    return step([=, this] { display_.floodFill(x, y, colourNumber(c), colourNumber(border)); });
   }
   auto runDrawString(std::string s) { return step([this, s = std::move(s)] { display_.runDrawString(s); }); }
   auto captureImage(float x1, float y1, float x2, float y2) {

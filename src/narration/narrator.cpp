@@ -2,30 +2,23 @@
 
 #include <optional>
 
+#include "display/rounding.h"
 #include "narration/recordSentences.h"
 #include "rules/helpPage.h"
+#include "rules/screenPlaces.h"
 #include "share/shareText.h"
-#include "display/rounding.h"
 
 namespace {
 
-// Where the game asks for a line: the prompt's first cell and its length up to the typing, "? "
-// included, and what it asks for.
-struct PromptPlace {
-  int row;
-  int column;
-  int length;
-  Narrator::Asking asking;
-};
+// Where the game asks for a line (screenPlaces.h), and what it asks for.
 using Asking = Narrator::Asking;
-constexpr int firstBallColumn = 10;  // the left side's prompt
-constexpr PromptPlace promptPlaces[] = {
-    {18, 18, 42, Asking::Count},    // How many balls do you want on each side ?
-    {18, firstBallColumn, 21, Asking::Ball},  // Left side ball # n ?
-    {18, 50, 22, Asking::Ball},     // Right side ball # n ?
-    {18, 28, 20, Asking::Review},   // Review which game ?
-    {23, 43, 13, Asking::Solving},  // Which ball ?
-    {23, 59, 9, Asking::Weight},    // L or H ?
+struct AskingPlace {
+  PromptPlace at;
+  Asking asking;
+};
+constexpr AskingPlace promptPlaces[] = {
+    {countPrompt, Asking::Count},      {leftBallPrompt, Asking::Ball},     {rightBallPrompt, Asking::Ball},
+    {reviewPrompt, Asking::Review},    {ballQuestion, Asking::Solving},    {weightQuestion, Asking::Weight},
 };
 
 // "Left side ball # 1 ?" as a sentence: "Left side ball #1?".
@@ -56,12 +49,12 @@ std::string spacedTitle(std::string_view row) {
 
 std::string rowText(const ScreenText& screen, int row) { return collapsed(screen.rows[row - 1]); }
 
-// The help screen's title, "H     E     L     P", stands on row 3 while it is shown.
-bool helpOnScreen(const ScreenText& screen) { return rowText(screen, 3) == "H E L P"; }
+// The help screen's title stands in its place while it is shown.
+bool helpOnScreen(const ScreenText& screen) { return helpTitleShown(screen.rows[helpTitleRow - 1]); }
 
 // The share code that the help page of a solved game shows on a row of its own, or "".
 std::string shareCodeOnHelpPage(const ScreenText& screen) {
-  for (int row = 4; row <= 22; ++row) {
+  for (int row = helpFirstRow; row <= helpLastRow; ++row) {
     const std::string line = rowText(screen, row);
     const std::size_t start = line.find(shareCodePrefix);
     if (start != std::string::npos) return line.substr(start, line.find(' ', start) - start);
@@ -88,13 +81,14 @@ std::vector<std::string> judgementOnHelpPage(const ScreenText& screen) {
 
 // The prompt whose line is open: the place on the cursor's row nearest before the cursor whose
 // text ends in "? ".
-std::optional<PromptPlace> openPrompt(const ScreenText& screen) {
-  std::optional<PromptPlace> found;
-  for (const PromptPlace& place : promptPlaces) {
-    if (place.row != screen.cursorRow || place.column + place.length > screen.cursorColumn) continue;
-    const std::string text = screen.text(place.row, place.column, place.length);
+std::optional<AskingPlace> openPrompt(const ScreenText& screen) {
+  std::optional<AskingPlace> found;
+  for (const AskingPlace& place : promptPlaces) {
+    const PromptPlace at = place.at;
+    if (at.row != screen.cursorRow || at.column + at.length > screen.cursorColumn) continue;
+    const std::string text = screen.text(at.row, at.column, at.length);
     if (text[0] == ' ' || !text.ends_with("? ")) continue;
-    if (!found || place.column > found->column) found = place;
+    if (!found || at.column > found->at.column) found = place;
   }
   return found;
 }
@@ -115,8 +109,8 @@ Narration Narrator::observe(const ScreenText& screen, const GameState& state, Pr
   narration.record = recordPanelSentences(state);
   const bool help = helpOnScreen(screen);
   if (help) {
-    for (int row = 3; row <= 22; ++row) {
-      const std::string line = row == 3 ? "HELP" : rowText(screen, row);
+    for (int row = helpTitleRow; row <= helpLastRow; ++row) {
+      const std::string line = row == helpTitleRow ? "HELP" : rowText(screen, row);
       if (!line.empty()) narration.help.push_back(line);
     }
   }
@@ -127,18 +121,18 @@ Narration Narrator::observe(const ScreenText& screen, const GameState& state, Pr
     redoRow_ = screen.cursorRow;
     narration.asks = true;
   }
-  if (const std::optional<PromptPlace> place = screen.typing ? openPrompt(screen) : std::nullopt) {
-    const int start = place->column + place->length;
-    narration.typed = screen.text(place->row, start, screen.cursorColumn - start);
+  if (const std::optional<AskingPlace> place = screen.typing ? openPrompt(screen) : std::nullopt) {
+    const int start = place->at.column + place->at.length;
+    narration.typed = screen.text(place->at.row, start, screen.cursorColumn - start);
   }
   // Only typing happened since the last look: nothing more is said.
   if (observed_ && steps == steps_) return narration;
   observed_ = true;
   steps_ = steps;
 
-  if (!titleSaid_ && !rowText(screen, 4).empty()) {
-    std::string title = std::string("Title: ").append(spacedTitle(screen.rows[3])).append(".");
-    for (int row = 7; row <= 18; ++row) {
+  if (!titleSaid_ && !rowText(screen, titlePlace.row).empty()) {
+    std::string title = std::string("Title: ").append(spacedTitle(screen.rows[titlePlace.row - 1])).append(".");
+    for (int row = introductionFirstRow; row < introductionFirstRow + introductionRowCount; ++row) {
       const std::string line = rowText(screen, row);
       if (!line.empty()) title.append(" ").append(line);
     }
@@ -174,7 +168,7 @@ Narration Narrator::observe(const ScreenText& screen, const GameState& state, Pr
 
 // The status line of a weighing as it appears, and each outcome once.
 void Narrator::sayWeighing(const ScreenText& screen, const GameState& state, std::vector<std::string>& said) {
-  const std::string status = asSentence(rowText(screen, 2));
+  const std::string status = asSentence(rowText(screen, gameHeaderPlace.row));
   if (!status.empty() && status != statusSaid_) {
     // "Game # 1 Weigh # 2" is "Game #1. Weigh #2."
     const std::size_t weigh = status.find(" Weigh");
@@ -205,8 +199,8 @@ void Narrator::sayEndings(const ScreenText& screen, const GameState& state, bool
     return;
   }
   if (asked_ == Asking::Weight) {
-    const std::string verdict = screen.text(23, 72, 5);
-    if (verdict == "Right" || verdict == "Wrong") said.push_back(verdict + '.');
+    const std::string verdict = screen.text(verdictPlace.row, verdictPlace.column, cells(rightVerdict));
+    if (verdict == rightVerdict || verdict == wrongVerdict) said.push_back(verdict + '.');
   }
   if (asked_ == Asking::Review && state.reviewShownInGame == state.gameNo) {
     const int game = roundHalfEven(state.reviewGame);
@@ -220,14 +214,16 @@ void Narrator::sayEndings(const ScreenText& screen, const GameState& state, bool
 // The prompt whose line has just been opened, or the same one asked again after a refusal.
 void Narrator::sayPrompt(const ScreenText& screen, std::vector<std::string>& said) {
   if (!screen.typing) return;
-  const std::optional<PromptPlace> place = openPrompt(screen);
+  const std::optional<AskingPlace> place = openPrompt(screen);
   if (!place) return;
-  const std::string prompt = asSentence(collapsed(screen.text(place->row, place->column, place->length)));
+  const PromptPlace at = place->at;
+  const std::string prompt = asSentence(collapsed(screen.text(at.row, at.column, at.length)));
   if (prompt == promptSaid_) {
     said.push_back(std::string(notTaken).append(" ").append(prompt));
-  } else if (place->column == firstBallColumn && prompt.ends_with("#1?") && !rowText(screen, 6).empty()) {
+  } else if (at.row == leftBallPrompt.row && at.column == leftBallPrompt.column && prompt.ends_with("#1?") &&
+             !rowText(screen, ballCountPlace.row).empty()) {
     // The count just taken ("3 BALLS ON EACH SIDE") comes with the first ball's prompt.
-    said.push_back(rowText(screen, 6).append(". ").append(prompt));
+    said.push_back(rowText(screen, ballCountPlace.row).append(". ").append(prompt));
   } else {
     said.push_back(prompt);
   }

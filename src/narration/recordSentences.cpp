@@ -1,42 +1,34 @@
 #include "narration/recordSentences.h"
 
-#include <algorithm>
+#include "state/recordReading.h"
 
 namespace {
 
-using PanLogReader = const std::string& (*)(const GameState&, float game, float slot, float weighing);
-
 float real(int value) { return static_cast<float>(value); }
 
-// The last two characters of a mark cell, as the review reads it (" \/" is "\/").
-std::string markOf(const std::string& cell) { return cell.size() > 2 ? cell.substr(cell.size() - 2) : cell; }
-
 std::string outcomeSentence(const GameState& state, int game, int weighing) {
-  if (markOf(leftMarkLogOf(state, real(game), real(weighing))) == "\\/") return "The left side went down.";
-  const std::string right = markOf(rightMarkLogOf(state, real(game), real(weighing)));
-  if (right == "\\/") return "The right side went down.";
-  if (right == "--") return "The scale is level.";
-  return "";
+  const std::optional<ScaleOutcome> outcome = recordedOutcome(state, game, weighing);
+  if (!outcome) return "";
+  switch (*outcome) {
+    case ScaleOutcome::LeftDown:
+      return "The left side went down.";
+    case ScaleOutcome::RightDown:
+      return "The right side went down.";
+    case ScaleOutcome::Level:
+      break;
+  }
+  return "The scale is level.";
 }
 
-// A pan's entries, letters in upper case, "A, B, C"; "nothing" for a pan with none.
+// A pan's entries as the review shows them, "A, B, C"; "nothing" for a pan with none.
 std::string panText(const GameState& state, PanLogReader logOf, int game, int weighing) {
-  const int logged = ballsLogOf(state, real(game), real(weighing));
-  const int count = logged >= 1 && logged <= maxBallsPerSide ? logged : 0;
   std::string text;
-  for (int slot = 1; slot <= count; ++slot) {
-    std::string entry = logOf(state, real(game), real(slot), real(weighing));
+  for (const std::string& entry : entriesShown(state, logOf, game, weighing)) {
     if (entry.empty()) continue;
-    std::transform(entry.begin(), entry.end(), entry.begin(),
-                   [](char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; });
     if (!text.empty()) text += ", ";
     text += entry;
   }
   return text.empty() ? "nothing" : text;
-}
-
-int weighingsOf(const GameState& state, int game) {
-  return std::min<int>(weighCountOf(state, real(game)), maxRecordedWeighings);
 }
 
 }  // namespace
@@ -66,7 +58,7 @@ std::vector<std::string> recordPanelSentences(const GameState& state) {
   const int game = gameOnScreen(state);
   const bool replayed = reviewOnScreen(state);
   std::vector<std::string> sentences;
-  for (int weighing = 1; weighing <= weighingsOf(state, game); ++weighing) {
+  for (int weighing = 1; weighing <= recordedWeighings(state, game); ++weighing) {
     if (replayed || weighingRecorded(state, game, weighing)) sentences.push_back(weighingSentence(state, game, weighing));
   }
   return sentences;

@@ -1,21 +1,15 @@
 #include "rules/helpPage.h"
 
+#include <algorithm>
+
 #include "rules/helpShareLine.h"
 #include "rules/methodSection.h"
+#include "rules/screenPlaces.h"
 
 namespace {
 
-constexpr int body = helpBodyColour;
-constexpr int highlight = helpHighlightColour;
-
-// The key-bar colour of each command key.
-constexpr int keyStart = 14;
-constexpr int keyWeigh = 7;
-constexpr int keyReview = 13;
-constexpr int keyHelp = 3;
-constexpr int keySolve = 2;
-constexpr int keyNew = 4;
-constexpr int keyQuit = 9;
+constexpr Colour body = helpBodyColour;
+constexpr Colour highlight = helpHighlightColour;
 
 // The keys stand in two columns: the key, its name, what it does.
 constexpr int textColumn = helpTextColumn;
@@ -27,7 +21,7 @@ struct KeyColumns {
 constexpr KeyColumns leftKeys{textColumn, 10, 17};
 constexpr KeyColumns rightKeys{46, 50, 57};
 
-void addKey(std::vector<HelpPiece>& page, int row, const KeyColumns& at, int colour, const char* key, const char* name,
+void addKey(std::vector<HelpPiece>& page, int row, const KeyColumns& at, Colour colour, const char* key, const char* name,
             const char* text) {
   page.push_back({row, at.key, colour, key});
   page.push_back({row, at.name, body, name});
@@ -37,6 +31,10 @@ void addKey(std::vector<HelpPiece>& page, int row, const KeyColumns& at, int col
 
 }  // namespace
 
+bool helpTitleShown(std::string_view titleRowText) {
+  return titleRowText.substr(std::min<std::size_t>(helpTitleColumn - 1, titleRowText.size())).starts_with(helpTitle);
+}
+
 std::vector<HelpPiece> helpPage(const GameRecord& game, std::string_view shareCode) {
   std::vector<HelpPiece> page = {
       {4, textColumn, body, "Twelve balls look alike, but one is "},
@@ -45,13 +43,13 @@ std::vector<HelpPiece> helpPage(const GameRecord& game, std::string_view shareCo
       {4, 53, highlight, "lighter"},
       {4, 60, body, ": find it."},
   };
-  addKey(page, 5, leftKeys, keyStart, "F1", "START", "draw the puzzle");
-  addKey(page, 5, rightKeys, keyWeigh, "F2", "WEIGH", "load the scale");
-  addKey(page, 6, leftKeys, keyReview, "F3", "REVIEW", "replay a game; NEW follows");
-  addKey(page, 6, rightKeys, keyHelp, "F5", "HELP", "this page");
-  addKey(page, 7, leftKeys, keySolve, "F8", "SOLVE", "name the ball, then H or L");
-  addKey(page, 7, rightKeys, keyNew, "F9", "N E W", "the next game");
-  addKey(page, 8, leftKeys, keyQuit, "F10", "QUIT", "leave the game");
+  addKey(page, 5, leftKeys, startKeyColour, "F1", "START", "draw the puzzle");
+  addKey(page, 5, rightKeys, weighKeyColour, "F2", "WEIGH", "load the scale");
+  addKey(page, 6, leftKeys, reviewKeyColour, "F3", "REVIEW", "replay a game; NEW follows");
+  addKey(page, 6, rightKeys, helpKeyColour, "F5", "HELP", "this page");
+  addKey(page, 7, leftKeys, solveKeyColour, "F8", "SOLVE", "name the ball, then H or L");
+  addKey(page, 7, rightKeys, newKeyColour, "F9", "N E W", "the next game");
+  addKey(page, 8, leftKeys, quitKeyColour, "F10", "QUIT", "leave the game");
   page.insert(page.end(),
               {
                   {9, textColumn, highlight, "Every weighing needs F1 before F2."},

@@ -8,13 +8,14 @@
 #include <string_view>
 #include <vector>
 
+#include "display/screenColours.h"
 #include "rules/methodJudgement.h"
 
 // A run of text written with one colour, starting at a text cell.
 struct HelpPiece {
   int row = 0;
   int column = 0;
-  int colour = 15;
+  Colour colour = Colour::White;
   std::string text;
 };
 
@@ -22,12 +23,16 @@ struct HelpPiece {
 inline constexpr std::string_view helpTitle = "H     E     L     P";
 inline constexpr int helpTitleRow = 3;
 inline constexpr int helpTitleColumn = 31;
-inline constexpr int helpTitleColour = 9;
+inline constexpr Colour helpTitleColour = Colour::LightBlue;
+
+// Whether a text row is that of the help screen's title while the title stands there (the text
+// of row helpTitleRow, 80 characters as written or as read off the screen).
+bool helpTitleShown(std::string_view titleRowText);
 
 // Colours of the page: the introduction text's body and highlight, and a warning.
-inline constexpr int helpBodyColour = 15;
-inline constexpr int helpHighlightColour = 9;
-inline constexpr int helpWarningColour = 12;
+inline constexpr Colour helpBodyColour = Colour::White;
+inline constexpr Colour helpHighlightColour = Colour::LightBlue;
+inline constexpr Colour helpWarningColour = Colour::LightRed;
 
 // Text cells that lie wholly inside the innermost rectangle of the border frame: rows 2 and 23
 // share a pixel row with its top and bottom edges, columns 4 and 77 with its sides.

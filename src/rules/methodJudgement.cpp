@@ -5,8 +5,6 @@
 
 namespace {
 
-constexpr int maxBallsOnAPan = 6;
-
 std::uint32_t answerBit(OddBall answer) { return 1u << (2 * answer.ball + (answer.heavier ? 0 : 1)); }
 bool holds(std::uint16_t pan, int ball) { return ((pan >> ball) & 1u) != 0; }
 
@@ -70,13 +68,13 @@ Outcomes outcomesOf(const BallClasses& before, const PanClasses& left, const Pan
 // first pair for which `visit` gives true.
 template <class Visit>
 bool anyWeighing(const BallClasses& c, Visit&& visit) {
-  for (int e1 = 0; e1 <= std::min(c.either, maxBallsOnAPan); ++e1) {
-    for (int h1 = 0; h1 <= std::min(c.heavyOnly, maxBallsOnAPan - e1); ++h1) {
-      for (int l1 = 0; l1 <= std::min(c.lightOnly, maxBallsOnAPan - e1 - h1); ++l1) {
+  for (int e1 = 0; e1 <= std::min(c.either, maxBallsPerSide); ++e1) {
+    for (int h1 = 0; h1 <= std::min(c.heavyOnly, maxBallsPerSide - e1); ++h1) {
+      for (int l1 = 0; l1 <= std::min(c.lightOnly, maxBallsPerSide - e1 - h1); ++l1) {
         const PanClasses left{e1, h1, l1};
-        for (int e2 = 0; e2 <= std::min(c.either - e1, maxBallsOnAPan); ++e2) {
-          for (int h2 = 0; h2 <= std::min(c.heavyOnly - h1, maxBallsOnAPan - e2); ++h2) {
-            for (int l2 = 0; l2 <= std::min(c.lightOnly - l1, maxBallsOnAPan - e2 - h2); ++l2) {
+        for (int e2 = 0; e2 <= std::min(c.either - e1, maxBallsPerSide); ++e2) {
+          for (int h2 = 0; h2 <= std::min(c.heavyOnly - h1, maxBallsPerSide - e2); ++h2) {
+            for (int l2 = 0; l2 <= std::min(c.lightOnly - l1, maxBallsPerSide - e2 - h2); ++l2) {
               const PanClasses right{e2, h2, l2};
               const int perPan = std::max(left.size(), right.size());
               if (perPan == 0 || 2 * perPan - left.size() - right.size() > c.known) continue;

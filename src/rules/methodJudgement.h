@@ -21,10 +21,10 @@
 #include <string_view>
 #include <vector>
 
+#include "rules/gameConstants.h"
 #include "rules/tiltRule.h"
 
-inline constexpr int ballCount = 12;
-inline constexpr int possibleAnswersAtStart = 24;
+inline constexpr int possibleAnswersAtStart = 2 * ballCount;
 
 // One answer: ball 0..11 ("A".."L"), heavier or lighter.
 struct OddBall {

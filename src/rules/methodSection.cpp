@@ -5,16 +5,12 @@
 #include <string>
 
 #include "rules/methodVerdict.h"
+#include "rules/screenPlaces.h"
 
 namespace {
 
-constexpr int body = helpBodyColour;
-constexpr int highlight = helpHighlightColour;
-// The record panel's colours: weighing number, marks, left and right pan.
-constexpr int numberColour = 11;
-constexpr int markColour = 9;
-constexpr int leftPanColour = 14;
-constexpr int rightPanColour = 12;
+constexpr Colour body = helpBodyColour;
+constexpr Colour highlight = helpHighlightColour;
 
 constexpr int textColumn = helpTextColumn;
 // Where each half of the weighing rows starts, and the places within a half.
@@ -45,11 +41,11 @@ void addWeighingRow(std::vector<HelpPiece>& page, int row, int column, const Rec
                     const WeighingJudgement& judged) {
   const bool leftDown = weighing.outcome == ScaleOutcome::LeftDown;
   const std::string rightMark = leftDown ? "" : weighing.outcome == ScaleOutcome::Level ? "--" : "\\/";
-  page.push_back({row, column + numberAt, numberColour, std::to_string(weighing.number)});
-  page.push_back({row, column + leftMarkAt, markColour, leftDown ? "\\/" : "  "});
-  page.push_back({row, column + leftPanAt, leftPanColour, padded(weighing.left, rightPanAt - leftPanAt)});
-  page.push_back({row, column + rightPanAt, rightPanColour, padded(weighing.right, rightMarkAt - rightPanAt)});
-  page.push_back({row, column + rightMarkAt, markColour, padded(rightMark, answersLeftAt - rightMarkAt)});
+  page.push_back({row, column + numberAt, replayedRowColours.number, std::to_string(weighing.number)});
+  page.push_back({row, column + leftMarkAt, replayedRowColours.mark, leftDown ? "\\/" : "  "});
+  page.push_back({row, column + leftPanAt, replayedRowColours.leftPan, padded(weighing.left, rightPanAt - leftPanAt)});
+  page.push_back({row, column + rightPanAt, replayedRowColours.rightPan, padded(weighing.right, rightMarkAt - rightPanAt)});
+  page.push_back({row, column + rightMarkAt, replayedRowColours.mark, padded(rightMark, answersLeftAt - rightMarkAt)});
   page.push_back(
       {row, column + answersLeftAt, body, padded("left " + twoWide(judged.answersLeft), bestAt - answersLeftAt)});
   page.push_back(

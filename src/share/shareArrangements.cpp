@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-namespace {
+#include "rules/gameConstants.h"
 
-constexpr int ballCount = 12;
+namespace {
 
 std::vector<int> allBalls() {
   std::vector<int> balls(ballCount);

@@ -9,7 +9,6 @@
 namespace {
 
 constexpr int ballBits = 4;
-constexpr int ballCount = 12;
 constexpr int weighingsBits = 4;
 constexpr int countBits = 3;
 constexpr int markBits = 2;
@@ -63,11 +62,11 @@ bool writeWeightReply(BitWriter& out, const std::string& reply) {
 // The letters of a finished weighing, left pan first: `count` different balls, then nothing.
 std::optional<std::string> finishedLetters(const SharedWeighing& weighing) {
   const int count = weighing.loggedCount;
-  if (count < 1 || count > sharedPositions) return std::nullopt;
+  if (count < 1 || count > maxBallsPerSide) return std::nullopt;
   std::string letters;
   std::array<bool, ballCount> seen{};
   for (const auto* pan : {&weighing.left, &weighing.right}) {
-    for (int position = 0; position < sharedPositions; ++position) {
+    for (int position = 0; position < maxBallsPerSide; ++position) {
       const std::string& entry = (*pan)[static_cast<std::size_t>(position)];
       if (position >= count) {
         if (!entry.empty()) return std::nullopt;
@@ -108,7 +107,7 @@ bool writeUnfinished(BitWriter& out, const SharedWeighing& weighing) {
   out.put(static_cast<std::uint16_t>(weighing.loggedCount), loggedCountBits);
   for (const auto* pan : {&weighing.left, &weighing.right}) {
     int typed = 0;
-    for (int position = 0; position < sharedPositions; ++position) {
+    for (int position = 0; position < maxBallsPerSide; ++position) {
       const std::string& entry = (*pan)[static_cast<std::size_t>(position)];
       if (entry.size() > 1 || (entry.size() == 1 && !typable(entry[0]))) return false;
       if (!entry.empty()) typed = position + 1;
@@ -189,7 +188,7 @@ void readWeightReply(FieldReader& in, std::string& reply) {
 SharedWeighing readFinished(FieldReader& in) {
   SharedWeighing weighing;
   const std::uint32_t count = in.take(countBits);
-  if (count < 1 || count > sharedPositions) in.refuse(ShareRefusal::BadCount);
+  if (count < 1 || count > maxBallsPerSide) in.refuse(ShareRefusal::BadCount);
   weighing.loggedCount = static_cast<std::int16_t>(count);
   const std::uint32_t mark = in.take(markBits);
   if (mark > 2) in.refuse(ShareRefusal::UnknownMark);
@@ -223,7 +222,7 @@ SharedWeighing readUnfinished(FieldReader& in) {
   weighing.loggedCount = static_cast<std::int16_t>(static_cast<std::uint16_t>(in.take(loggedCountBits)));
   for (auto* pan : {&weighing.left, &weighing.right}) {
     const std::uint32_t typed = in.take(positionsBits);
-    if (typed > sharedPositions) in.refuse(ShareRefusal::Malformed);
+    if (typed > maxBallsPerSide) in.refuse(ShareRefusal::Malformed);
     for (std::uint32_t position = 0; position < typed && !in.refused(); ++position) {
       const std::uint32_t value = in.take(characterBits);
       if (value > '~' - ' ' + 1) in.refuse(ShareRefusal::UntypableText);
@@ -243,7 +242,7 @@ std::optional<std::string> makeShareCode(const SharedGame& game) {
     return std::nullopt;
   }
   const auto weighings = game.weighings.size();
-  if (weighings > sharedWeighings || (game.eighthWentToSolving && weighings != sharedWeighings)) return std::nullopt;
+  if (weighings > maxRecordedWeighings || (game.eighthWentToSolving && weighings != maxRecordedWeighings)) return std::nullopt;
 
   BitWriter out;
   out.put(static_cast<std::uint32_t>(answer[0] - 'A'), ballBits);
@@ -267,9 +266,9 @@ ShareReading readShareCode(std::string_view code) {
   game.answer = std::string(1, readBall(in, false));
   game.answer += in.take(1) ? "L" : "H";
   const std::uint32_t weighings = in.take(weighingsBits);
-  if (weighings > sharedWeighings) in.refuse(ShareRefusal::TooManyWeighings);
+  if (weighings > maxRecordedWeighings) in.refuse(ShareRefusal::TooManyWeighings);
   game.eighthWentToSolving = in.take(1) != 0;
-  if (game.eighthWentToSolving && weighings != sharedWeighings) in.refuse(ShareRefusal::Malformed);
+  if (game.eighthWentToSolving && weighings != maxRecordedWeighings) in.refuse(ShareRefusal::Malformed);
   readBallReply(in, game.playerBall);
   readWeightReply(in, game.playerHeavyLight);
   for (std::uint32_t w = 0; w < weighings && !in.refused(); ++w) {

@@ -30,10 +30,8 @@
 #include <string_view>
 #include <vector>
 
+#include "rules/gameConstants.h"
 #include "share/shareRefusal.h"
-
-inline constexpr int sharedPositions = 6;   // positions 1..6 of a pan
-inline constexpr int sharedWeighings = 7;   // weighings 1..7 of a game
 
 // The mark a weighing left: none while it was not finished.
 enum class SharedMark { None, LeftDown, RightDown, Level };
@@ -41,8 +39,8 @@ enum class SharedMark { None, LeftDown, RightDown, Level };
 struct SharedWeighing {
   std::int16_t loggedCount = 0;  // the count of balls a side as logged: the last line typed
   // The entries of positions 1..6 as typed ("" where nothing was typed).
-  std::array<std::string, sharedPositions> left{};
-  std::array<std::string, sharedPositions> right{};
+  std::array<std::string, maxBallsPerSide> left{};
+  std::array<std::string, maxBallsPerSide> right{};
   SharedMark mark = SharedMark::None;
   bool operator==(const SharedWeighing&) const = default;
 };

@@ -14,12 +14,11 @@
 #include <string>
 
 #include "display/image.h"
+#include "rules/gameConstants.h"
 
 inline constexpr int gameRows = 11;       // rows 0..10
-inline constexpr int weighingRows = 8;    // rows 0..7
-inline constexpr int slotCount = 7;       // positions 0..6
-inline constexpr int maxBallsPerSide = 6;
-inline constexpr int maxRecordedWeighings = 7;
+inline constexpr int weighingRows = maxRecordedWeighings + 1;  // rows 0..7
+inline constexpr int slotCount = maxBallsPerSide + 1;          // positions 0..6
 
 struct GameState {
   // Progress of the run and of the current game.

@@ -1,18 +1,23 @@
 #include "state/sharedGameState.h"
 
-#include <algorithm>
+#include "display/rounding.h"
+#include "state/recordReading.h"
 
 namespace {
 
-constexpr std::string_view leftDownMark = " \\/";
-constexpr std::string_view rightDownMark = "\\/";
-constexpr std::string_view levelMark = "--";
-
-std::optional<SharedMark> markOf(const std::string& left, const std::string& right) {
-  if (left.empty() && right.empty()) return SharedMark::None;
-  if (left == leftDownMark && right.empty()) return SharedMark::LeftDown;
-  if (left.empty() && right == rightDownMark) return SharedMark::RightDown;
-  if (left.empty() && right == levelMark) return SharedMark::Level;
+std::optional<SharedMark> sharedMark(RecordedMark mark) {
+  switch (mark) {
+    case RecordedMark::None:
+      return SharedMark::None;
+    case RecordedMark::LeftDown:
+      return SharedMark::LeftDown;
+    case RecordedMark::RightDown:
+      return SharedMark::RightDown;
+    case RecordedMark::Level:
+      return SharedMark::Level;
+    case RecordedMark::Unreadable:
+      break;
+  }
   return std::nullopt;
 }
 
@@ -24,17 +29,17 @@ std::optional<SharedGame> sharedGameOf(const GameState& s, float game) {
   shared.answer = answerOf(s, game);
   shared.playerBall = playerBallOf(s, game);
   shared.playerHeavyLight = playerHeavyLightOf(s, game);
-  const int started = weighCountOf(s, game);
-  shared.eighthWentToSolving = started > sharedWeighings;
-  for (int w = 1; w <= std::min(started, sharedWeighings); ++w) {
+  shared.eighthWentToSolving = weighCountOf(s, game) > maxRecordedWeighings;
+  const int g = roundHalfEven(game);
+  for (int w = 1; w <= recordedWeighings(s, g); ++w) {
     const auto weighing = static_cast<float>(w);
     SharedWeighing record;
     record.loggedCount = ballsLogOf(s, game, weighing);
-    for (int slot = 1; slot <= sharedPositions; ++slot) {
+    for (int slot = 1; slot <= maxBallsPerSide; ++slot) {
       record.left[static_cast<std::size_t>(slot - 1)] = leftLogOf(s, game, static_cast<float>(slot), weighing);
       record.right[static_cast<std::size_t>(slot - 1)] = rightLogOf(s, game, static_cast<float>(slot), weighing);
     }
-    const auto mark = markOf(leftMarkLogOf(s, game, weighing), rightMarkLogOf(s, game, weighing));
+    const auto mark = sharedMark(recordedMark(s, g, w));
     if (!mark) return std::nullopt;
     record.mark = *mark;
     shared.weighings.push_back(record);
@@ -55,7 +60,7 @@ void storeSharedGame(GameState& s, float game, const SharedGame& shared) {
     const SharedWeighing& record = shared.weighings[static_cast<std::size_t>(w - 1)];
     const auto weighing = static_cast<float>(w);
     setBallsLog(s, game, weighing, record.loggedCount);
-    for (int slot = 1; slot <= sharedPositions; ++slot) {
+    for (int slot = 1; slot <= maxBallsPerSide; ++slot) {
       setLeftLog(s, game, static_cast<float>(slot), weighing, record.left[static_cast<std::size_t>(slot - 1)]);
       setRightLog(s, game, static_cast<float>(slot), weighing, record.right[static_cast<std::size_t>(slot - 1)]);
     }

@@ -93,7 +93,7 @@ TEST_P(FullGame, FindsTheOddBallInThreeWeighingsAndIsJudgedRight) {
   const char weight = GetParam() % 2 ? 'H' : 'L';
   Harness h;
   h.settle();
-  h.program.display.scriptRandom({(static_cast<float>(ball - 'A') + 0.5f) / 12.0f, weight == 'H' ? 0.75f : 0.25f});
+  h.scriptAnswers({std::string{ball, weight}});
   Player player(h);
   const Found found = findTheOddBall(player);
   EXPECT_EQ(player.weighings(), 3);

@@ -7,8 +7,6 @@
 namespace {
 
 // Ball L, heavier, for every game: the weighings below never hold L, so they all stay level.
-constexpr float ballLHeavier[] = {0.99f, 0.9f};
-
 // The panel's outline as the first weighing draws it: the colour-12 box from (20,261) to
 // (613,323) with its divider at x 320, and the colour-11 edges at y 259 and y 325.
 bool panelOutlined(const Harness& h) {
@@ -29,7 +27,7 @@ constexpr int ballY = 310;
 TEST(RecordPanel, FirstWeighingAfterNewClearsTheBallRowAndLaterOnesKeepTheirRows) {
   Harness h;
   h.settle();
-  h.program.display.scriptRandom({ballLHeavier[0], ballLHeavier[1], ballLHeavier[0], ballLHeavier[1]});
+  h.scriptAnswers({"LH", "LH"});
   weigh(h, "C", "D");
   pressKeyAfterOutcome(h);
   weigh(h, "E", "F");
@@ -65,7 +63,7 @@ TEST(RecordPanel, FirstWeighingAfterNewClearsTheBallRowAndLaterOnesKeepTheirRows
 TEST(RecordPanel, WeighingInterruptingAReviewClearsTheReplayFromThePanel) {
   Harness h;
   h.settle();
-  h.program.display.scriptRandom({ballLHeavier[0], ballLHeavier[1]});
+  h.scriptAnswers({"LH"});
   weigh(h, "C", "D");
   pressKeyAfterOutcome(h);
   h.pressF(3);
@@ -89,7 +87,7 @@ TEST(RecordPanel, WeighingInterruptingAReviewClearsTheReplayFromThePanel) {
 TEST(RecordPanel, WeighingOfANewGameBeforeItsFirstStartUsesThePreviousAnswer) {
   Harness h;
   h.settle();
-  h.program.display.scriptRandom({1.5f / 12, 0.75f});  // ball B, heavier
+  h.scriptAnswers({"BH"});
   startRocking(h);
   h.pressF(9);
   h.settle();

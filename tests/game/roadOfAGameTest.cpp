@@ -24,7 +24,7 @@ class RoadOfAGame : public testing::Test {
  protected:
   void SetUp() override {
     h.settle();
-    h.program.display.scriptRandom({0.99f, 0.9f});  // ball L, heavier: every weighing below is level
+    h.scriptAnswers({"LH"});  // every weighing below is level
   }
   // A weighing of A against B, entered after F2; the outcome's key then ends it.
   void weighAAgainstB() {

@@ -33,8 +33,7 @@ class Solving : public testing::Test {
  protected:
   void SetUp() override { h.settle(); }
   void drawAnswer(const char* answer) {
-    h.program.display.scriptRandom({(static_cast<float>(answer[0] - 'A') + 0.5f) / 12.0f,
-                                    answer[1] == 'H' ? 0.75f : 0.25f});
+    h.scriptAnswers({answer});
     startRocking(h);
     ASSERT_EQ(h.program.state.currentAnswer, answer);
   }
@@ -95,7 +94,7 @@ TEST_F(Solving, AfterTheKeyTheSamePuzzleRocksAgainWithAWeighingArmed) {
 }
 
 TEST_F(Solving, BeforeAnyPuzzleIsWrongAndTheKeyThenDrawsOne) {
-  h.program.display.scriptRandom({0.5f, 0.25f});  // "GL"
+  h.scriptAnswers({"GL"});
   solve(h, "G", "L");
   EXPECT_EQ(verdict(h), "Wrong");
   EXPECT_EQ(state().puzzleReady, 0);

@@ -32,6 +32,20 @@ INSTANTIATE_TEST_SUITE_P(AtTheEdgesOfEachRange, PuzzleDraw, testing::Values(
     Draw{0.0f, 0.0f, "AL"}, Draw{0.0833f, 0.4999f, "AL"}, Draw{0.0834f, 0.5f, "BH"},
     Draw{0.5f, 0.0f, "GL"}, Draw{0.9999f, 0.9999f, "LH"}));
 
+// The tests' draws for an answer (drawsFor) make F1 draw that answer, for each of the 24.
+TEST(PuzzleDraw, TheDrawsForEveryAnswerMakeThatAnswer) {
+  for (char ball = 'A'; ball < 'A' + ballCount; ++ball) {
+    for (const char weight : {'H', 'L'}) {
+      const std::string answer{ball, weight};
+      Harness h;
+      h.settle();
+      h.scriptAnswers({answer});
+      startRocking(h);
+      EXPECT_EQ(h.program.state.currentAnswer, answer);
+    }
+  }
+}
+
 TEST(StartPuzzle, ASecondF1KeepsThePuzzleClearsThePlayAreaAndArmsAWeighingAgain) {
   Harness h;
   h.settle();

@@ -5,13 +5,9 @@
 #include <ostream>
 
 #include "gamePlay.h"
+#include "state/recordReading.h"
 
 namespace {
-
-// The random draw that makes `letter` the odd ball, heavier or lighter.
-std::vector<float> drawFor(char letter, char weight) {
-  return {(static_cast<float>(letter - 'A') + 0.5f) / 12.0f, weight == 'H' ? 0.75f : 0.25f};
-}
 
 std::string everySecondCell(const Harness& h, int row, int column, int count) {
   std::string text;
@@ -37,7 +33,7 @@ TEST_P(TiltRule, DecidesThePictureTheMarksAndThePanLetters) {
   const Case& c = GetParam();
   Harness h;
   h.settle();
-  h.program.display.scriptRandom(drawFor(c.oddBall, c.weight));
+  h.program.display.scriptRandom(drawsFor(std::string{c.oddBall, c.weight}));
   startRocking(h);
   loadForWeighing(h);
   enterWeighing(h, "3", "ABC", "DE");
@@ -53,6 +49,11 @@ TEST_P(TiltRule, DecidesThePictureTheMarksAndThePanLetters) {
   GameState& state = h.program.state;
   EXPECT_EQ(leftMarkLogOf(state, 1, 1), c.leftMark);
   EXPECT_EQ(rightMarkLogOf(state, 1, 1), c.rightMark);
+  // The record's reader takes the marks the outcome wrote for the outcome it showed.
+  const RecordedMark mark = std::string(c.beams) == "left-down"    ? RecordedMark::LeftDown
+                            : std::string(c.beams) == "right-down" ? RecordedMark::RightDown
+                                                                   : RecordedMark::Level;
+  EXPECT_EQ(recordedMark(state, 1, 1), mark);
   const std::string leftPart = *c.leftMark ? "1 \\/ A B C" : "1    A B C";
   EXPECT_EQ(textAt(h, 20, 5, 10), leftPart) << "row 20: " << h.row(20);
   EXPECT_EQ(textAt(h, 20, 25, 5), "D E F");
@@ -90,7 +91,7 @@ INSTANTIATE_TEST_SUITE_P(OddBallLeftRightOrNeither, TiltRule, testing::Values(
 TEST(TiltRule, OneBallPerSideStandsAtTheEdgesOfTheTiltedPans) {
   Harness h;
   h.settle();
-  h.program.display.scriptRandom(drawFor('A', 'H'));
+  h.scriptAnswers({"AH"});
   startRocking(h);
   loadForWeighing(h);
   enterWeighing(h, "1", "A", "B");

@@ -12,7 +12,7 @@ class WeighingEntry : public testing::Test {
  protected:
   void SetUp() override {
     h.settle();
-    h.program.display.scriptRandom({0.99f, 0.9f});  // ball L, heavier: weighings below stay level
+    h.scriptAnswers({"LH"});  // weighings below stay level
     startRocking(h);
     loadForWeighing(h);
     depthAtEntry = h.depth();

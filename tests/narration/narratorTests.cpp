@@ -26,7 +26,7 @@ class Listener {
  public:
   // `answer` is the puzzle the first F1 draws, for example "AH".
   explicit Listener(const std::string& answer) {
-    h.program.display.scriptRandom({(static_cast<float>(answer[0] - 'A') + 0.5f) / 12.0f, answer[1] == 'H' ? 0.75f : 0.25f});
+    h.scriptAnswers({answer});
     run();
   }
 

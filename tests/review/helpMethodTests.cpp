@@ -28,7 +28,7 @@ void leaveHelp(Harness& h) {
 
 // K is the odd ball, heavier, in every game.
 struct PlayedGames : StartedGame {
-  PlayedGames() { h.program.display.scriptRandom({10.5f / 12, 0.75f}); }
+  PlayedGames() { h.scriptAnswers({"KH"}); }
   // Game 1 weighs A against B, game 2 ABCD against EFGH; then game 1 is reviewed from game 2,
   // up to the review's closing wait.
   bool reviewGameOneFromGameTwo() {
@@ -104,7 +104,7 @@ TEST(HelpMethod, AWeighingNotFinishedIsLeftOutWithANote) {
 TEST(HelpMethod, WeighingsMadeWithTwoAnswersCanLeaveNoAnswer) {
   StartedGame game;
   Harness& h = game.h;
-  h.program.display.scriptRandom({10.5f / 12, 0.75f, 0.5f / 12, 0.75f});
+  h.scriptAnswers({"KH", "AH"});
   h.pressF(1);
   h.settle();
   newGameByKey(h);

@@ -80,7 +80,9 @@ std::vector<GameRecord> pageCases() {
 }
 
 TEST(HelpScreen, PageStaysInsideTheBorderFrameWithoutOverlaps) {
-  const std::set<int> pageColours = {15, 9, 12, 11, 14, 7, 13, 3, 2, 4};
+  const std::set<Colour> pageColours = {Colour::White,  Colour::LightBlue,    Colour::LightRed, Colour::LightCyan,
+                                         Colour::Yellow, Colour::LightGrey,    Colour::LightMagenta, Colour::Cyan,
+                                         Colour::Green,  Colour::Red};
   for (const GameRecord& game : pageCases()) {
     SCOPED_TRACE("game " + std::to_string(game.game));
     std::map<std::pair<int, int>, std::string> taken;  // (row, column) -> the piece there
@@ -91,7 +93,7 @@ TEST(HelpScreen, PageStaysInsideTheBorderFrameWithoutOverlaps) {
       EXPECT_LE(piece.row, helpLastRow);
       EXPECT_GE(piece.column, helpFirstColumn);
       EXPECT_LE(piece.column + static_cast<int>(piece.text.size()) - 1, helpLastColumn);
-      EXPECT_TRUE(pageColours.contains(piece.colour)) << piece.colour;
+      EXPECT_TRUE(pageColours.contains(piece.colour)) << colourNumber(piece.colour);
       for (int column = piece.column; column < piece.column + static_cast<int>(piece.text.size()); ++column) {
         const auto [at, added] = taken.emplace(std::pair{piece.row, column}, piece.text);
         EXPECT_TRUE(added) << "row " << piece.row << ", column " << column << " also holds \"" << at->second << "\"";

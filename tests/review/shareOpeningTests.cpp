@@ -34,7 +34,7 @@ std::string tablesOf(const GameState& s, float game) {
 
 // K heavier is the odd ball; the classic three weighings leave only it, and the player says so.
 void playClassicGame(Harness& h) {
-  h.program.display.scriptRandom({10.5f / 12, 0.75f});
+  h.scriptAnswers({"KH"});
   ASSERT_TRUE(playWeighing(h, "ABCD", "EFGH"));
   ASSERT_TRUE(playWeighing(h, "IJK", "ABC"));
   ASSERT_TRUE(playWeighing(h, "I", "J"));

@@ -41,7 +41,7 @@ SharedGame classicGame() {
 
 SharedGame sevenWeighings(const std::string& left, const std::string& right) {
   SharedGame game{"AL", {}, true, "B", "L"};
-  for (int w = 0; w < sharedWeighings; ++w) game.weighings.push_back(finished(left, right, SharedMark::Level));
+  for (int w = 0; w < maxRecordedWeighings; ++w) game.weighings.push_back(finished(left, right, SharedMark::Level));
   return game;
 }
 

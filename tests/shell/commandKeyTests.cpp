@@ -144,7 +144,7 @@ bool rightDownBeamShown(const Harness& harness) {
 // pass resumes.
 TEST(NewGame, CallsLeftPendingBeneathTheRebuiltScreenAreResumedByALaterReturn) {
   auto harness = startedHarness();
-  harness->program.display.scriptRandom({0.99f, 0.9f});  // ball L, heavier: A against B is level
+  harness->scriptAnswers({"LH"});  // A against B is level
   harness->pressF(1);
   harness->settle();
   ASSERT_TRUE(harness->runPauses(1));  // in the pause after the left-down picture

@@ -1,5 +1,21 @@
 #include "harness.h"
 
+#include "rules/gameConstants.h"
+
+std::vector<float> drawsFor(std::string_view answer) {
+  const float ball = static_cast<float>(answer.at(0) - 'A');
+  return {(ball + 0.5f) / ballCount, answer.at(1) == 'H' ? 0.75f : 0.25f};
+}
+
+void Harness::scriptAnswers(std::initializer_list<std::string_view> answers) {
+  std::vector<float> draws;
+  for (std::string_view answer : answers) {
+    const std::vector<float> two = drawsFor(answer);
+    draws.insert(draws.end(), two.begin(), two.end());
+  }
+  program.display.scriptRandom(draws);
+}
+
 Harness::Harness(bool boot) {
   if (boot) program.boot();
 }

@@ -2,7 +2,10 @@
 // Drives the real program on the headless backend like a player: run until it waits, press keys,
 // type lines, let pauses pass, then read the text grid, pixels, GameState and the pending stack.
 
+#include <initializer_list>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "platform/headless/headlessBackend.h"
 #include "program/shell/program.h"
@@ -23,6 +26,9 @@ class Harness {
   // Lets `us` microseconds of virtual time pass while the program runs.
   void advanceUs(std::uint64_t us);
 
+  // Scripts the random draws of the next puzzles, one answer each ("CH": ball C, heavier).
+  void scriptAnswers(std::initializer_list<std::string_view> answers);
+
   void press(KeyPress key) { program.display.pressKey(key); }
   void pressF(int n) { press(KeyPress::functionKey(n)); }
   // Each character as a typed key; "\r" is Enter.
@@ -39,6 +45,10 @@ class Harness {
   HeadlessBackend backend;
   Engine::Blocked last{};
 };
+
+// The two random draws that make F1 draw `answer`, a ball's letter and "H" or "L" ("CH"): the
+// middle of the ball's share of [0, 1), then a weight draw above or below one half.
+std::vector<float> drawsFor(std::string_view answer);
 
 // The beams of the scale pictures now on screen, in the order level, left-down, right-down,
 // joined by "+" ("" when none): each is recognised by two pixels of its beam in colour 12.

@@ -7,6 +7,7 @@
 
 #include "program/shell/program.h"
 #include "program/shell/routines.h"
+#include "rules/screenPlaces.h"
 
 namespace {
 
@@ -21,14 +22,14 @@ bool isAcceptedCount(float count) {
 Sequence<> writeStatusLine(Program& program) {
   Steps& ops = program.ops;
   GameState& state = program.state;
-  co_await ops.setTextColour(11);
+  co_await ops.setTextColour(Colour::LightCyan);
   co_await ops.step([&] { state.weighNo += 1; });
-  co_await ops.moveCursor(2, 6);
-  co_await ops.writeText(" Game #");
+  co_await ops.moveCursor(gameHeaderPlace.row, gameHeaderPlace.column);
+  co_await ops.writeText(std::string(gameHeader));
   co_await ops.step([&] { program.display.writeNumber(state.gameNo); });
   co_await ops.writeLine("");
-  co_await ops.moveCursor(2, 65);
-  co_await ops.writeText(" Weigh #");
+  co_await ops.moveCursor(weighHeaderPlace.row, weighHeaderPlace.column);
+  co_await ops.writeText(std::string(weighHeader));
   co_await ops.step([&] { program.display.writeNumber(state.weighNo); });
   co_await ops.writeLine("");
 }
@@ -38,12 +39,12 @@ Sequence<> askBallCount(Program& program) {
   Steps& ops = program.ops;
   GameState& state = program.state;
   do {
-    co_await ops.moveCursor(18, 27);
+    co_await ops.moveCursor(countPrompt.row, 27);
     co_await ops.writeLine(std::string(30, ' '));
-    co_await ops.moveCursor(18, 18);
-    co_await ops.setTextColour(11);
-    co_await ops.writeText("How many balls do you want on each side ? ");
-    co_await ops.setTextColour(14);
+    co_await ops.moveCursor(countPrompt.row, countPrompt.column);
+    co_await ops.setTextColour(Colour::LightCyan);
+    co_await ops.writeText(std::string(countPromptText));
+    co_await ops.setTextColour(Colour::Yellow);
     state.countText = co_await ops.readLine("", Question::No, LineEnd::Yes);
     co_await ops.step([&] { state.ballsPerSide = numberFromText(state.countText); });
     co_await ops.step([&] { setBallsLog(state, state.gameNo, state.weighNo, toInt16(state.ballsPerSide)); });
@@ -55,8 +56,8 @@ Sequence<> showBallCount(Program& program) {
   Steps& ops = program.ops;
   GameState& state = program.state;
   co_await ops.step([&] { state.slot = 1; });
-  co_await ops.moveCursor(6, 29);
-  co_await ops.setTextColour(14);
+  co_await ops.moveCursor(ballCountPlace.row, ballCountPlace.column);
+  co_await ops.setTextColour(Colour::Yellow);
   co_await ops.step([&] { program.display.writeNumber(state.ballsPerSide); });
   if (co_await ops.step([&] { return state.ballsPerSide == 1; })) {
     co_await ops.writeText("BALL ");
@@ -70,32 +71,34 @@ Sequence<> showBallCount(Program& program) {
 struct PanEntry {
   float blankFromColumn;    // the prompt row is blanked from here ...
   float blankCount;         // ... this many cells
-  float promptColumn;
-  const char* sideText;     // "Left side " or "Right side "
+  PromptPlace prompt;
+  std::string_view sideText;  // "Left side " or "Right side "
   PanReader panOf;
   PanWriter setPan;
   void (*setLog)(GameState&, float game, float slot, float weighing, std::string value);
   Sequence<bool> (*check)(Program&);
   float letterCentreColumn;  // the pan's letters on row 14 are centred here
-  float letterColour;
+  Colour letterColour;
 };
 
-constexpr PanEntry leftEntry{27, 40, 10, "Left side ", leftPanOf, setLeftPan, setLeftLog, checkLeftEntry, 19, 2};
-constexpr PanEntry rightEntry{50, 26, 50, "Right side ", rightPanOf, setRightPan, setRightLog, checkRightEntry, 57, 12};
+constexpr PanEntry leftEntry{27, 40, leftBallPrompt, leftSideText, leftPanOf, setLeftPan, setLeftLog, checkLeftEntry, 19,
+                             Colour::Green};
+constexpr PanEntry rightEntry{50, 26, rightBallPrompt, rightSideText, rightPanOf, setRightPan, setRightLog, checkRightEntry, 57,
+                              Colour::LightRed};
 
 // The prompt for one position, "Left side ball # 2 ? ", and the line typed at it.
 Sequence<std::string> askPosition(Program& program, PanEntry side) {
   Steps& ops = program.ops;
   GameState& state = program.state;
-  co_await ops.moveCursor(18, side.blankFromColumn);
+  co_await ops.moveCursor(side.prompt.row, side.blankFromColumn);
   co_await ops.writeLine(std::string(static_cast<std::size_t>(side.blankCount), ' '));
-  co_await ops.setTextColour(12);
-  co_await ops.moveCursor(18, side.promptColumn);
-  co_await ops.writeText(side.sideText);
-  co_await ops.setTextColour(14);
-  co_await ops.writeText("ball #");
+  co_await ops.setTextColour(Colour::LightRed);
+  co_await ops.moveCursor(side.prompt.row, side.prompt.column);
+  co_await ops.writeText(std::string(side.sideText));
+  co_await ops.setTextColour(Colour::Yellow);
+  co_await ops.writeText(std::string(ballNumberText));
   co_await ops.step([&] { program.display.writeNumber(state.slot); });
-  co_await ops.setTextColour(12);
+  co_await ops.setTextColour(Colour::LightRed);
   co_return co_await ops.readLine("", Question::Yes, LineEnd::No);
 }
 
@@ -130,7 +133,7 @@ Routine loadScale(Program& program) {
   co_await ops.armKey(2);
   if (co_await ops.step([&] { return state.weighArmed == 1; })) {
     co_await ops.step([&] { state.weighArmed = 0; });
-    co_await ops.fillBox(30, 30, 600, 257, 0);
+    co_await ops.fillBox(30, 30, 600, 257, Colour::Black);
     co_await ops.step([&] { state.scaleLoaded = 1; });
     co_return Next::restartAt(titleRedrawPoint);
   }
@@ -144,18 +147,18 @@ Routine beginWeighing(Program& program) {
   co_await ops.step([&] {
     setWeighCount(state, state.gameNo, toInt16(std::fmin(state.weighNo, firstUnrecordedWeighing)));
   });
-  co_await ops.drawLine(30, 14, 610, 14, 11);
+  co_await ops.drawLine(30, 14, 610, 14, Colour::LightCyan);
   if (co_await ops.step([&] { return state.weighNo >= firstUnrecordedWeighing; })) {
     co_return Next::into(solvePuzzle);
   }
   co_await askBallCount(program);
   co_await showBallCount(program);
   co_await enterPan(program, leftEntry);
-  co_await ops.moveCursor(18, 10);
+  co_await ops.moveCursor(leftBallPrompt.row, leftBallPrompt.column);
   co_await ops.writeLine(std::string(30, ' '));
   co_await ops.step([&] { state.slot = 1; });
   co_await enterPan(program, rightEntry);
-  co_await ops.moveCursor(18, 50);
+  co_await ops.moveCursor(rightBallPrompt.row, rightBallPrompt.column);
   co_await ops.writeLine(std::string(26, ' '));
   co_return Next::into(showWeighingOutcome);
 }

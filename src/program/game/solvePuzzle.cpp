@@ -5,6 +5,7 @@
 
 #include "program/shell/program.h"
 #include "program/shell/routines.h"
+#include "rules/screenPlaces.h"
 
 namespace {
 
@@ -16,13 +17,13 @@ std::string foldedReply(const std::string& reply) {
   return reply;
 }
 
-// "Which ball ? " or "L or H ? " at the given column of row 23; gives the line typed.
-Sequence<std::string> askReply(Program& program, float column, std::string prompt) {
+// "Which ball ? " or "L or H ? " at its place; gives the line typed.
+Sequence<std::string> askReply(Program& program, PromptPlace place, std::string prompt) {
   Steps& ops = program.ops;
-  co_await ops.moveCursor(23, column);
-  co_await ops.setTextColour(4);
+  co_await ops.moveCursor(place.row, place.column);
+  co_await ops.setTextColour(Colour::Red);
   co_await ops.writeText(prompt);
-  co_await ops.setTextColour(12);
+  co_await ops.setTextColour(Colour::LightRed);
   co_return co_await ops.readLine("", Question::Yes, LineEnd::Yes);
 }
 
@@ -39,21 +40,21 @@ Routine solvePuzzle(Program& program) {
   GameState& state = program.state;
   co_await ops.armKey(8);
   // Each reply is stored before any further step boundary: a command key typed meanwhile acts after it.
-  std::string ball = co_await askReply(program, 43, "Which ball ");
+  std::string ball = co_await askReply(program, ballQuestion, std::string(ballQuestionText));
   setPlayerBall(state, state.gameNo, std::move(ball));
   co_await ops.step([&] { setPlayerBall(state, state.gameNo, foldedReply(playerBallOf(state, state.gameNo))); });
-  std::string weight = co_await askReply(program, 59, "L or H ");
+  std::string weight = co_await askReply(program, weightQuestion, std::string(weightQuestionText));
   setPlayerHeavyLight(state, state.gameNo, std::move(weight));
   co_await ops.step([&] {
     setPlayerHeavyLight(state, state.gameNo, foldedReply(playerHeavyLightOf(state, state.gameNo)));
   });
-  co_await ops.moveCursor(23, 72);
-  co_await ops.setTextColour(11);
+  co_await ops.moveCursor(verdictPlace.row, verdictPlace.column);
+  co_await ops.setTextColour(Colour::LightCyan);
   const bool right = co_await ops.step([&] {
     return isRightSolution(answerOf(state, state.gameNo), playerBallOf(state, state.gameNo),
                            playerHeavyLightOf(state, state.gameNo));
   });
-  co_await ops.writeLine(right ? "Right" : "Wrong");
+  co_await ops.writeLine(std::string(right ? rightVerdict : wrongVerdict));
   state.keyBuffer = co_await ops.keyWait();
   co_return Next::into(startPuzzle);
 }

@@ -5,6 +5,7 @@
 
 #include "program/shell/program.h"
 #include "program/shell/routines.h"
+#include "rules/gameConstants.h"
 
 namespace {
 
@@ -15,7 +16,7 @@ Sequence<> drawPuzzle(Program& program) {
   co_await ops.step([&] { state.puzzleReady = 1; });
   co_await ops.reseedFromClock();
   const float letterDraw = co_await ops.randomUnit();
-  co_await ops.step([&] { state.oddLetterCode = std::floor(letterDraw * 12) + 65; });
+  co_await ops.step([&] { state.oddLetterCode = std::floor(letterDraw * ballCount) + 65; });
   co_await ops.step([&] {
     setAnswer(state, state.gameNo, std::string(1, static_cast<char>(roundHalfEven(state.oddLetterCode))));
   });
@@ -41,7 +42,7 @@ Routine startPuzzle(Program& program) {
   co_await ops.armKey(1);
   co_await ops.step([&] { state.weighArmed = 1; });
   co_await ops.step([&] { state.scaleLoaded = 0; });
-  co_await ops.fillBox(29, 15, 607, 256, 0);
+  co_await ops.fillBox(29, 15, 607, 256, Colour::Black);
   if (co_await ops.step([&] { return state.puzzleReady == 0; })) co_await drawPuzzle(program);
   co_return Next::into(drawLevelScale);
 }

@@ -3,9 +3,10 @@
 // then a key wait that draws the left-down picture before play goes on.
 #include <string>
 
-#include "rules/tiltRule.h"
 #include "program/shell/program.h"
 #include "program/shell/routines.h"
+#include "rules/tiltRule.h"
+#include "state/recordReading.h"
 
 namespace {
 
@@ -17,7 +18,7 @@ Sequence<> drawRecordFrame(Program& program) {
   GameState& state = program.state;
   if (co_await ops.step([&] { return state.recordFrameDrawn == 0; })) {
     co_await ops.step([&] { state.recordFrameDrawn = 1; });
-    co_await ops.fillBox(16, 258, 616, 325, 0);
+    co_await ops.fillBox(16, 258, 616, 325, Colour::Black);
     co_await ops.runDrawString("bm20,261 c12 ta0 r300 nd62 r293 d62 l593 u62");
   }
   co_await ops.runDrawString("bm17,259 ta0 c11nd65 r598 nd65 l598");
@@ -46,13 +47,13 @@ Sequence<> writeTiltedPanLetters(Program& program, float leftRow, float leftColu
   GameState& state = program.state;
   const float last = co_await ops.step([&] { return state.ballsPerSide; });
   co_await ops.step([&] { program.display.moveCursor(leftRow, leftColumn - last); });
-  co_await ops.setTextColour(2);
+  co_await ops.setTextColour(Colour::Green);
   for (float i = 1; i <= last; ++i) {
     co_await ops.step([&] { program.display.writeText(leftPanOf(state, state.gameNo, i)); });
     co_await ops.writeText(" ");
   }
   co_await ops.step([&] { program.display.moveCursor(rightRow, rightColumn - last); });
-  co_await ops.setTextColour(12);
+  co_await ops.setTextColour(Colour::LightRed);
   for (float i = 1; i <= last; ++i) {
     co_await ops.step([&] { program.display.writeText(rightPanOf(state, state.gameNo, i)); });
     co_await ops.writeText(" ");
@@ -61,7 +62,7 @@ Sequence<> writeTiltedPanLetters(Program& program, float leftRow, float leftColu
 
 // One pan's letters in the record row, in every second column from `firstColumn` + 2.
 Sequence<> writeRecordPan(Program& program, PanReader panOf, float row,
-                          float firstColumn, float colour) {
+                          float firstColumn, Colour colour) {
   Steps& ops = program.ops;
   GameState& state = program.state;
   co_await ops.setTextColour(colour);
@@ -94,31 +95,31 @@ Sequence<> writeRecordRow(Program& program) {
   const float shift = place.columnShift;
   const float row = place.row;
   co_await ops.moveCursor(row, 5 + shift);
-  co_await ops.setTextColour(11);
+  co_await ops.setTextColour(Colour::LightCyan);
   co_await ops.step([&] { display.writeText(lastCharacter(Display::numberText(state.weighNo))); });
   if (co_await ops.step([&] { return state.tiltLeft == 1; })) {
     co_await ops.step([&] { state.tiltLeft = 0; });
-    co_await ops.setTextColour(9);
+    co_await ops.setTextColour(Colour::LightBlue);
     co_await ops.writeText(" \\/");
-    co_await ops.step([&] { setLeftMarkLog(state, state.gameNo, state.weighNo, " \\/"); });
+    co_await ops.step([&] { setLeftMarkLog(state, state.gameNo, state.weighNo, std::string(leftDownMark)); });
     co_await ops.step([&] { state.markWritten = 1; });
     co_await writeTiltedPanLetters(program, 17, 17, 10, 61);
   }
-  co_await writeRecordPan(program, leftPanOf, row, shift + 8, 2);
-  co_await writeRecordPan(program, rightPanOf, row, shift + 23, 12);
+  co_await writeRecordPan(program, leftPanOf, row, shift + 8, Colour::Green);
+  co_await writeRecordPan(program, rightPanOf, row, shift + 23, Colour::LightRed);
   if (co_await ops.step([&] { return state.tiltRight == 1; })) {
     co_await ops.step([&] { state.tiltRight = 0; });
-    co_await ops.setTextColour(9);
+    co_await ops.setTextColour(Colour::LightBlue);
     co_await ops.tabTo(36 + shift);
     co_await ops.writeLine(" \\/");
-    co_await ops.step([&] { setRightMarkLog(state, state.gameNo, state.weighNo, "\\/"); });
+    co_await ops.step([&] { setRightMarkLog(state, state.gameNo, state.weighNo, std::string(rightDownMark)); });
     co_await ops.step([&] { state.markWritten = 1; });
     co_await writeTiltedPanLetters(program, 11, 22, 17, 61);
   } else if (co_await ops.step([&] { return state.markWritten == 0; })) {
-    co_await ops.setTextColour(9);
+    co_await ops.setTextColour(Colour::LightBlue);
     co_await ops.tabTo(36 + shift);
     co_await ops.writeLine(" --");
-    co_await ops.step([&] { setRightMarkLog(state, state.gameNo, state.weighNo, "--"); });
+    co_await ops.step([&] { setRightMarkLog(state, state.gameNo, state.weighNo, std::string(levelMark)); });
   }
   co_await ops.step([&] { state.markWritten = 0; });
   co_await ops.step([&] { state.recordColumnShift = 0; });

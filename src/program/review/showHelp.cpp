@@ -15,7 +15,7 @@ Routine showHelp(Program& program) {
   SavedScreen saved;
   co_await ops.step([&] { saved = SavedScreen(program.display); });
   co_await ops.armKey(5);
-  co_await ops.fillBox(29, 15, 607, 320, 0);
+  co_await ops.fillBox(29, 15, 607, 320, Colour::Black);
   co_await ops.moveCursor(helpTitleRow, helpTitleColumn);
   co_await ops.setTextColour(helpTitleColour);
   co_await ops.writeLine(std::string(helpTitle));

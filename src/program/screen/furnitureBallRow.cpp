@@ -3,10 +3,10 @@
 
 #include "program/shell/program.h"
 #include "program/shell/routines.h"
+#include "rules/gameConstants.h"
 
 namespace {
-constexpr int ballCount = 12;
-constexpr int ringColour = 11;
+constexpr Colour ringColour = Colour::LightCyan;
 constexpr int unfilledBall = 6;  // G: its ring is never filled and stays black
 constexpr int centreYPx = 300;
 constexpr int centreXPx(int k) { return 48 * k + 52; }
@@ -27,6 +27,6 @@ Sequence<> drawBallRow(Program& program) {
   // its border colour, so J shows as a solid light-cyan band.
   for (int k = 0; k < ballCount; ++k) {
     if (k == unfilledBall) continue;
-    co_await ops.floodFill(centreXPx(k), centreYPx + 10, k + 2, ringColour);
+    co_await ops.floodFill(centreXPx(k), centreYPx + 10, colourAfter(Colour::Green, k), ringColour);
   }
 }

@@ -2,54 +2,56 @@
 // words picked out in colour.
 #include <array>
 #include <initializer_list>
+#include <optional>
 #include <vector>
 
 #include "program/shell/program.h"
 #include "program/shell/routines.h"
+#include "rules/screenPlaces.h"
 
 namespace {
 
 struct Piece {
-  int colour = 15;
+  Colour colour = Colour::White;
   const char* text = "";
 };
+// One row of the introduction, on the rows from introductionFirstRow down.
 struct IntroductionRow {
-  int row = 0;
   int column = 0;
   std::vector<Piece> pieces;
 };
 
-const std::array<IntroductionRow, 12>& introductionRows() {
-  static const std::array<IntroductionRow, 12> rows{{
-      {7, 10, {{15, "There are 12 pool balls and a balance scale in this logic game."}}},
-      {8, 8,
-       {{15, "One of the balls is either "},
-        {9, "heavier "},
-        {15, "or"},
-        {9, " lighter"},
-        {15, " than the rest. The "}}},
-      {9, 8, {{15, "Object of the game is to determine which ball is different and if"}}},
-      {10, 8, {{15, "it is heavier or lighter in the least number of weighings. "}}},
-      {11, 10, {{9, "This is not a guessing game."}, {15, " The answer is not important just the"}}},
-      {12, 8, {{15, "method of obtaining the answer. Each weight and the next step is"}}},
-      {13, 8, {{15, "kept and if you are logical the answer can be easily determined."}}},
-      {14, 10,
-       {{15, "Push "},
-        {14, "F1"},
-        {15, " to start. "},
-        {7, "F2"},
-        {15, " to load scale for a weighing."},
-        {2, " F8"},
-        {15, " to enter"}}},
-      {15, 8,
-       {{15, "solution. "},
-        {4, "F9"},
-        {15, " starts a new game and "},
-        {3, "F10"},
-        {15, " returns to the system."}}},
-      {16, 10, {{15, "Each weighing is recorded at the bottom for future reference and"}}},
-      {17, 8, {{15, "10 games are saved for review "}, {13, "F3"}, {15, ". This is so someone can determine"}}},
-      {18, 8, {{15, "the players logic."}}},
+const std::array<IntroductionRow, introductionRowCount>& introductionRows() {
+  static const std::array<IntroductionRow, introductionRowCount> rows{{
+      {10, {{Colour::White, "There are 12 pool balls and a balance scale in this logic game."}}},
+      {8,
+       {{Colour::White, "One of the balls is either "},
+        {Colour::LightBlue, "heavier "},
+        {Colour::White, "or"},
+        {Colour::LightBlue, " lighter"},
+        {Colour::White, " than the rest. The "}}},
+      {8, {{Colour::White, "Object of the game is to determine which ball is different and if"}}},
+      {8, {{Colour::White, "it is heavier or lighter in the least number of weighings. "}}},
+      {10, {{Colour::LightBlue, "This is not a guessing game."}, {Colour::White, " The answer is not important just the"}}},
+      {8, {{Colour::White, "method of obtaining the answer. Each weight and the next step is"}}},
+      {8, {{Colour::White, "kept and if you are logical the answer can be easily determined."}}},
+      {10,
+       {{Colour::White, "Push "},
+        {Colour::Yellow, "F1"},
+        {Colour::White, " to start. "},
+        {Colour::LightGrey, "F2"},
+        {Colour::White, " to load scale for a weighing."},
+        {Colour::Green, " F8"},
+        {Colour::White, " to enter"}}},
+      {8,
+       {{Colour::White, "solution. "},
+        {Colour::Red, "F9"},
+        {Colour::White, " starts a new game and "},
+        {Colour::Cyan, "F10"},
+        {Colour::White, " returns to the system."}}},
+      {10, {{Colour::White, "Each weighing is recorded at the bottom for future reference and"}}},
+      {8, {{Colour::White, "10 games are saved for review "}, {Colour::LightMagenta, "F3"}, {Colour::White, ". This is so someone can determine"}}},
+      {8, {{Colour::White, "the players logic."}}},
   }};
   return rows;
 }
@@ -61,10 +63,10 @@ const std::array<IntroductionRow, 12>& introductionRows() {
 // (docs/COROUTINES.md).
 Sequence<> writeIntroduction(Program& program) {
   Steps& ops = program.ops;
-  int colourNow = -1;
+  std::optional<Colour> colourNow;
   for (std::size_t r = 0; r < introductionRows().size(); ++r) {
     const IntroductionRow row = introductionRows()[r];
-    co_await ops.moveCursor(row.row, row.column);
+    co_await ops.moveCursor(introductionFirstRow + static_cast<int>(r), row.column);
     for (std::size_t p = 0; p < row.pieces.size(); ++p) {
       const Piece piece = row.pieces[p];
       if (piece.colour != colourNow) {

@@ -5,6 +5,7 @@
 
 #include "program/shell/program.h"
 #include "program/shell/routines.h"
+#include "rules/screenPlaces.h"
 
 namespace {
 
@@ -13,13 +14,14 @@ constexpr int barTopPx = 336;
 constexpr int barBottomPx = 348;
 constexpr int noCap = -1;
 
-constexpr std::array<int, 7> capColours{14, 7, 13, 2, 4, 9, 3};
+constexpr std::array<Colour, 7> capColours{startKeyColour, weighKeyColour, reviewKeyColour, solveKeyColour,
+                                            newKeyColour,   quitKeyColour,  helpKeyColour};
 
 // One label as it is made on row 25: its cap, its text, its outline and the rectangle captured.
 struct LabelMaking {
   int capXPx = noCap;  // where keyCapImage of the same number is put; the help label has none
   int textColumn = 0;
-  int colour = 0;
+  Colour colour = Colour::Black;
   const char* text = "";
   LineEnd lineEnd = LineEnd::No;
   int boxLeftPx = 0;
@@ -28,13 +30,13 @@ struct LabelMaking {
   int captureTopPx = barTopPx;
 };
 constexpr std::array<LabelMaking, 7> labels{{
-    {7, 3, 14, "1 START", LineEnd::Yes, 0, 78, 79, barTopPx},
-    {104, 15, 7, "2 WEIGH", LineEnd::No, 96, 174, 174, barTopPx},
-    {199, 27, 13, "3 REVIEW", LineEnd::No, 192, 279, 279, barTopPx},
-    {303, 40, 2, "8 SOLVE", LineEnd::No, 292, 373, 373, barTopPx},
-    {383, 50, 4, "9 N E W", LineEnd::No, 376, 455, 455, barTopPx + 2},
-    {463, 60, 9, "10 QUIT", LineEnd::No, 458, 533, 533, barTopPx},
-    {noCap, 70, 3, "F5 HELP ", LineEnd::Yes, 544, 620, 620, barTopPx},
+    {7, 3, startKeyColour, "1 START", LineEnd::Yes, 0, 78, 79, barTopPx},
+    {104, 15, weighKeyColour, "2 WEIGH", LineEnd::No, 96, 174, 174, barTopPx},
+    {199, 27, reviewKeyColour, "3 REVIEW", LineEnd::No, 192, 279, 279, barTopPx},
+    {303, 40, solveKeyColour, "8 SOLVE", LineEnd::No, 292, 373, 373, barTopPx},
+    {383, 50, newKeyColour, "9 N E W", LineEnd::No, 376, 455, 455, barTopPx + 2},
+    {463, 60, quitKeyColour, "10 QUIT", LineEnd::No, 458, 533, 533, barTopPx},
+    {noCap, 70, helpKeyColour, "F5 HELP ", LineEnd::Yes, 544, 620, 620, barTopPx},
 }};
 
 // Where the label images go on the finished screen, in the order they are put: the help label
@@ -65,7 +67,7 @@ Sequence<> buildKeyCaps(Program& program) {
     co_await ops.writeText("F");
     Image cap = co_await ops.captureImage(0, barTopPx, 14, barBottomPx);
     state.keyCapImage[k] = std::move(cap);
-    co_await ops.fillBox(0, barTopPx, 114, barBottomPx, 0);
+    co_await ops.fillBox(0, barTopPx, 114, barBottomPx, Colour::Black);
   }
 }
 
@@ -88,7 +90,7 @@ Sequence<> buildKeyLabels(Program& program) {
   }
   // Erasing each top edge leaves the labels open at the top.
   for (const LabelMaking label : labels) {
-    co_await ops.drawLine(label.boxLeftPx, barTopPx, label.boxRightPx, barTopPx, 0);
+    co_await ops.drawLine(label.boxLeftPx, barTopPx, label.boxRightPx, barTopPx, Colour::Black);
   }
   for (std::size_t k = 0; k < labels.size(); ++k) {
     const LabelMaking label = labels[k];
@@ -100,7 +102,7 @@ Sequence<> buildKeyLabels(Program& program) {
 Sequence<> captureLogo(Program& program) {
   Steps& ops = program.ops;
   GameState& state = program.state;
-  co_await ops.setTextColour(14);
+  co_await ops.setTextColour(Colour::Yellow);
   co_await ops.moveCursor(barRow, 2);
   co_await ops.writeLine("T K N");
   Image logo = co_await ops.captureImage(0, barTopPx, 60, barBottomPx);

@@ -47,8 +47,8 @@ Routine drawLevelScale(Program& program) {
   Steps& ops = program.ops;
   GameState& state = program.state;
   co_await ops.runDrawString(levelString);
-  co_await ops.drawLine(247, 232, 378, 232, 1);
-  co_await ops.floodFill(259, 228, 9, 1);
+  co_await ops.drawLine(247, 232, 378, 232, Colour::Blue);
+  co_await ops.floodFill(259, 228, Colour::LightBlue, Colour::Blue);
   if (co_await ops.step([&] { return state.skipLogo != 1; })) {
     co_await ops.putImage(285, 209, state.logoImage);
   }
@@ -76,10 +76,10 @@ Routine drawRightDownScale(Program& program) {
 Routine pauseAndClear(Program& program) {
   Steps& ops = program.ops;
   co_await ops.pause(2500);
-  co_await ops.fillBox(355, 30, 600, 210, 0);
-  co_await ops.fillBox(30, 30, 607, 175, 0);
-  co_await ops.fillBox(30, 30, 240, 215, 0);
-  co_await ops.fillBox(30, 30, 253, 253, 0);
-  co_await ops.fillBox(376, 30, 600, 253, 0);
+  co_await ops.fillBox(355, 30, 600, 210, Colour::Black);
+  co_await ops.fillBox(30, 30, 607, 175, Colour::Black);
+  co_await ops.fillBox(30, 30, 240, 215, Colour::Black);
+  co_await ops.fillBox(30, 30, 253, 253, Colour::Black);
+  co_await ops.fillBox(376, 30, 600, 253, Colour::Black);
   co_return Next::ret();
 }

@@ -4,10 +4,9 @@
 
 #include "program/shell/program.h"
 #include "program/shell/routines.h"
+#include "rules/screenPlaces.h"
 
 namespace {
-constexpr int titleRow = 4;
-constexpr int titleFirstColumn = 15;
 constexpr int letterPauseCounts = 100;
 constexpr int lastTitleColour = 15;
 }  // namespace
@@ -20,7 +19,7 @@ Routine titleLoop(Program& program) {
   for (;;) {
     std::string passKey = co_await ops.pollKey();
     co_await ops.step([&] { state.keyBuffer = passKey; });
-    co_await ops.moveCursor(titleRow, titleFirstColumn);
+    co_await ops.moveCursor(titlePlace.row, titlePlace.column);
     const int length = co_await ops.step([&] { return static_cast<int>(state.titleText.size()); });
     for (int i = 1; i <= length; ++i) {
       co_await ops.step([&] { state.titleColour += 1; });
@@ -30,7 +29,7 @@ Routine titleLoop(Program& program) {
       co_await ops.step([&] { program.display.setTextColour(state.titleColour); });
       co_await ops.pause(letterPauseCounts);
       // Each letter goes to its own cell, wherever the cursor was left by an interruption.
-      co_await ops.moveCursor(titleRow, titleFirstColumn - 1 + i);
+      co_await ops.moveCursor(titlePlace.row, titlePlace.column - 1 + i);
       co_await ops.step([&] { program.display.writeText(state.titleText.substr(static_cast<std::size_t>(i - 1), 1)); });
     }
     if (co_await ops.step([&] { return !passKey.empty(); })) co_return Next::into(quitProgram);
