@@ -65,6 +65,19 @@ async function heard(game, pattern) {
     });
 }
 
+// A game played to its verdict, a new one begun and the first reviewed, up to the key wait that
+// follows the review.
+async function reviewTheFirstOfTwoGames(game) {
+  await startGame(game);
+  await weighAgainstB(game);
+  await giveVerdict(game);
+  await game.press('F9');
+  await sleep(300);
+  await game.press('F3');
+  await typeAt(game, '1');
+  await waitForMode(game, 'key');
+}
+
 async function startGame(game) {
   await game.press('F1');
   await sleep(300);
@@ -128,14 +141,7 @@ const moments = [
     } },
   { name: 'a review',
     reach: async (game) => {
-      await startGame(game);
-      await weighAgainstB(game);
-      await giveVerdict(game);
-      await game.press('F9');
-      await sleep(300);
-      await game.press('F3');
-      await typeAt(game, '1');
-      await waitForMode(game, 'key');
+      await reviewTheFirstOfTwoGames(game);
       await sleep(300);
     },
     playOn: async (game) => {
@@ -194,14 +200,7 @@ const scenarios = {
     let second = null;
     try {
       await first.firstFrame();
-      await startGame(first);
-      await weighAgainstB(first);
-      await giveVerdict(first);
-      await first.press('F9');
-      await sleep(300);
-      await first.press('F3');
-      await typeAt(first, '1');
-      await waitForMode(first, 'key');
+      await reviewTheFirstOfTwoGames(first);
       await sleep(500);
       const review = await first.screen();
       await first.chromium.browser.close();  // the profile stays; the server too
