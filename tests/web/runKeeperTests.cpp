@@ -324,12 +324,14 @@ TEST(RunKeeper, AKeptRunThatOpenedASharedGameComesBackWithIt) {
 TEST(RunKeeper, TheLogReadsBackAsItWasWritten) {
   RunLog log;
   log.draws = {0.0f, 0.999999f, 0.123456f};
-  log.steps = {{0, 0, {}, ""},
-               {12, 0, {KeyPress::functionKey(1), KeyPress::typed('a')}, ""},
+  log.steps = {{0, 0, {}, "", ""},
+               {12, 0, {KeyPress::functionKey(1), KeyPress::typed('a')}, "", ""},
                {0, 3, {KeyPress::typed(' '), KeyPress::typed('\r'), KeyPress::typed('%'), KeyPress::typed('~'),
                        KeyPress::typed(','), KeyPress::typed('|'), KeyPress::typed('\b'), KeyPress::scan(72)},
-                ""},
-               {1, 0, {KeyPress::functionKey(3)}, "g1.XB3ZvgiFpWKCgQu2C615Lj9"}};
+                "", ""},
+               {1, 0, {KeyPress::functionKey(3)}, "g1.XB3ZvgiFpWKCgQu2C615Lj9", ""},
+               {0, 2, {}, "", "AbZ-_09"},
+               {0, 0, {KeyPress::typed('x')}, "g1.XB3ZvgiFpWKCgQu2C615Lj9", "Qq"}};
   log.onTimeRunsAfter = 4'000'000'000u;
   const std::string text = writeRunLog(log);
   const RunLogReading read = readRunLog(text);
@@ -344,7 +346,7 @@ TEST(RunKeeper, TheLogReadsBackAsItWasWritten) {
 TEST(RunKeeper, ATextThatIsNotALogOfThisVersionIsRefused) {
   RunLog log;
   log.draws = {0.5f};
-  log.steps = {{0, 0, {}, ""}, {2, 1, {KeyPress::typed('3')}, ""}};
+  log.steps = {{0, 0, {}, "", ""}, {2, 1, {KeyPress::typed('3')}, "", ""}};
   const std::string good = writeRunLog(log);
   const auto withVersion = [&](int version) {
     RunLog any = log;
@@ -401,8 +403,8 @@ TEST(RunKeeper, ALogThatDoesNotFitARunIsRefused) {
       {"a draw too few", [](RunLog& log) { log.draws.pop_back(); }},
       {"a draw too many", [](RunLog& log) { log.draws.push_back(0.5f); }},
       {"a timer's run while a line is read", [](RunLog& log) { log.onTimeRunsAfter += 1; }},
-      {"counts short while a line is read", [](RunLog& log) { log.steps.push_back({0, 2, {}, ""}); }},
-      {"the program ended", [](RunLog& log) { log.steps.push_back({0, 0, {KeyPress::typed('\r'), KeyPress::functionKey(10)}, ""});
+      {"counts short while a line is read", [](RunLog& log) { log.steps.push_back({0, 2, {}, "", ""}); }},
+      {"the program ended", [](RunLog& log) { log.steps.push_back({0, 0, {KeyPress::typed('\r'), KeyPress::functionKey(10)}, "", ""});
        }},
       {"runs without end", [](RunLog& log) { log.steps.back().onTimeRunsBefore = 4'000'000'000u; }},
   };
@@ -414,5 +416,6 @@ TEST(RunKeeper, ALogThatDoesNotFitARunIsRefused) {
     EXPECT_FALSE(back.resume(writeRunLog(bad), 5'000)) << c.what;
   }
 }
+
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/waits.h"
+#include "platform/web/keep/programState.h"
 #include "state/sharedGameState.h"
 #include "share/shareCode.h"
 
@@ -51,7 +52,7 @@ void RunKeeper::beforeRun(std::uint64_t nowUs) {
   }
   const std::uint64_t early = paused && !onTime ? blocked_->deadlineUs - nowUs : 0;
   const auto countsShort = static_cast<std::uint32_t>((early + countPeriodUs - 1) / countPeriodUs);
-  log_.steps.push_back(RunStep{log_.onTimeRunsAfter, countsShort, std::move(pressed_), std::move(shared_)});
+  log_.steps.push_back(RunStep{log_.onTimeRunsAfter, countsShort, std::move(pressed_), std::move(shared_), {}});
   log_.onTimeRunsAfter = 0;
   pressed_.clear();
   shared_.clear();
@@ -116,7 +117,7 @@ std::optional<std::uint64_t> RunKeeper::resume(Program& program, const RunLog& l
       storeSharedGame(program.state, program.state.gameNo - 1, *read.game);
     }
     for (const KeyPress key : step.keys) program.display.pressKey(key);
-    if (!run()) {
+    if (!run() || (!step.settled.empty() && !setProgramState(step.settled, program))) {
       fits = false;
       break;
     }

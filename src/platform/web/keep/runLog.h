@@ -25,6 +25,9 @@ struct RunStep {
   // The code of a shared game stored, with the keys, as the game before the current one (when
   // the page opened a shared game); "" for none.
   std::string shared;
+  // In a shortened log (runCompaction.h): the program's data as it is to stand after this step's
+  // run (programState.h); "" for none.
+  std::string settled;
   bool operator==(const RunStep&) const = default;
 };
 
@@ -37,11 +40,14 @@ struct RunLog {
 
 // The first word of every log this page writes; the version follows it.
 inline constexpr std::string_view runLogMark = "twelveballs-run";
-inline constexpr int runLogVersion = 1;
+inline constexpr int runLogVersion = 2;
+// The oldest version this one reads: version 1 had no settled data.
+inline constexpr int oldestRunLogVersion = 1;
 
 // The log as one line of printable ASCII: the mark and version, the draws (each float's bits in
 // hex), the steps, the runs after them, and a checksum of all that. A shared game's code must be
-// one that the page took (its characters are letters, digits and dots).
+// one that the page took (its characters are letters, digits and dots), settled data one that
+// writeProgramState wrote.
 std::string writeRunLog(const RunLog& log);
 
 enum class RunLogProblem { OtherVersion, Damaged };
