@@ -54,6 +54,12 @@ bool Engine::catchUpBoundaries(std::uint64_t total) {
   return true;
 }
 
+bool Engine::roomForRebuilding(bool oneMore) {
+  if (!oneMore && stack_.size() > stackRoom) return false;
+  room_ = oneMore ? stackRoom + 1 : stackRoom;
+  return true;
+}
+
 void Engine::noteSeen(std::string_view bytes) {
   std::uint64_t hash = current_.seen;
   for (const char c : bytes) hash = (hash ^ static_cast<unsigned char>(c)) * 1099511628211ull;
@@ -104,7 +110,7 @@ void Engine::waitAt(std::coroutine_handle<> leaf, Wait& wait) {
 }
 
 void Engine::makeRoom() {
-  if (stack_.size() < stackRoom) return;
+  if (stack_.size() < room_) return;
   // The oldest entry is dropped so that memory stays flat over any run.
   PendingCall& oldest = stack_.front();
   if (oldest.kind == Kind::Interruption) traps_.liftHold(oldest.key);

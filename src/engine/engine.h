@@ -98,6 +98,10 @@ class Engine {
   // taken so far become `total`, as if the missing ones had passed with no key pending. False,
   // changing nothing, when more than `total` have already been taken.
   bool catchUpBoundaries(std::uint64_t total);
+  // For the same: while a run is rebuilt, the stack takes one entry beyond its room, so that a
+  // full stack can be built again under the one entry a rebuilding key leaves on top for a moment.
+  // Set back with the stack within its room (false, changing nothing, when it is not).
+  bool roomForRebuilding(bool oneMore);
   // The pending calls, the oldest first, and the running routine.
   std::vector<RoutineView> pendingCalls() const;
   RoutineView running() const;
@@ -165,6 +169,7 @@ class Engine {
   KeyTraps& traps_;
   Suspended current_{};
   std::deque<PendingCall> stack_;
+  std::size_t room_ = stackRoom;
   Event event_ = Event::None;
   Routine::Handle callee_{};
   std::uint64_t boundaries_ = 0;

@@ -97,40 +97,42 @@ void gameFields(Io& io, State& s) {
 }
 
 // Runs of equal values: the length of each run, then its value.
-template <class Cells, class Value>
-void writeRuns(Writer& out, const Cells& cells, Value (*valueOf)(const typename Cells::value_type&)) {
-  for (std::size_t i = 0; i < cells.size();) {
+void writeRuns(Writer& out, const std::vector<unsigned>& values) {
+  for (std::size_t i = 0; i < values.size();) {
     std::size_t end = i + 1;
-    while (end < cells.size() && valueOf(cells[end]) == valueOf(cells[i])) ++end;
+    while (end < values.size() && values[end] == values[i]) ++end;
     out.number(end - i);
-    out.number(valueOf(cells[i]));
+    out.number(values[i]);
     i = end;
   }
 }
-template <class Cells, class Value>
-void readRuns(Reader& in, Cells& cells, std::uint64_t most, void (*set)(typename Cells::value_type&, Value)) {
+void readRuns(Reader& in, std::vector<unsigned>& values, std::uint64_t most) {
   std::size_t i = 0;
-  while (i < cells.size() && in.good()) {
+  while (i < values.size() && in.good()) {
     const std::uint64_t run = in.number();
-    const std::uint64_t value = in.limited(most);
-    if (run == 0 || run > cells.size() - i) return in.fail();
-    for (std::uint64_t k = 0; k < run; ++k) set(cells[i + k], static_cast<Value>(value));
+    const auto value = static_cast<unsigned>(in.limited(most));
+    if (run == 0 || run > values.size() - i) return in.fail();
+    for (std::uint64_t k = 0; k < run; ++k) values[i + k] = value;
     i += run;
   }
-  if (i < cells.size()) in.fail();
+  if (i < values.size()) in.fail();
 }
 
-unsigned pixelOf(const std::uint8_t& pixel) { return pixel; }
-void setPixel(std::uint8_t& pixel, unsigned value) { pixel = static_cast<std::uint8_t>(value); }
 unsigned cellOf(const TextCell& cell) { return cell.character | (unsigned{cell.colour} << 8); }
 void setCell(TextCell& cell, unsigned value) {
   cell.character = static_cast<unsigned char>(value & 255);
   cell.colour = static_cast<std::uint8_t>(value >> 8);
 }
 
-void writeScreen(Writer& out, const ScreenSnapshot& screen) {
-  writeRuns(out, screen.pixels, pixelOf);
-  writeRuns(out, screen.cells, cellOf);
+// The screen as it differs from `over`: the pixels and text cells as runs of their differences
+// (mostly none), the cursor, text colour and pen as they are.
+void writeScreen(Writer& out, const ScreenSnapshot& screen, const ScreenSnapshot& over) {
+  std::vector<unsigned> pixels(screen.pixels.size());
+  for (std::size_t i = 0; i < pixels.size(); ++i) pixels[i] = screen.pixels[i] ^ over.pixels[i];
+  writeRuns(out, pixels);
+  std::vector<unsigned> cells(screen.cells.size());
+  for (std::size_t i = 0; i < cells.size(); ++i) cells[i] = cellOf(screen.cells[i]) ^ cellOf(over.cells[i]);
+  writeRuns(out, cells);
   out.number(static_cast<std::uint64_t>(screen.cursorRow));
   out.number(static_cast<std::uint64_t>(screen.cursorColumn));
   out.number(static_cast<std::uint64_t>(screen.textColour));
@@ -142,9 +144,14 @@ void writeScreen(Writer& out, const ScreenSnapshot& screen) {
   out.number((pen.turned ? 1u : 0u) | (pen.blindNext ? 2u : 0u) | (pen.stayNext ? 4u : 0u));
 }
 
+// Reads what writeScreen wrote over the screen `screen` holds.
 bool readScreen(Reader& in, ScreenSnapshot& screen) {
-  readRuns(in, screen.pixels, 15, setPixel);
-  readRuns(in, screen.cells, 0xfff, setCell);
+  std::vector<unsigned> pixels(screen.pixels.size());
+  readRuns(in, pixels, 15);
+  for (std::size_t i = 0; i < pixels.size(); ++i) screen.pixels[i] = static_cast<std::uint8_t>(screen.pixels[i] ^ pixels[i]);
+  std::vector<unsigned> cells(screen.cells.size());
+  readRuns(in, cells, 0xfff);
+  for (std::size_t i = 0; i < cells.size(); ++i) setCell(screen.cells[i], cellOf(screen.cells[i]) ^ cells[i]);
   screen.cursorRow = static_cast<int>(in.limited(textRows));
   screen.cursorColumn = static_cast<int>(in.limited(textColumns + 1));
   screen.textColour = static_cast<int>(in.limited(15));
@@ -219,10 +226,10 @@ std::optional<std::string> fromWord(std::string_view word) {
 
 }  // namespace
 
-std::string writeProgramState(const Program& program) {
+std::string writeProgramState(const Program& program, const ScreenSnapshot& over) {
   Writer out;
   gameFields(out, program.state);
-  writeScreen(out, program.display.snapshot());
+  writeScreen(out, program.display.snapshot(), over);
   out.number(program.engine.boundaryCount());
   out.field(madeByTheRoutines(program));
   return toWord(out.bytes);
@@ -234,7 +241,7 @@ bool setProgramState(std::string_view text, Program& program) {
   Reader in(*bytes);
   GameState state = program.state;  // the captured images stay as the routines made them
   gameFields(in, state);
-  ScreenSnapshot screen;
+  ScreenSnapshot screen = program.display.snapshot();
   readScreen(in, screen);
   const std::uint64_t boundaries = in.number();
   std::string made;

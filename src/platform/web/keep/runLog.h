@@ -25,8 +25,9 @@ struct RunStep {
   // The code of a shared game stored, with the keys, as the game before the current one (when
   // the page opened a shared game); "" for none.
   std::string shared;
-  // In a shortened log (runCompaction.h): the program's data as it is to stand after this step's
-  // run (programState.h); "" for none.
+  // In a shortened log (runCompaction.h): the program's data, set once the runs on time before
+  // this step are run (programState.h); "" for none. A step that settles runs nothing: it has no
+  // keys, no counts short and no shared game.
   std::string settled;
   bool operator==(const RunStep&) const = default;
 };
