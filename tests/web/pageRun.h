@@ -30,6 +30,7 @@ class PageRun {
     const auto at = keeper.resume(program, *read.log, nowUs_, mostRuns);
     if (!at) return false;
     nowUs_ = lastRunUs_ = *at;
+    if (keeper.lastBlocked()) blocked_ = *keeper.lastBlocked();  // the timer goes on from there
     return true;
   }
 
@@ -56,6 +57,8 @@ class PageRun {
   void type(const std::string& text) {
     for (const char c : text) press(KeyPress::typed(c));
   }
+  // Whether the program waits in a pause (else for a key or a line, or it has ended).
+  bool paused() const { return blocked_.reason == Engine::Blocked::Reason::Time; }
   // Lets pauses pass until the program waits for a key or a line.
   void untilInput() {
     for (int pauses = 0; blocked_.reason == Engine::Blocked::Reason::Time; ++pauses) {
@@ -134,6 +137,6 @@ inline void expectSamePlace(const Program& kept, const Program& back, const std:
   // Every routine, pending and running, where it stopped and with what it saw; the data whole.
   EXPECT_TRUE(kept.engine.pendingCalls() == back.engine.pendingCalls()) << moment << ": the pending calls differ";
   EXPECT_TRUE(kept.engine.running() == back.engine.running()) << moment << ": the running routines differ";
-  EXPECT_EQ(writeProgramState(kept, {}), writeProgramState(back, {})) << moment << ": the data differ";
+  EXPECT_TRUE(writeProgramState(kept, {}) == writeProgramState(back, {})) << moment << ": the data differ";
 }
 

@@ -67,6 +67,8 @@ class RunKeeper {
   void afterRun(const Engine::Blocked& blocked);
   // Whether a run is over and the next has not begun.
   bool betweenRuns() const { return betweenRuns_; }
+  // What the last run blocked on; none before the first.
+  const std::optional<Engine::Blocked>& lastBlocked() const { return blocked_; }
   // Whether the last run was a step (false: it was only counted).
   bool lastRunWasStep() const { return lastRunWasStep_; }
 
