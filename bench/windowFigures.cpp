@@ -35,10 +35,13 @@ const Framebuffer& startUpScreen() {
 // Our own work for a whole changed screen (the start-up screen and a blank one in turn): the
 // palette and sharp scaling into memory laid out like the window's surface, set against a memset
 // and a memcpy of the same pixels, the floor of any scaler that writes them. The three are timed
-// in turns, sample by sample, so that each ratio compares work done under the same load.
-void scalingFigure(int outputWidthPx, int outputHeightPx) {
+// in turns, sample by sample, so that each ratio compares work done under the same load. Each
+// path this CPU can take is measured; the window takes the last.
+const char* pathName(ScalerPath path) { return path == ScalerPath::Wide ? "wide" : "scalar"; }
+
+void scalingFigure(int outputWidthPx, int outputHeightPx, ScalerPath path) {
   SharpScaler scaler;
-  scaler.configure(fitViewport(outputWidthPx, outputHeightPx, 1 << 14));
+  scaler.configure(fitViewport(outputWidthPx, outputHeightPx, 1 << 14), path);
   const std::size_t pixelCount = static_cast<std::size_t>(outputWidthPx) * static_cast<std::size_t>(outputHeightPx);
   std::vector<std::uint32_t> surface(pixelCount, 1);
   std::vector<std::uint32_t> copy(pixelCount, 2);
@@ -65,7 +68,8 @@ void scalingFigure(int outputWidthPx, int outputHeightPx) {
     toMemcpy.push_back(scalerUs.back() / memcpyUs.back());
   }
   char name[96];
-  std::snprintf(name, sizeof name, "scaler, whole screen to %dx%d", outputWidthPx, outputHeightPx);
+  std::snprintf(name, sizeof name, "scaler (%s path), whole screen to %dx%d", pathName(scaler.path()), outputWidthPx,
+                outputHeightPx);
   printFigure(name, median(scalerUs), "us", "(ours)");
   std::printf("  beside a memset of its %.1f MB, %.3f us, and a memcpy, %.3f us, in turns:\n",
               static_cast<double>(pixelCount * sizeof(std::uint32_t)) / 1e6, median(memsetUs), median(memcpyUs));
@@ -77,8 +81,10 @@ void scalingFigure(int outputWidthPx, int outputHeightPx) {
 }
 
 void scalingFigures() {
-  scalingFigure(933, 700);
-  scalingFigure(1440, 1080);
+  for (const ScalerPath path : SharpScaler::availablePaths()) {
+    scalingFigure(933, 700, path);
+    scalingFigure(1440, 1080, path);
+  }
 }
 
 // The hand-over alone: SDL_UpdateWindowSurface(Rects) of pixels already in the window's surface.

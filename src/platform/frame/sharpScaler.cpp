@@ -189,10 +189,12 @@ const std::uint32_t* SharpScaler::scaledRow(const Framebuffer& pixels, int y, in
   return held;
 }
 
+#ifdef TWELVEBALLS_WIDE_ROWS
 // The wide path stores each vector straight into the first rows of a run, and copies the rest
 // from the first, which is still in the nearest cache: a store to many rows at once would keep
 // more partly written lines open than that cache holds.
 constexpr std::size_t directRows = 2;
+#endif
 
 void SharpScaler::writeScaled(const std::uint8_t* sourceRow, int begin, int end,
                               std::span<std::uint32_t* const> targets) const {
