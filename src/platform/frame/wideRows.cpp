@@ -29,16 +29,25 @@ ColumnBlocks columnBlocks(std::span<const std::uint16_t> first, std::span<const 
     const int begin = block * blockColumns;
     const int start = std::min<int>(first[static_cast<std::size_t>(begin)], screenWidthPx - windowPx);
     bool blends = false;
+    std::array<std::uint16_t, blockColumns> twiceWeight{};
     for (int c = begin; c < begin + blockColumns; ++c) {
       const std::size_t column = static_cast<std::size_t>(std::min(c, columns - 1));
       const int a = first[column] - start;
       const int b = second[column] - start;
       if (a < 0 || b >= windowPx) return {};
-      const auto w = static_cast<std::uint8_t>(c < columns ? weight[column] : 0);
+      const int w = c < columns ? weight[column] : 0;
       blends = blends || w != 0;
+      twiceWeight[static_cast<std::size_t>(c - begin)] = static_cast<std::uint16_t>(2 * w);
       blocks.first.push_back(static_cast<std::uint8_t>(a));
       blocks.second.push_back(static_cast<std::uint8_t>(b));
-      blocks.weights.insert(blocks.weights.end(), 4, w);
+    }
+    // Byte j of the block is channel j % 4 of column j / 4; a 128-bit lane widens its bytes 0-7
+    // into the low half's words and 8-15 into the high half's.
+    for (const int half : {0, 8}) {
+      for (int word = 0; word < 32; ++word) {
+        const int byte = (word / 8) * 16 + half + word % 8;
+        blocks.weights.push_back(twiceWeight[static_cast<std::size_t>(byte / 4)]);
+      }
     }
     blocks.windowStart.push_back(static_cast<std::uint16_t>(start));
     blocks.blends.push_back(blends ? 1 : 0);
@@ -78,17 +87,17 @@ WIDE inline void eachBlock(int begin, int end, const Work& work) {
   work(last, blockMask(last, begin, end));
 }
 
-// (a*(256-w) + b*w) >> 8 per 16-bit lane: exact, as no sum passes 65280.
-WIDE inline __m512i blendWords(__m512i a, __m512i b, __m512i w) {
-  const __m512i keep = _mm512_sub_epi16(_mm512_set1_epi16(256), w);
-  return _mm512_srli_epi16(_mm512_add_epi16(_mm512_mullo_epi16(a, keep), _mm512_mullo_epi16(b, w)), 8);
+// a + floor((b-a)*w/256) per 16-bit lane, from twice the weight: (b-a)*128 fits a signed word
+// and so does 2w, and the high half of their product is floor((b-a)*w*256 / 65536).
+WIDE inline __m512i blendWords(__m512i a, __m512i b, __m512i twiceWeight) {
+  return _mm512_add_epi16(a, _mm512_mulhi_epi16(_mm512_slli_epi16(_mm512_sub_epi16(b, a), 7), twiceWeight));
 }
 
-// The same per byte, w per byte, widened to 16-bit lanes and packed back.
-WIDE inline __m512i blendBytes(__m512i a, __m512i b, __m512i w) {
+// The same per byte, widened to 16-bit lanes and packed back; the weights as in ColumnBlocks.
+WIDE inline __m512i blendBytes(__m512i a, __m512i b, __m512i lowWeights, __m512i highWeights) {
   const __m512i zero = _mm512_setzero_si512();
-  const __m512i low = blendWords(_mm512_unpacklo_epi8(a, zero), _mm512_unpacklo_epi8(b, zero), _mm512_unpacklo_epi8(w, zero));
-  const __m512i high = blendWords(_mm512_unpackhi_epi8(a, zero), _mm512_unpackhi_epi8(b, zero), _mm512_unpackhi_epi8(w, zero));
+  const __m512i low = blendWords(_mm512_unpacklo_epi8(a, zero), _mm512_unpacklo_epi8(b, zero), lowWeights);
+  const __m512i high = blendWords(_mm512_unpackhi_epi8(a, zero), _mm512_unpackhi_epi8(b, zero), highWeights);
   return _mm512_packus_epi16(low, high);
 }
 
@@ -103,7 +112,7 @@ struct ScaledBlock {
   const std::uint8_t* blends;
   const std::uint8_t* first;
   const std::uint8_t* second;
-  const std::uint8_t* weights;
+  const std::uint16_t* weights;
   const std::uint8_t* source;
   __m512i palette;
 
@@ -117,7 +126,7 @@ struct ScaledBlock {
         _mm512_permutexvar_epi8(_mm512_zextsi128_si512(loadBytes(second + 16 * block)), window));
     if (_mm_cmpneq_epi8_mask(firstIndex, secondIndex) == 0) return pixels;
     const __m512i others = _mm512_permutexvar_epi32(_mm512_cvtepu8_epi32(secondIndex), palette);
-    return blendBytes(pixels, others, _mm512_loadu_si512(weights + 64 * block));
+    return blendBytes(pixels, others, _mm512_loadu_si512(weights + 64 * block), _mm512_loadu_si512(weights + 64 * block + 32));
   }
 };
 
@@ -143,13 +152,13 @@ WIDE inline void storeBlocks(int begin, int end, const Make& make, std::span<std
 struct BlendedBlock {
   const std::uint32_t* upper;
   const std::uint32_t* lower;
-  __m512i weight;
+  __m512i twiceWeight;
 
   // Only the lanes asked for are read: a row's last block may reach past the row.
   WIDE __m512i operator()(std::size_t block, __mmask16 lanes) const {
     const std::size_t column = block * blockColumns;
     return blendBytes(_mm512_maskz_loadu_epi32(lanes, upper + column), _mm512_maskz_loadu_epi32(lanes, lower + column),
-                      weight);
+                      twiceWeight, twiceWeight);
   }
 };
 
@@ -164,7 +173,7 @@ WIDE void scaleRow(const ColumnBlocks& blocks, const std::array<std::uint32_t, 1
 
 WIDE void blendRows(const std::uint32_t* upper, const std::uint32_t* lower, std::uint32_t weight, int begin,
                     int end, std::span<std::uint32_t* const> targets) {
-  storeBlocks(begin, end, BlendedBlock{upper, lower, _mm512_set1_epi8(static_cast<char>(weight))}, targets);
+  storeBlocks(begin, end, BlendedBlock{upper, lower, _mm512_set1_epi16(static_cast<short>(2 * weight))}, targets);
 }
 
 WIDE void copyRow(const std::uint32_t* source, int begin, int end, std::uint32_t* target) {

@@ -9,8 +9,9 @@
 //
 // The columns are cut into blocks of 16. A block reads one window of 64 screen pixels: the two
 // screen pixels of each of its columns are byte shuffles (vpermb) of that window, their colours a
-// dword shuffle (vpermd) of the 16 colours, and the blend (a*(256-w) + b*w) >> 8 per channel is
-// done in 16-bit lanes, only in blocks where some column has two different pixels.
+// dword shuffle (vpermd) of the 16 colours, and the blend (a*(256-w) + b*w) >> 8 per channel,
+// which is a + floor((b-a)*w/256), is done in 16-bit lanes as the high half of (b-a)*128 times
+// 2w, only in blocks where some column has two different pixels.
 
 #include <array>
 #include <cstdint>
@@ -32,7 +33,10 @@ struct ColumnBlocks {
   std::vector<std::uint8_t> blends;        // per block: 1 when some column has a weight
   std::vector<std::uint8_t> first;         // per block, 16 bytes: each column's first pixel in the window
   std::vector<std::uint8_t> second;        // per block, 16 bytes: the second pixel
-  std::vector<std::uint8_t> weights;       // per block, 64 bytes: each column's weight, once per channel
+  // Per block, 64 words: twice each column's weight, once per channel, in the order in which
+  // widening the block's 64 bytes to words puts the channels (the low then the high half of each
+  // 128-bit lane).
+  std::vector<std::uint16_t> weights;
 };
 
 // The blocks of the columns whose taps are given field by field; empty (no blocks) when some
