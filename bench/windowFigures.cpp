@@ -3,6 +3,7 @@
 // to the window system, which under Xvfb includes the X server's own copy.
 #include <SDL.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
@@ -114,8 +115,12 @@ void handOverFigures() {
       scaler.render(*frames[shown], wholeScreen, pixels, surface->pitch / 4);
     });
     // The present against its floor, in turns: one write of the surface's pixels (a memset) and
-    // the same hand-over.
-    std::vector<double> bothUs, floorUs, ratios;
+    // the same hand-over. And against the same with the pixels written by ordinary stores (a fill
+    // of 32-bit pixels, which the compiler cannot make a memset): glibc's memset writes a surface
+    // this size with a string instruction, whose lines an X server on another core reads much
+    // faster than lines that ordinary stores left in this core's cache, so that the floor and
+    // the present both move with where the scheduler put the X server.
+    std::vector<double> bothUs, floorUs, ratios, storesUs, toStores;
     std::uint8_t fill = 0;
     const std::size_t surfaceBytes = static_cast<std::size_t>(surface->pitch) * static_cast<std::size_t>(surface->h);
     for (int sample = 0; sample < 15; ++sample) {
@@ -129,12 +134,19 @@ void handOverFigures() {
         SDL_UpdateWindowSurface(window);
       }));
       ratios.push_back(bothUs.back() / floorUs.back());
+      storesUs.push_back(meanMicroseconds(20, [&] {
+        std::fill(pixels, pixels + surfaceBytes / 4, 0xFF000000u | ++fill);
+        SDL_UpdateWindowSurface(window);
+      }));
+      toStores.push_back(bothUs.back() / storesUs.back());
     }
     printFigure("our work into the window's surface, no hand-over", intoSurfaceUs, "us", "(ours)");
     printFigure("our work into the window's surface, then the hand-over", median(bothUs), "us", "(ours + hand-over)");
     printFigure("  its floor: a memset of the surface, then the hand-over", median(floorUs), "us", "(in turns)");
     const double ratio = median(ratios);
     printFigure("  present / its floor", ratio, "times", ratio <= 2.0 ? "<= 2" : "<= 2, MISSED");
+    printFigure("  a fill of the surface by stores, then the hand-over", median(storesUs), "us", "(in turns)");
+    printFigure("  present / that", median(toStores), "times", "(the same write, not a memset)");
   }
   if (window) SDL_DestroyWindow(window);
   SDL_Quit();
