@@ -38,7 +38,9 @@ const Framebuffer& startUpScreen() {
 // and a memcpy of the same pixels, the floor of any scaler that writes them. The three are timed
 // in turns, sample by sample, so that each ratio compares work done under the same load. Each
 // path this CPU can take is measured; the window takes the last.
-const char* pathName(ScalerPath path) { return path == ScalerPath::Wide ? "wide" : "scalar"; }
+const char* pathName(ScalerPath path) {
+  return path == ScalerPath::Avx512 ? "AVX-512" : path == ScalerPath::Avx2 ? "AVX2" : "scalar";
+}
 
 void scalingFigure(int outputWidthPx, int outputHeightPx, ScalerPath path) {
   SharpScaler scaler;

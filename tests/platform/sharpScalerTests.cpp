@@ -244,6 +244,10 @@ TEST(SharpScaler, EveryPathDrawsTheScalarPathsPixels) {
       scalar.configure(viewport, ScalerPath::Scalar);
       SharpScaler tried;
       tried.configure(viewport, path);
+      // The window's own sizes take the path forced, so that it is the one compared.
+      if (widthPx == 933 || widthPx == 1440) {
+        ASSERT_EQ(tried.path(), path) << widthPx << "x" << heightPx;
+      }
       Output want(widthPx, heightPx);
       Output got(widthPx, heightPx);
       for (const Framebuffer& pixels : screens) {
@@ -266,22 +270,22 @@ TEST(SharpScaler, EveryPathDrawsTheScalarPathsPixels) {
   }
 }
 
-// The wide path serves the window's usual sizes wherever the CPU has it, so the comparison above
-// compares two paths; it leaves to the scalar path only outputs much narrower than the screen.
-TEST(SharpScaler, TakesTheWidePathWhereTheCpuHasIt) {
+// The fastest path this CPU has serves the window's usual sizes, so the comparison above compares
+// the vector paths with the scalar one; only outputs much narrower than the screen are left to
+// the scalar path.
+TEST(SharpScaler, TakesTheFastestPathTheCpuHas) {
   const std::vector<ScalerPath> paths = SharpScaler::availablePaths();
   ASSERT_EQ(paths.front(), ScalerPath::Scalar);
-  const bool wide = std::find(paths.begin(), paths.end(), ScalerPath::Wide) != paths.end();
   struct Case {
     int widthPx;
     int heightPx;
-    bool servedWide;
+    bool servedByVectors;
   };
   const Case cases[] = {{933, 700, true}, {1440, 1080, true}, {640, 480, true}, {2560, 1440, true}, {100, 80, false}};
   for (const Case& c : cases) {
     SharpScaler scaler;
     scaler.configure(fitViewport(c.widthPx, c.heightPx, 16384));
-    EXPECT_EQ(scaler.path(), wide && c.servedWide ? ScalerPath::Wide : ScalerPath::Scalar) << c.widthPx << "x" << c.heightPx;
+    EXPECT_EQ(scaler.path(), c.servedByVectors ? paths.back() : ScalerPath::Scalar) << c.widthPx << "x" << c.heightPx;
   }
 }
 

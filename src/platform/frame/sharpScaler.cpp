@@ -93,7 +93,8 @@ std::vector<SharpScaler::Tap> SharpScaler::taps(int outputPx, int sourcePx, int 
 
 std::vector<ScalerPath> SharpScaler::availablePaths() {
   std::vector<ScalerPath> paths{ScalerPath::Scalar};
-  if (wideRows::available()) paths.push_back(ScalerPath::Wide);
+  if (wideRows::available(wideRows::VectorSet::Avx2)) paths.push_back(ScalerPath::Avx2);
+  if (wideRows::available(wideRows::VectorSet::Avx512)) paths.push_back(ScalerPath::Avx512);
   return paths;
 }
 
@@ -124,9 +125,13 @@ void SharpScaler::configure(const Viewport& viewport, ScalerPath path) {
   sameAs_.assign(screenHeightPx, 0);
   targets_.reserve(rows_.size());
   path_ = ScalerPath::Scalar;
-  if (path == ScalerPath::Wide && wideRows::available()) {
-    columnBlocks_ = wideRows::columnBlocks(columnFirst_, columnSecond_, columnWeight_, screenWidthPx);
-    if (!columnBlocks_.windowStart.empty()) path_ = ScalerPath::Wide;
+  columnBlocks_ = {};
+  if (path != ScalerPath::Scalar) {
+    path_ = path;
+    if (wideRows::available(vectorSet())) {
+      columnBlocks_ = wideRows::columnBlocks(columnFirst_, columnSecond_, columnWeight_, screenWidthPx, vectorSet());
+    }
+    if (columnBlocks_.windowStart.empty()) path_ = ScalerPath::Scalar;
   }
 }
 
@@ -199,7 +204,7 @@ constexpr std::size_t directRows = 2;
 void SharpScaler::writeScaled(const std::uint8_t* sourceRow, int begin, int end,
                               std::span<std::uint32_t* const> targets) const {
 #ifdef TWELVEBALLS_WIDE_ROWS
-  if (path_ == ScalerPath::Wide) {
+  if (path_ != ScalerPath::Scalar) {
     wideRows::scaleRow(columnBlocks_, opaqueColours(PixelLayout::Argb), sourceRow, begin, end,
                        targets.first(std::min(targets.size(), directRows)));
     copyToAll(targets[0], begin, end, targets.subspan(std::min(targets.size(), directRows)));
@@ -213,8 +218,8 @@ void SharpScaler::writeScaled(const std::uint8_t* sourceRow, int begin, int end,
 void SharpScaler::writeBlended(const std::uint32_t* upper, const std::uint32_t* lower, std::uint32_t weight,
                                int begin, int end, std::span<std::uint32_t* const> targets) const {
 #ifdef TWELVEBALLS_WIDE_ROWS
-  if (path_ == ScalerPath::Wide) {
-    wideRows::blendRows(upper, lower, weight, begin, end, targets.first(std::min(targets.size(), directRows)));
+  if (path_ != ScalerPath::Scalar) {
+    wideRows::blendRows(vectorSet(), upper, lower, weight, begin, end, targets.first(std::min(targets.size(), directRows)));
     copyToAll(targets[0], begin, end, targets.subspan(std::min(targets.size(), directRows)));
     return;
   }
@@ -227,13 +232,17 @@ void SharpScaler::copyToAll(const std::uint32_t* source, int begin, int end,
                             std::span<std::uint32_t* const> targets) const {
   for (std::uint32_t* target : targets) {
 #ifdef TWELVEBALLS_WIDE_ROWS
-    if (path_ == ScalerPath::Wide) {
-      wideRows::copyRow(source, begin, end, target);
+    if (path_ != ScalerPath::Scalar) {
+      wideRows::copyRow(vectorSet(), source, begin, end, target);
       continue;
     }
 #endif
     std::memcpy(target + begin, source + begin, sizeof(std::uint32_t) * static_cast<std::size_t>(end - begin));
   }
+}
+
+wideRows::VectorSet SharpScaler::vectorSet() const {
+  return path_ == ScalerPath::Avx2 ? wideRows::VectorSet::Avx2 : wideRows::VectorSet::Avx512;
 }
 
 SharpScaler::Tap SharpScaler::content(int v) const {

@@ -9,7 +9,7 @@
 // A render plans the output rows first: each is a screen row scaled, or two blended, and a row
 // equal to the one above it counts as that one. Consecutive output rows with the same content are
 // one run, drawn once and stored to every row of the run. The row work takes the scalar path, or
-// where this CPU has it the wide one (platform/frame/wideRows.h), with the same pixels.
+// where this CPU has them a vector one (platform/frame/wideRows.h), with the same pixels.
 
 #include <array>
 #include <cstdint>
@@ -22,7 +22,8 @@
 
 enum class ScalerPath {
   Scalar,  // plain C++, every CPU and build
-  Wide,    // 512-bit vectors, where wideRows::available()
+  Avx2,    // 256-bit vectors, where wideRows::available(VectorSet::Avx2)
+  Avx512,  // 512-bit vectors, where wideRows::available(VectorSet::Avx512)
 };
 
 class SharpScaler {
@@ -35,7 +36,7 @@ class SharpScaler {
   void configure(const Viewport& viewport);
   void configure(const Viewport& viewport, ScalerPath path);
   const Viewport& viewport() const { return viewport_; }
-  // The path renders take: the one configured, or the scalar one where the wide path cannot
+  // The path renders take: the one configured, or the scalar one where a vector path cannot
   // serve the viewport (an output much narrower than the screen).
   ScalerPath path() const { return path_; }
 
@@ -72,6 +73,7 @@ class SharpScaler {
   // For output row v: the screen rows it shows (counting a row equal to the one above as that
   // one) and the weight of the second, 0 when it shows one row.
   Tap content(int v) const;
+  wideRows::VectorSet vectorSet() const;
 
   ScalerPath path_ = ScalerPath::Scalar;
   wideRows::ColumnBlocks columnBlocks_;

@@ -2,39 +2,29 @@
 
 #include <algorithm>
 
-#ifdef TWELVEBALLS_WIDE_ROWS
-#include <immintrin.h>
-// GCC 12 takes the intrinsics' own "undefined" vectors (a variable initialised from itself) for
-// uninitialised ones.
-#if defined(__GNUC__) && !defined(__clang__)
-#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
-#endif
-#endif
+#include "platform/frame/wideKernels.h"
 
 namespace wideRows {
 
-namespace {
-
-constexpr int blockColumns = 16;
-constexpr int windowPx = 64;
-
-}  // namespace
-
 ColumnBlocks columnBlocks(std::span<const std::uint16_t> first, std::span<const std::uint16_t> second,
-                          std::span<const std::uint16_t> weight, int screenWidthPx) {
+                          std::span<const std::uint16_t> weight, int screenWidthPx, VectorSet set) {
+  constexpr int mostColumns = 16;
+  const int perBlock = set == VectorSet::Avx512 ? mostColumns : 8;
+  const int window = set == VectorSet::Avx512 ? 64 : 16;
   ColumnBlocks blocks;
+  blocks.set = set;
   const int columns = static_cast<int>(first.size());
-  const int count = (columns + blockColumns - 1) / blockColumns;
+  const int count = (columns + perBlock - 1) / perBlock;
   for (int block = 0; block < count; ++block) {
-    const int begin = block * blockColumns;
-    const int start = std::min<int>(first[static_cast<std::size_t>(begin)], screenWidthPx - windowPx);
+    const int begin = block * perBlock;
+    const int start = std::min<int>(first[static_cast<std::size_t>(begin)], screenWidthPx - window);
     bool blends = false;
-    std::array<std::uint16_t, blockColumns> twiceWeight{};
-    for (int c = begin; c < begin + blockColumns; ++c) {
+    std::array<std::uint16_t, mostColumns> twiceWeight{};
+    for (int c = begin; c < begin + perBlock; ++c) {
       const std::size_t column = static_cast<std::size_t>(std::min(c, columns - 1));
       const int a = first[column] - start;
       const int b = second[column] - start;
-      if (a < 0 || b >= windowPx) return {};
+      if (a < 0 || b >= window) return {};
       const int w = c < columns ? weight[column] : 0;
       blends = blends || w != 0;
       twiceWeight[static_cast<std::size_t>(c - begin)] = static_cast<std::uint16_t>(2 * w);
@@ -44,7 +34,7 @@ ColumnBlocks columnBlocks(std::span<const std::uint16_t> first, std::span<const 
     // Byte j of the block is channel j % 4 of column j / 4; a 128-bit lane widens its bytes 0-7
     // into the low half's words and 8-15 into the high half's.
     for (const int half : {0, 8}) {
-      for (int word = 0; word < 32; ++word) {
+      for (int word = 0; word < 2 * perBlock; ++word) {
         const int byte = (word / 8) * 16 + half + word % 8;
         blocks.weights.push_back(twiceWeight[static_cast<std::size_t>(byte / 4)]);
       }
@@ -57,135 +47,31 @@ ColumnBlocks columnBlocks(std::span<const std::uint16_t> first, std::span<const 
 
 #ifdef TWELVEBALLS_WIDE_ROWS
 
-#define WIDE __attribute__((target("avx512f,avx512bw,avx512vl,avx512vbmi")))
-
-bool available() {
-  __builtin_cpu_init();
-  return __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512bw") &&
-         __builtin_cpu_supports("avx512vl") && __builtin_cpu_supports("avx512vbmi");
-}
-
 namespace {
 
-// The lanes of block `block` that lie in [begin, end).
-WIDE inline __mmask16 blockMask(int block, int begin, int end) {
-  const int low = std::max(0, begin - block * blockColumns);
-  const int high = std::min(blockColumns, end - block * blockColumns);
-  return static_cast<__mmask16>((0xFFFFu << low) & (0xFFFFu >> (blockColumns - high)));
-}
-
-// Calls work(block, lanes) for each block that holds columns of [begin, end): the masks are
-// worked out only for the first and the last block, the loop between them is the hot one.
-template <typename Work>
-WIDE inline void eachBlock(int begin, int end, const Work& work) {
-  if (end <= begin) return;
-  const int first = begin / blockColumns;
-  const int last = (end - 1) / blockColumns;
-  work(first, blockMask(first, begin, end));
-  if (last == first) return;
-  for (int block = first + 1; block < last; ++block) work(block, static_cast<__mmask16>(0xFFFF));
-  work(last, blockMask(last, begin, end));
-}
-
-// a + floor((b-a)*w/256) per 16-bit lane, from twice the weight: (b-a)*128 fits a signed word
-// and so does 2w, and the high half of their product is floor((b-a)*w*256 / 65536).
-WIDE inline __m512i blendWords(__m512i a, __m512i b, __m512i twiceWeight) {
-  return _mm512_add_epi16(a, _mm512_mulhi_epi16(_mm512_slli_epi16(_mm512_sub_epi16(b, a), 7), twiceWeight));
-}
-
-// The same per byte, widened to 16-bit lanes and packed back; the weights as in ColumnBlocks.
-WIDE inline __m512i blendBytes(__m512i a, __m512i b, __m512i lowWeights, __m512i highWeights) {
-  const __m512i zero = _mm512_setzero_si512();
-  const __m512i low = blendWords(_mm512_unpacklo_epi8(a, zero), _mm512_unpacklo_epi8(b, zero), lowWeights);
-  const __m512i high = blendWords(_mm512_unpackhi_epi8(a, zero), _mm512_unpackhi_epi8(b, zero), highWeights);
-  return _mm512_packus_epi16(low, high);
-}
-
-WIDE inline __m128i loadBytes(const std::uint8_t* bytes) {
-  return _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes));
-}
-
-// One block of a screen row scaled: its 16 pixels. The tables are held as plain pointers, which
-// the stores into the output cannot be taken to change.
-struct ScaledBlock {
-  const std::uint16_t* windowStart;
-  const std::uint8_t* blends;
-  const std::uint8_t* first;
-  const std::uint8_t* second;
-  const std::uint16_t* weights;
-  const std::uint8_t* source;
-  __m512i palette;
-
-  WIDE __m512i operator()(std::size_t block, __mmask16) const {
-    const __m512i window = _mm512_loadu_si512(source + windowStart[block]);
-    const __m128i firstIndex = _mm512_castsi512_si128(
-        _mm512_permutexvar_epi8(_mm512_zextsi128_si512(loadBytes(first + 16 * block)), window));
-    const __m512i pixels = _mm512_permutexvar_epi32(_mm512_cvtepu8_epi32(firstIndex), palette);
-    if (!blends[block]) return pixels;
-    const __m128i secondIndex = _mm512_castsi512_si128(
-        _mm512_permutexvar_epi8(_mm512_zextsi128_si512(loadBytes(second + 16 * block)), window));
-    if (_mm_cmpneq_epi8_mask(firstIndex, secondIndex) == 0) return pixels;
-    const __m512i others = _mm512_permutexvar_epi32(_mm512_cvtepu8_epi32(secondIndex), palette);
-    return blendBytes(pixels, others, _mm512_loadu_si512(weights + 64 * block), _mm512_loadu_si512(weights + 64 * block + 32));
-  }
-};
-
-// Stores what `make` gives for each block into one row, or into two.
-template <typename Make>
-WIDE inline void storeBlocks(int begin, int end, const Make& make, std::span<std::uint32_t* const> targets) {
-  std::uint32_t* first = targets[0];
-  if (targets.size() == 1) {
-    eachBlock(begin, end, [&](int block, __mmask16 lanes) WIDE {
-      _mm512_mask_storeu_epi32(first + block * blockColumns, lanes, make(static_cast<std::size_t>(block), lanes));
-    });
-    return;
-  }
-  std::uint32_t* second = targets[1];
-  eachBlock(begin, end, [&](int block, __mmask16 lanes) WIDE {
-    const __m512i pixels = make(static_cast<std::size_t>(block), lanes);
-    _mm512_mask_storeu_epi32(first + block * blockColumns, lanes, pixels);
-    _mm512_mask_storeu_epi32(second + block * blockColumns, lanes, pixels);
-  });
-}
-
-// One block of two scaled rows blended.
-struct BlendedBlock {
-  const std::uint32_t* upper;
-  const std::uint32_t* lower;
-  __m512i twiceWeight;
-
-  // Only the lanes asked for are read: a row's last block may reach past the row.
-  WIDE __m512i operator()(std::size_t block, __mmask16 lanes) const {
-    const std::size_t column = block * blockColumns;
-    return blendBytes(_mm512_maskz_loadu_epi32(lanes, upper + column), _mm512_maskz_loadu_epi32(lanes, lower + column),
-                      twiceWeight, twiceWeight);
-  }
-};
+const Kernels& kernels(VectorSet set) { return set == VectorSet::Avx512 ? avx512Kernels : avx2Kernels; }
 
 }  // namespace
 
-WIDE void scaleRow(const ColumnBlocks& blocks, const std::array<std::uint32_t, 16>& colours,
-                   const std::uint8_t* source, int begin, int end, std::span<std::uint32_t* const> targets) {
-  const ScaledBlock scaled{blocks.windowStart.data(), blocks.blends.data(), blocks.first.data(), blocks.second.data(),
-                           blocks.weights.data(), source, _mm512_loadu_si512(colours.data())};
-  storeBlocks(begin, end, scaled, targets);
+bool available(VectorSet set) { return kernels(set).available(); }
+
+void scaleRow(const ColumnBlocks& blocks, const std::array<std::uint32_t, 16>& colours,
+              const std::uint8_t* source, int begin, int end, std::span<std::uint32_t* const> targets) {
+  kernels(blocks.set).scaleRow(blocks, colours, source, begin, end, targets);
 }
 
-WIDE void blendRows(const std::uint32_t* upper, const std::uint32_t* lower, std::uint32_t weight, int begin,
-                    int end, std::span<std::uint32_t* const> targets) {
-  storeBlocks(begin, end, BlendedBlock{upper, lower, _mm512_set1_epi16(static_cast<short>(2 * weight))}, targets);
+void blendRows(VectorSet set, const std::uint32_t* upper, const std::uint32_t* lower, std::uint32_t weight,
+               int begin, int end, std::span<std::uint32_t* const> targets) {
+  kernels(set).blendRows(upper, lower, weight, begin, end, targets);
 }
 
-WIDE void copyRow(const std::uint32_t* source, int begin, int end, std::uint32_t* target) {
-  eachBlock(begin, end, [&](int block, __mmask16 lanes) WIDE {
-    const int column = block * blockColumns;
-    _mm512_mask_storeu_epi32(target + column, lanes, _mm512_maskz_loadu_epi32(lanes, source + column));
-  });
+void copyRow(VectorSet set, const std::uint32_t* source, int begin, int end, std::uint32_t* target) {
+  kernels(set).copyRow(source, begin, end, target);
 }
 
 #else
 
-bool available() { return false; }
+bool available(VectorSet) { return false; }
 
 #endif
 
