@@ -78,7 +78,7 @@ struct ScaledBlock {
   const std::uint8_t* source;
   Palette palette;
 
-  AVX2 __m256i operator()(std::size_t block) const {
+  AVX2 __m256i operator()(std::size_t block, unsigned) const {
     const __m128i window = _mm_loadu_si128(reinterpret_cast<const __m128i*>(source + windowStart[block]));
     const __m128i firstIndex =
         _mm_shuffle_epi8(window, _mm_loadl_epi64(reinterpret_cast<const __m128i*>(first + columns * block)));
@@ -92,6 +92,36 @@ struct ScaledBlock {
   }
 };
 
+// Stores what `make` gives for each block into the rows of `targets`, two rows a pass.
+template <typename Make>
+AVX2 inline void storeBlocks(int begin, int end, const Make& make, std::span<std::uint32_t* const> targets) {
+  for (std::size_t row = 0; row + 1 < targets.size(); row += 2) {
+    std::uint32_t* first = targets[row];
+    std::uint32_t* second = targets[row + 1];
+    eachBlock(columns, begin, end, [&](int block, unsigned lanes) AVX2 {
+      const __m256i pixels = make(static_cast<std::size_t>(block), lanes);
+      storePixels(first + block * columns, lanes, pixels);
+      storePixels(second + block * columns, lanes, pixels);
+    });
+  }
+  if (targets.size() % 2 == 0) return;
+  std::uint32_t* last = targets.back();
+  eachBlock(columns, begin, end, [&](int block, unsigned lanes) AVX2 {
+    storePixels(last + block * columns, lanes, make(static_cast<std::size_t>(block), lanes));
+  });
+}
+
+struct BlendedBlock {
+  const std::uint32_t* upper;
+  const std::uint32_t* lower;
+  __m256i twiceWeight;
+
+  AVX2 __m256i operator()(std::size_t block, unsigned lanes) const {
+    const std::size_t column = block * columns;
+    return blendBytes(loadPixels(upper + column, lanes), loadPixels(lower + column, lanes), twiceWeight, twiceWeight);
+  }
+};
+
 }  // namespace
 
 AVX2 void scaleRow(const ColumnBlocks& blocks, const std::array<std::uint32_t, 16>& colours,
@@ -100,25 +130,12 @@ AVX2 void scaleRow(const ColumnBlocks& blocks, const std::array<std::uint32_t, 1
   const ScaledBlock scaled{blocks.windowStart.data(), blocks.blends.data(), blocks.first.data(), blocks.second.data(),
                            blocks.weights.data(), source,
                            Palette{_mm256_loadu_si256(palette), _mm256_loadu_si256(palette + 1)}};
-  std::uint32_t* const* rows = targets.data();
-  const std::size_t count = targets.size();
-  eachBlock(columns, begin, end, [&](int block, unsigned lanes) AVX2 {
-    const __m256i pixels = scaled(static_cast<std::size_t>(block));
-    for (std::size_t row = 0; row < count; ++row) storePixels(rows[row] + block * columns, lanes, pixels);
-  });
+  storeBlocks(begin, end, scaled, targets);
 }
 
 AVX2 void blendRows(const std::uint32_t* upper, const std::uint32_t* lower, std::uint32_t weight, int begin,
                     int end, std::span<std::uint32_t* const> targets) {
-  const __m256i twiceWeight = _mm256_set1_epi16(static_cast<short>(2 * weight));
-  std::uint32_t* const* rows = targets.data();
-  const std::size_t count = targets.size();
-  eachBlock(columns, begin, end, [&](int block, unsigned lanes) AVX2 {
-    const int column = block * columns;
-    const __m256i pixels =
-        blendBytes(loadPixels(upper + column, lanes), loadPixels(lower + column, lanes), twiceWeight, twiceWeight);
-    for (std::size_t row = 0; row < count; ++row) storePixels(rows[row] + column, lanes, pixels);
-  });
+  storeBlocks(begin, end, BlendedBlock{upper, lower, _mm256_set1_epi16(static_cast<short>(2 * weight))}, targets);
 }
 
 AVX2 void copyRow(const std::uint32_t* source, int begin, int end, std::uint32_t* target) {

@@ -70,21 +70,22 @@ struct ScaledBlock {
   }
 };
 
-// Stores what `make` gives for each block into one row, or into two.
+// Stores what `make` gives for each block into the rows of `targets`, two rows a pass.
 template <typename Make>
 WIDE inline void storeBlocks(int begin, int end, const Make& make, std::span<std::uint32_t* const> targets) {
-  std::uint32_t* first = targets[0];
-  if (targets.size() == 1) {
+  for (std::size_t row = 0; row + 1 < targets.size(); row += 2) {
+    std::uint32_t* first = targets[row];
+    std::uint32_t* second = targets[row + 1];
     eachBlock(columns, begin, end, [&](int block, __mmask16 lanes) WIDE {
-      _mm512_mask_storeu_epi32(first + block * columns, lanes, make(static_cast<std::size_t>(block), lanes));
+      const __m512i pixels = make(static_cast<std::size_t>(block), lanes);
+      _mm512_mask_storeu_epi32(first + block * columns, lanes, pixels);
+      _mm512_mask_storeu_epi32(second + block * columns, lanes, pixels);
     });
-    return;
   }
-  std::uint32_t* second = targets[1];
+  if (targets.size() % 2 == 0) return;
+  std::uint32_t* last = targets.back();
   eachBlock(columns, begin, end, [&](int block, __mmask16 lanes) WIDE {
-    const __m512i pixels = make(static_cast<std::size_t>(block), lanes);
-    _mm512_mask_storeu_epi32(first + block * columns, lanes, pixels);
-    _mm512_mask_storeu_epi32(second + block * columns, lanes, pixels);
+    _mm512_mask_storeu_epi32(last + block * columns, lanes, make(static_cast<std::size_t>(block), lanes));
   });
 }
 
