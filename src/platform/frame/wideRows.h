@@ -1,18 +1,19 @@
 #pragma once
 // The sharp scaler's row work with vectors, chosen at run time: 512-bit ones (AVX-512 F, BW, VL
-// and VBMI) or 256-bit ones (AVX2): the horizontal scaling of a screen row, 16 or 8 output columns
-// at a time, the vertical blend of two scaled rows and the copy of a row. The results are bit for bit those of the scalar code in
-// sharpScaler.cpp. Built only where the compiler can target these instructions for one function
-// and the stack keeps their alignment (x86-64 outside Windows: MinGW's GCC does not align the
-// stack for spills of 64-byte vectors), where TWELVEBALLS_WIDE_ROWS is defined; elsewhere only
-// `available` (false) and the column blocks exist, and the scaler stays on its scalar path.
+// and VBMI) or 256-bit ones (AVX2): the horizontal scaling of a screen row, 16 or 8 output
+// columns at a time, the vertical blend of two scaled rows and the copy of a row. The results are
+// bit for bit those of the scalar code in sharpScaler.cpp. Built only where the compiler can
+// target these instructions for one function and the stack keeps their alignment (x86-64 outside
+// Windows: MinGW's GCC does not align the stack for spills of 32- and 64-byte vectors), where
+// TWELVEBALLS_WIDE_ROWS is defined; elsewhere only `available` (false) and the column blocks
+// exist, and the scaler stays on its scalar path.
 //
-// The columns are cut into blocks of 16 (8). A block reads one window of 64 (16) screen pixels: the
-// two screen pixels of each of its columns are byte shuffles (vpermb, pshufb) of that window,
-// their colours a dword shuffle (vpermd; with AVX2 two, of 8 colours each) of the 16 colours, and
-// the blend (a*(256-w) + b*w) >> 8 per channel,
-// which is a + floor((b-a)*w/256), is done in 16-bit lanes as the high half of (b-a)*128 times
-// 2w, only in blocks where some column has two different pixels.
+// The columns are cut into blocks of 16 (8). A block reads one window of 64 (16) screen pixels:
+// the two screen pixels of each of its columns are byte shuffles (vpermb, pshufb) of that window,
+// their colours a dword shuffle (vpermd; with AVX2 two, of 8 colours each) of the 16 colours.
+// The blend (a*(256-w) + b*w) >> 8 per channel, which is a + floor((b-a)*w/256), is done in
+// 16-bit lanes as the high half of (b-a)*128 times 2w, only in blocks where some column has two
+// different pixels.
 
 #include <array>
 #include <cstdint>
