@@ -260,12 +260,12 @@ TEST(RunCompaction, TheDataIsSetOnlyOnAProgramWhoseRoutinesMadeTheSameRest) {
   from.keepNew();
   from.pass(700'000);
   from.program.state.gameNo = 7;
-  const std::string data = writeProgramState(from.program, {});
+  const std::string data = writeProgramState(from.program);
 
   PageRun alike(countPeriodUs * 3'000, 0);
   alike.keepNew();
   alike.pass(100'000);
-  ASSERT_TRUE(setProgramState(writeProgramState(from.program, alike.program.display.snapshot()), alike.program));
+  ASSERT_TRUE(setProgramState(writeProgramState(from.program, &alike.program.display), alike.program));
   EXPECT_EQ(alike.program.state.gameNo, 7);
   EXPECT_TRUE(alike.program.display.framebuffer() == from.program.display.framebuffer());
 

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <cstring>
+#include <memory>
 
 #include "platform/web/keep/floatBits.h"
 #include <vector>
@@ -124,24 +125,44 @@ void setCell(TextCell& cell, unsigned value) {
   cell.colour = static_cast<std::uint8_t>(value >> 8);
 }
 
-// The screen as it differs from `over`: the pixels and text cells as runs of their differences
-// (mostly none), the cursor, text colour and pen as they are.
-void writeScreen(Writer& out, const ScreenSnapshot& screen, const ScreenSnapshot& over) {
-  std::vector<unsigned> pixels(screen.pixels.size());
-  for (std::size_t i = 0; i < pixels.size(); ++i) pixels[i] = screen.pixels[i] ^ over.pixels[i];
+// The screen as it differs from `over` (none: a blank screen): the pixels and text cells as runs
+// of their differences (mostly none), the cursor, text colour and pen as they are.
+void writeScreen(Writer& out, const Screen& screen, const Screen* over) {
+  const Framebuffer& shown = screen.framebuffer();
+  std::vector<unsigned> pixels(shown.size());
+  for (std::size_t i = 0; i < pixels.size(); ++i) pixels[i] = shown[i] ^ (over ? over->framebuffer()[i] : 0u);
   writeRuns(out, pixels);
-  std::vector<unsigned> cells(screen.cells.size());
-  for (std::size_t i = 0; i < cells.size(); ++i) cells[i] = cellOf(screen.cells[i]) ^ cellOf(over.cells[i]);
+  std::vector<unsigned> cells;
+  cells.reserve(textRows * textColumns);
+  for (int row = 1; row <= textRows; ++row) {
+    for (int column = 1; column <= textColumns; ++column) {
+      cells.push_back(cellOf(screen.cell(row, column)) ^ (over ? cellOf(over->cell(row, column)) : cellOf(TextCell{})));
+    }
+  }
   writeRuns(out, cells);
-  out.number(static_cast<std::uint64_t>(screen.cursorRow));
-  out.number(static_cast<std::uint64_t>(screen.cursorColumn));
-  out.number(static_cast<std::uint64_t>(screen.textColour));
-  const DrawState& pen = screen.draw;
+  out.number(static_cast<std::uint64_t>(screen.cursorRow()));
+  out.number(static_cast<std::uint64_t>(screen.cursorColumn()));
+  out.number(static_cast<std::uint64_t>(screen.textColour()));
+  const DrawState& pen = screen.drawState();
   out.number(static_cast<std::uint64_t>(pen.penX));
   out.number(static_cast<std::uint64_t>(pen.penY));
   out.number(pen.colour);
   out.number(static_cast<std::uint64_t>(pen.turnDegrees));
   out.number((pen.turned ? 1u : 0u) | (pen.blindNext ? 2u : 0u) | (pen.stayNext ? 4u : 0u));
+}
+
+// What `screen` shows, into `copy` (Screen::snapshot gives it by value, on the stack).
+void copyScreen(const Screen& screen, ScreenSnapshot& copy) {
+  copy.pixels = screen.framebuffer();
+  for (int row = 1; row <= textRows; ++row) {
+    for (int column = 1; column <= textColumns; ++column) {
+      copy.cells[static_cast<std::size_t>((row - 1) * textColumns + column - 1)] = screen.cell(row, column);
+    }
+  }
+  copy.cursorRow = screen.cursorRow();
+  copy.cursorColumn = screen.cursorColumn();
+  copy.textColour = screen.textColour();
+  copy.draw = screen.drawState();
 }
 
 // Reads what writeScreen wrote over the screen `screen` holds.
@@ -226,10 +247,10 @@ std::optional<std::string> fromWord(std::string_view word) {
 
 }  // namespace
 
-std::string writeProgramState(const Program& program, const ScreenSnapshot& over) {
+std::string writeProgramState(const Program& program, const Screen* over) {
   Writer out;
   gameFields(out, program.state);
-  writeScreen(out, program.display.snapshot(), over);
+  writeScreen(out, program.display, over);
   out.number(program.engine.boundaryCount());
   out.field(madeByTheRoutines(program));
   return toWord(out.bytes);
@@ -239,17 +260,19 @@ bool setProgramState(std::string_view text, Program& program) {
   const std::optional<std::string> bytes = fromWord(text);
   if (!bytes) return false;
   Reader in(*bytes);
-  GameState state = program.state;  // the captured images stay as the routines made them
-  gameFields(in, state);
-  ScreenSnapshot screen = program.display.snapshot();
-  readScreen(in, screen);
+  // Both on the heap: a screen is a quarter of a megabyte.
+  auto state = std::make_unique<GameState>(program.state);  // the captured images stay as they are
+  gameFields(in, *state);
+  auto screen = std::make_unique<ScreenSnapshot>();
+  copyScreen(program.display, *screen);
+  readScreen(in, *screen);
   const std::uint64_t boundaries = in.number();
   std::string made;
   in.field(made);
   if (!in.finished() || made != madeByTheRoutines(program) || !program.engine.catchUpBoundaries(boundaries)) {
     return false;
   }
-  program.state = std::move(state);
-  program.display.restore(screen);
+  program.state = std::move(*state);
+  program.display.restore(*screen);
   return true;
 }

@@ -21,8 +21,8 @@
 
 // The program's data as one word of the characters A-Z a-z 0-9 - and _, its screen as it differs
 // from `over` (the screen of the program that is to take it: a screen much like it is written
-// short; a blank one, the whole screen).
-std::string writeProgramState(const Program& program, const ScreenSnapshot& over);
+// short; none, a blank one: the whole screen).
+std::string writeProgramState(const Program& program, const Screen* over = nullptr);
 
 // Sets the game state and screen of `program` from what writeProgramState wrote over the screen
 // `program` shows. False, changing nothing, when the text is damaged or the program differs in

@@ -1,6 +1,7 @@
 #include "platform/web/keep/runCompaction.h"
 
 #include <array>
+#include <memory>
 #include <vector>
 
 #include "engine/waits.h"
@@ -146,7 +147,7 @@ class Rebuild {
 
   // The log so far, and a last step that sets the data of `live`.
   std::optional<RunLog> settle(const Program& live) {
-    const std::string settled = writeProgramState(live, driver_.program.display.snapshot());
+    const std::string settled = writeProgramState(live, &driver_.program.display);
     if (!driver_.program.engine.roomForRebuilding(false) || !setProgramState(settled, driver_.program)) {
       return std::nullopt;
     }
@@ -175,9 +176,8 @@ class Rebuild {
 };
 
 bool sameAt(const Program& a, const Program& b) {
-  const ScreenSnapshot blank{};
   return a.engine.pendingCalls() == b.engine.pendingCalls() && a.engine.running() == b.engine.running() &&
-         writeProgramState(a, blank) == writeProgramState(b, blank);
+         writeProgramState(a) == writeProgramState(b);
 }
 
 }  // namespace
@@ -198,21 +198,22 @@ std::optional<RunLog> compactRunLog(const Program& live, const std::string& last
   if (!atShorteningMoment(live)) return std::nullopt;
   const std::vector<View> calls = live.engine.pendingCalls();
   const View running = live.engine.running();
-  Rebuild rebuild(live);
+  // The programs on the heap: each holds a screen of a quarter of a megabyte.
+  const auto rebuild = std::make_unique<Rebuild>(live);
   for (const View& call : calls) {
-    if (!rebuild.reach(call)) return std::nullopt;
+    if (!rebuild->reach(call)) return std::nullopt;
   }
-  if (!rebuild.reach(running)) return std::nullopt;
-  std::optional<RunLog> log = rebuild.settle(live);
+  if (!rebuild->reach(running)) return std::nullopt;
+  std::optional<RunLog> log = rebuild->settle(live);
   if (!log) return std::nullopt;
   log->steps.back().shared = lastShared;
 
   // The log as it will be read, run in a program of its own.
   const RunLogReading read = readRunLog(writeRunLog(*log));
   if (!read.log) return std::nullopt;
-  Program back;
-  back.boot();
+  const auto back = std::make_unique<Program>();
+  back->boot();
   RunKeeper keeper(0);
-  if (!keeper.resume(back, *read.log, startUs) || !sameAt(live, back)) return std::nullopt;
+  if (!keeper.resume(*back, *read.log, startUs) || !sameAt(live, *back)) return std::nullopt;
   return log;
 }
