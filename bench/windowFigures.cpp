@@ -3,6 +3,7 @@
 // to the window system, which under Xvfb includes the X server's own copy.
 #include <SDL.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
@@ -35,10 +36,15 @@ const Framebuffer& startUpScreen() {
 // Our own work for a whole changed screen (the start-up screen and a blank one in turn): the
 // palette and sharp scaling into memory laid out like the window's surface, set against a memset
 // and a memcpy of the same pixels, the floor of any scaler that writes them. The three are timed
-// in turns, sample by sample, so that each ratio compares work done under the same load.
-void scalingFigure(int outputWidthPx, int outputHeightPx) {
+// in turns, sample by sample, so that each ratio compares work done under the same load. Each
+// path this CPU can take is measured; the window takes the last.
+const char* pathName(ScalerPath path) {
+  return path == ScalerPath::Avx512 ? "AVX-512" : path == ScalerPath::Avx2 ? "AVX2" : "scalar";
+}
+
+void scalingFigure(int outputWidthPx, int outputHeightPx, ScalerPath path) {
   SharpScaler scaler;
-  scaler.configure(fitViewport(outputWidthPx, outputHeightPx, 1 << 14));
+  scaler.configure(fitViewport(outputWidthPx, outputHeightPx, 1 << 14), path);
   const std::size_t pixelCount = static_cast<std::size_t>(outputWidthPx) * static_cast<std::size_t>(outputHeightPx);
   std::vector<std::uint32_t> surface(pixelCount, 1);
   std::vector<std::uint32_t> copy(pixelCount, 2);
@@ -65,7 +71,8 @@ void scalingFigure(int outputWidthPx, int outputHeightPx) {
     toMemcpy.push_back(scalerUs.back() / memcpyUs.back());
   }
   char name[96];
-  std::snprintf(name, sizeof name, "scaler, whole screen to %dx%d", outputWidthPx, outputHeightPx);
+  std::snprintf(name, sizeof name, "scaler (%s path), whole screen to %dx%d", pathName(scaler.path()), outputWidthPx,
+                outputHeightPx);
   printFigure(name, median(scalerUs), "us", "(ours)");
   std::printf("  beside a memset of its %.1f MB, %.3f us, and a memcpy, %.3f us, in turns:\n",
               static_cast<double>(pixelCount * sizeof(std::uint32_t)) / 1e6, median(memsetUs), median(memcpyUs));
@@ -77,8 +84,10 @@ void scalingFigure(int outputWidthPx, int outputHeightPx) {
 }
 
 void scalingFigures() {
-  scalingFigure(933, 700);
-  scalingFigure(1440, 1080);
+  for (const ScalerPath path : SharpScaler::availablePaths()) {
+    scalingFigure(933, 700, path);
+    scalingFigure(1440, 1080, path);
+  }
 }
 
 // The hand-over alone: SDL_UpdateWindowSurface(Rects) of pixels already in the window's surface.
@@ -108,8 +117,12 @@ void handOverFigures() {
       scaler.render(*frames[shown], wholeScreen, pixels, surface->pitch / 4);
     });
     // The present against its floor, in turns: one write of the surface's pixels (a memset) and
-    // the same hand-over.
-    std::vector<double> bothUs, floorUs, ratios;
+    // the same hand-over. And against the same with the pixels written by ordinary stores (a fill
+    // of 32-bit pixels, which the compiler cannot make a memset): glibc's memset writes a surface
+    // this size with a string instruction, whose lines an X server on another core reads much
+    // faster than lines that ordinary stores left in this core's cache, so that the floor and
+    // the present both move with where the scheduler put the X server.
+    std::vector<double> bothUs, floorUs, ratios, storesUs, toStores;
     std::uint8_t fill = 0;
     const std::size_t surfaceBytes = static_cast<std::size_t>(surface->pitch) * static_cast<std::size_t>(surface->h);
     for (int sample = 0; sample < 15; ++sample) {
@@ -123,12 +136,19 @@ void handOverFigures() {
         SDL_UpdateWindowSurface(window);
       }));
       ratios.push_back(bothUs.back() / floorUs.back());
+      storesUs.push_back(meanMicroseconds(20, [&] {
+        std::fill(pixels, pixels + surfaceBytes / 4, 0xFF000000u | ++fill);
+        SDL_UpdateWindowSurface(window);
+      }));
+      toStores.push_back(bothUs.back() / storesUs.back());
     }
     printFigure("our work into the window's surface, no hand-over", intoSurfaceUs, "us", "(ours)");
     printFigure("our work into the window's surface, then the hand-over", median(bothUs), "us", "(ours + hand-over)");
     printFigure("  its floor: a memset of the surface, then the hand-over", median(floorUs), "us", "(in turns)");
     const double ratio = median(ratios);
     printFigure("  present / its floor", ratio, "times", ratio <= 2.0 ? "<= 2" : "<= 2, MISSED");
+    printFigure("  a fill of the surface by stores, then the hand-over", median(storesUs), "us", "(in turns)");
+    printFigure("  present / that", median(toStores), "times", "(the same write, not a memset)");
   }
   if (window) SDL_DestroyWindow(window);
   SDL_Quit();

@@ -1,7 +1,8 @@
 // The CPU sharp scaling of the software window: pure colours away from pixel edges, blends only of
-// neighbours, and partial redraws equal to whole ones.
+// neighbours, partial redraws equal to whole ones, and every path the same pixels.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -222,6 +223,70 @@ TEST(SharpScaler, RedrawingAChangedRectangleGivesWhatAWholeRedrawGives) {
   Output whole(933, 700);
   scaler.render(after, wholeScreen, whole.pixels.data(), whole.widthPx);
   EXPECT_EQ(partial.pixels, whole.pixels);
+}
+
+// Each path this machine can take, forced, against the scalar one: the same pixels, bit for bit,
+// over whole and partial redraws of many viewports and screens (bytes with high bits set too, of
+// which only the low four count).
+TEST(SharpScaler, EveryPathDrawsTheScalarPathsPixels) {
+  std::mt19937 random(2024);
+  std::vector<std::pair<int, int>> sizes = {{933, 700}, {1440, 1080}, {1920, 1080}, {640, 350}, {641, 481},
+                                            {701, 527}, {1000, 600}, {320, 240}, {100, 80}, {2560, 1440}};
+  for (int i = 0; i < 12; ++i)
+    sizes.emplace_back(200 + static_cast<int>(random() % 2400), 150 + static_cast<int>(random() % 1300));
+  Framebuffer noise{};
+  for (auto& pixel : noise) pixel = static_cast<std::uint8_t>(random());
+  const Framebuffer screens[] = {randomRuns(5), repeatedRows(9), noise, stripes(), Framebuffer{}};
+  for (const ScalerPath path : SharpScaler::availablePaths()) {
+    for (const auto& [widthPx, heightPx] : sizes) {
+      const Viewport viewport = fitViewport(widthPx, heightPx, 16384);
+      SharpScaler scalar;
+      scalar.configure(viewport, ScalerPath::Scalar);
+      SharpScaler tried;
+      tried.configure(viewport, path);
+      // The window's own sizes take the path forced, so that it is the one compared.
+      if (widthPx == 933 || widthPx == 1440) {
+        ASSERT_EQ(tried.path(), path) << widthPx << "x" << heightPx;
+      }
+      Output want(widthPx, heightPx);
+      Output got(widthPx, heightPx);
+      for (const Framebuffer& pixels : screens) {
+        const int screen = static_cast<int>(&pixels - screens);
+        // A whole redraw, then one of a random rectangle of the next screen over it.
+        EXPECT_EQ(tried.render(pixels, wholeScreen, got.pixels.data(), widthPx),
+                  scalar.render(pixels, wholeScreen, want.pixels.data(), widthPx));
+        ASSERT_EQ(got.pixels, want.pixels) << widthPx << "x" << heightPx << ", path " << static_cast<int>(path)
+                                           << ", screen " << screen;
+        const Framebuffer& next = screens[(screen + 1) % std::size(screens)];
+        const int x = static_cast<int>(random() % screenWidthPx), y = static_cast<int>(random() % screenHeightPx);
+        const PixelRect changed{x, y, 1 + static_cast<int>(random() % (screenWidthPx - x)),
+                                1 + static_cast<int>(random() % (screenHeightPx - y))};
+        EXPECT_EQ(tried.render(next, changed, got.pixels.data(), widthPx),
+                  scalar.render(next, changed, want.pixels.data(), widthPx));
+        ASSERT_EQ(got.pixels, want.pixels) << widthPx << "x" << heightPx << ", path " << static_cast<int>(path)
+                                           << ", screen " << screen << " then part of the next";
+      }
+    }
+  }
+}
+
+// The fastest path this CPU has serves the window's usual sizes, so the comparison above compares
+// the vector paths with the scalar one; only outputs much narrower than the screen are left to
+// the scalar path.
+TEST(SharpScaler, TakesTheFastestPathTheCpuHas) {
+  const std::vector<ScalerPath> paths = SharpScaler::availablePaths();
+  ASSERT_EQ(paths.front(), ScalerPath::Scalar);
+  struct Case {
+    int widthPx;
+    int heightPx;
+    bool servedByVectors;
+  };
+  const Case cases[] = {{933, 700, true}, {1440, 1080, true}, {640, 480, true}, {2560, 1440, true}, {100, 80, false}};
+  for (const Case& c : cases) {
+    SharpScaler scaler;
+    scaler.configure(fitViewport(c.widthPx, c.heightPx, 16384));
+    EXPECT_EQ(scaler.path(), c.servedByVectors ? paths.back() : ScalerPath::Scalar) << c.widthPx << "x" << c.heightPx;
+  }
 }
 
 }  // namespace

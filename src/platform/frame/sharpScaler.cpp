@@ -91,7 +91,16 @@ std::vector<SharpScaler::Tap> SharpScaler::taps(int outputPx, int sourcePx, int 
   return result;
 }
 
-void SharpScaler::configure(const Viewport& viewport) {
+std::vector<ScalerPath> SharpScaler::availablePaths() {
+  std::vector<ScalerPath> paths{ScalerPath::Scalar};
+  if (wideRows::available(wideRows::VectorSet::Avx2)) paths.push_back(ScalerPath::Avx2);
+  if (wideRows::available(wideRows::VectorSet::Avx512)) paths.push_back(ScalerPath::Avx512);
+  return paths;
+}
+
+void SharpScaler::configure(const Viewport& viewport) { configure(viewport, availablePaths().back()); }
+
+void SharpScaler::configure(const Viewport& viewport, ScalerPath path) {
   viewport_ = viewport;
   const std::array<std::uint32_t, 16>& colours = opaqueColours(PixelLayout::Argb);
   for (std::size_t i = 0; i < palette_.size(); ++i) palette_[i] = colours[i & 0x0Fu];
@@ -113,6 +122,17 @@ void SharpScaler::configure(const Viewport& viewport) {
   }
   for (auto& row : spareRows_) row.assign(columns_.size(), 0);
   heldRows_.assign(screenHeightPx, nullptr);
+  sameAs_.assign(screenHeightPx, 0);
+  targets_.reserve(rows_.size());
+  path_ = ScalerPath::Scalar;
+  columnBlocks_ = {};
+  if (path != ScalerPath::Scalar) {
+    path_ = path;
+    if (wideRows::available(vectorSet())) {
+      columnBlocks_ = wideRows::columnBlocks(columnFirst_, columnSecond_, columnWeight_, screenWidthPx, vectorSet());
+    }
+    if (columnBlocks_.windowStart.empty()) path_ = ScalerPath::Scalar;
+  }
 }
 
 void SharpScaler::reach(const std::vector<Tap>& taps, int low, int high, int& begin, int& end) {
@@ -157,8 +177,7 @@ void SharpScaler::scaleRow(const std::uint8_t* sourceRow, int begin, int end, st
 }
 
 // A row holding screen row y scaled over the columns being drawn: an output row drawn earlier in
-// this render from the same screen row (or from an equal one just above it), else one of the two
-// spare rows, scaled now.
+// this render from it, else one of the two spare rows, scaled now.
 const std::uint32_t* SharpScaler::scaledRow(const Framebuffer& pixels, int y, int begin, int end) {
   const std::uint32_t*& held = heldRows_[static_cast<std::size_t>(y)];
   if (held) return held;
@@ -170,25 +189,68 @@ const std::uint32_t* SharpScaler::scaledRow(const Framebuffer& pixels, int y, in
     heldRows_[static_cast<std::size_t>(spareY_[slot])] = nullptr;
   }
   spareY_[slot] = y;
-  scaleRow(pixels.data() + static_cast<std::ptrdiff_t>(y) * screenWidthPx, begin, end, spare);
+  writeScaled(pixels.data() + static_cast<std::ptrdiff_t>(y) * screenWidthPx, begin, end, {&spare, 1});
   held = spare;
   return held;
 }
 
-// Writes output row `target` as screen row y scaled, from a row that holds it already when there
-// is one, and makes the output row the holder of y from then on.
-void SharpScaler::drawScaledRow(const Framebuffer& pixels, int y, int begin, int end, std::uint32_t* target) {
-  const std::size_t row = static_cast<std::size_t>(y);
-  const std::uint8_t* source = pixels.data() + static_cast<std::ptrdiff_t>(y) * screenWidthPx;
-  if (!heldRows_[row] && y > 0 && heldRows_[row - 1] && std::memcmp(source - screenWidthPx, source, screenWidthPx) == 0) {
-    heldRows_[row] = heldRows_[row - 1];
+#ifdef TWELVEBALLS_WIDE_ROWS
+// The wide path stores each vector straight into the first rows of a run, and copies the rest
+// from the first, which is still in the nearest cache: a store to many rows at once would keep
+// more partly written lines open than that cache holds.
+constexpr std::size_t directRows = 2;
+#endif
+
+void SharpScaler::writeScaled(const std::uint8_t* sourceRow, int begin, int end,
+                              std::span<std::uint32_t* const> targets) const {
+#ifdef TWELVEBALLS_WIDE_ROWS
+  if (path_ != ScalerPath::Scalar) {
+    wideRows::scaleRow(columnBlocks_, opaqueColours(PixelLayout::Argb), sourceRow, begin, end,
+                       targets.first(std::min(targets.size(), directRows)));
+    copyToAll(targets[0], begin, end, targets.subspan(std::min(targets.size(), directRows)));
+    return;
   }
-  if (heldRows_[row]) {
-    std::memcpy(target + begin, heldRows_[row] + begin, sizeof(std::uint32_t) * static_cast<std::size_t>(end - begin));
-  } else {
-    scaleRow(source, begin, end, target);
+#endif
+  scaleRow(sourceRow, begin, end, targets[0]);
+  copyToAll(targets[0], begin, end, targets.subspan(1));
+}
+
+void SharpScaler::writeBlended(const std::uint32_t* upper, const std::uint32_t* lower, std::uint32_t weight,
+                               int begin, int end, std::span<std::uint32_t* const> targets) const {
+#ifdef TWELVEBALLS_WIDE_ROWS
+  if (path_ != ScalerPath::Scalar) {
+    wideRows::blendRows(vectorSet(), upper, lower, weight, begin, end, targets.first(std::min(targets.size(), directRows)));
+    copyToAll(targets[0], begin, end, targets.subspan(std::min(targets.size(), directRows)));
+    return;
   }
-  heldRows_[row] = target;
+#endif
+  blendRows(upper + begin, lower + begin, targets[0] + begin, end - begin, weight);
+  copyToAll(targets[0], begin, end, targets.subspan(1));
+}
+
+void SharpScaler::copyToAll(const std::uint32_t* source, int begin, int end,
+                            std::span<std::uint32_t* const> targets) const {
+  for (std::uint32_t* target : targets) {
+#ifdef TWELVEBALLS_WIDE_ROWS
+    if (path_ != ScalerPath::Scalar) {
+      wideRows::copyRow(vectorSet(), source, begin, end, target);
+      continue;
+    }
+#endif
+    std::memcpy(target + begin, source + begin, sizeof(std::uint32_t) * static_cast<std::size_t>(end - begin));
+  }
+}
+
+wideRows::VectorSet SharpScaler::vectorSet() const {
+  return path_ == ScalerPath::Avx2 ? wideRows::VectorSet::Avx2 : wideRows::VectorSet::Avx512;
+}
+
+SharpScaler::Tap SharpScaler::content(int v) const {
+  const Tap& tap = rows_[static_cast<std::size_t>(v)];
+  const std::uint16_t first = sameAs_[tap.first];
+  const std::uint16_t second = sameAs_[tap.second];
+  if (first == second) return Tap{first, first, 0};
+  return Tap{first, second, tap.weight};
 }
 
 PixelRect SharpScaler::render(const Framebuffer& pixels, PixelRect changed, std::uint32_t* out,
@@ -206,17 +268,33 @@ PixelRect SharpScaler::render(const Framebuffer& pixels, PixelRect changed, std:
   // What an earlier render drew may hold other columns or other screen contents.
   std::fill(heldRows_.begin(), heldRows_.end(), nullptr);
   spareY_ = {-1, -1};
+  const int lowY = rows_[static_cast<std::size_t>(rowBegin)].first;
+  const int highY = rows_[static_cast<std::size_t>(rowEnd - 1)].second;
+  for (int y = lowY; y <= highY; ++y) {
+    const std::uint8_t* row = pixels.data() + static_cast<std::ptrdiff_t>(y) * screenWidthPx;
+    const bool likeAbove = y > lowY && std::memcmp(row - screenWidthPx, row, screenWidthPx) == 0;
+    sameAs_[static_cast<std::size_t>(y)] = likeAbove ? sameAs_[static_cast<std::size_t>(y - 1)] : static_cast<std::uint16_t>(y);
+  }
   const PixelRect& area = viewport_.area;
-  for (int v = rowBegin; v < rowEnd; ++v) {
-    const Tap& tap = rows_[static_cast<std::size_t>(v)];
-    std::uint32_t* target = out + static_cast<std::ptrdiff_t>(area.yPx + v) * pitchPx + area.xPx;
-    const std::uint8_t* upperSource = pixels.data() + static_cast<std::ptrdiff_t>(tap.first) * screenWidthPx;
-    if (tap.weight == 0 || std::memcmp(upperSource, upperSource + (tap.second - tap.first) * screenWidthPx, screenWidthPx) == 0) {
-      drawScaledRow(pixels, tap.first, columnBegin, columnEnd, target);
+  for (int v = rowBegin; v < rowEnd;) {
+    const Tap shown = content(v);
+    targets_.clear();
+    for (; v < rowEnd && content(v) == shown; ++v) {
+      targets_.push_back(out + static_cast<std::ptrdiff_t>(area.yPx + v) * pitchPx + area.xPx);
+    }
+    if (shown.weight == 0) {
+      // A row scaled already (a spare one, for a blend above) is copied, not scaled again.
+      if (const std::uint32_t* held = heldRows_[shown.first]) {
+        copyToAll(held, columnBegin, columnEnd, targets_);
+      } else {
+        writeScaled(pixels.data() + static_cast<std::ptrdiff_t>(shown.first) * screenWidthPx, columnBegin,
+                    columnEnd, targets_);
+      }
+      heldRows_[shown.first] = targets_[0];
     } else {
-      const std::uint32_t* upper = scaledRow(pixels, tap.first, columnBegin, columnEnd);
-      const std::uint32_t* lower = scaledRow(pixels, tap.second, columnBegin, columnEnd);
-      blendRows(upper + columnBegin, lower + columnBegin, target + columnBegin, columnEnd - columnBegin, tap.weight);
+      const std::uint32_t* upper = scaledRow(pixels, shown.first, columnBegin, columnEnd);
+      const std::uint32_t* lower = scaledRow(pixels, shown.second, columnBegin, columnEnd);
+      writeBlended(upper, lower, shown.weight, columnBegin, columnEnd, targets_);
     }
   }
   return PixelRect{area.xPx + columnBegin, area.yPx + rowBegin, columnEnd - columnBegin,
