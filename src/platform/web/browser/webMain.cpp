@@ -48,15 +48,31 @@ constexpr const char* startAgainSelector = "#again";
 // How often the timer's runs alone are kept.
 constexpr std::uint64_t keepEveryUs = 250'000;
 
-// The backend's clock, shifted to go on from a kept run's time (modulo 2^64).
+// The backend's clock, shifted to go on from a kept run's time (modulo 2^64). While held (one
+// run of the engine) it gives the time it was held at: a run reads the clock at every step of
+// every routine, and each read would cross into the browser (performance.now()), which at the
+// first frame's thousands of steps cost milliseconds; a run lasts far less than any pause.
 class ShiftedClock final : public Clock {
  public:
   explicit ShiftedClock(Clock& clock) : clock_(clock) {}
-  std::uint64_t nowUs() override { return clock_.nowUs() + shiftUs; }
+  std::uint64_t nowUs() override { return heldUs_ ? *heldUs_ : clock_.nowUs() + shiftUs; }
   std::uint64_t shiftUs = 0;
+
+  // Holds the clock for one run of the engine, while it lives.
+  class Hold {
+   public:
+    explicit Hold(ShiftedClock& clock) : clock_(clock) { clock_.heldUs_ = clock_.clock_.nowUs() + clock_.shiftUs; }
+    ~Hold() { clock_.heldUs_.reset(); }
+    Hold(const Hold&) = delete;
+    Hold& operator=(const Hold&) = delete;
+
+   private:
+    ShiftedClock& clock_;
+  };
 
  private:
   Clock& clock_;
+  std::optional<std::uint64_t> heldUs_;
 };
 
 class Page final : public PageRequests {
@@ -131,7 +147,10 @@ class Page final : public PageRequests {
     cancelTimer();
     const std::uint64_t stepsBefore = keeper_.log().steps.size();
     KeptRunClock clock(keeper_, clock_, [this] { return share_.takeStored(*program_); });
-    const Engine::Blocked blocked = program_->engine.runUntilBlocked(clock);
+    const Engine::Blocked blocked = [&] {
+      const ShiftedClock::Hold held(clock_);
+      return program_->engine.runUntilBlocked(clock);
+    }();
     if (blocked.reason == Engine::Blocked::Reason::Quit) {
       endRun();
       share_.ended();  // before the program whose engine its opening hangs off

@@ -12,8 +12,10 @@ var gamePage = (function () {
   const hint = document.getElementById('hint');
   const ended = document.getElementById('ended');
   const screenContext = screen.getContext('2d');
-  const viewContext = view.getContext('2d');
-  let scaleX = 1, scaleY = 1, framesShown = 0;
+  let viewContext = null;  // taken at the first layout: nothing is drawn on the view before it
+  // No scale until the page is first laid out: until then nothing is drawn on the visible canvas,
+  // which layout then fills from the screen canvas.
+  let scaleX = 0, scaleY = 0, framesShown = 0;
 
   // Sharp scaling: the visible canvas holds the screen enlarged by whole numbers per axis
   // (nearest neighbour), the smallest enlargement that reaches the 4:3 area in device pixels;
@@ -37,6 +39,8 @@ var gamePage = (function () {
   }
 
   function showOnView(x, y, width, height) {
+    if (!scaleX) return;
+    if (!viewContext) viewContext = view.getContext('2d');
     viewContext.imageSmoothingEnabled = false;
     viewContext.drawImage(screen, x, y, width, height, x * scaleX, y * scaleY, width * scaleX, height * scaleY);
   }
@@ -68,12 +72,12 @@ var gamePage = (function () {
     else if (stage.requestFullscreen) stage.requestFullscreen().catch(() => {});
   }
 
-  clearToBlack();
+  // The game clears the screen as it starts (showStarted); setting a canvas's size clears it
+  // too, so it is set only where the game's differs from the page's.
   gameBridge.whenStarted((numbers) => {
     ({ screenWidth, screenHeight } = numbers);
-    screen.width = screenWidth;
-    screen.height = screenHeight;
-    clearToBlack();
+    if (screen.width !== screenWidth) screen.width = screenWidth;
+    if (screen.height !== screenHeight) screen.height = screenHeight;
     new ResizeObserver(layout).observe(stage);  // which lays the canvas out first
   });
   // The game has the focus from the start, before the page has loaded: a screen reader that
@@ -88,7 +92,11 @@ var gamePage = (function () {
       // A copy: the pixels live in the program's memory, which may move when it grows.
       screenContext.putImageData(new ImageData(new Uint8ClampedArray(rgba), width, height), x, y);
       showOnView(x, y, width, height);
-      if (framesShown++ === 0) performance.mark('first-frame');
+      if (framesShown++ === 0) {
+        performance.mark('first-frame');
+        // The page's text in a task after the frame that shows the picture.
+        requestAnimationFrame(() => setTimeout(() => document.body.classList.remove('starting')));
+      }
     },
     toggleFullScreen,
     showEnded() {
