@@ -82,6 +82,12 @@ class Reader {
 };
 
 // Every field of the game state but the captured images, in one order for writing and reading.
+// A field added to GameState and not here would be neither kept nor compared: the size below
+// (as this platform's compilers lay the record out) changes with any new field, so that the
+// build stops here until the field is added and the size brought up to date.
+#if defined(__x86_64__) && defined(__GLIBCXX__) && !defined(_WIN32)
+static_assert(sizeof(GameState) == 52424, "a field of GameState changed: write and read it in gameFields");
+#endif
 template <class Io, class State>
 void gameFields(Io& io, State& s) {
   io.field(s.gameNo), io.field(s.weighNo), io.field(s.currentAnswer), io.field(s.oddLetterCode);
