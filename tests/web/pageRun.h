@@ -113,6 +113,20 @@ inline void giveVerdict(PageRun& p, const char* ball = "A", const char* weight =
   p.answer(weight);
 }
 
+// F9 and a moment for the start-up drawing of the new game.
+inline void newGameNow(PageRun& p) {
+  p.press(KeyPress::functionKey(9));
+  p.pass(400'000);
+}
+// F8 wherever the game stands, a verdict, and F9 at the key wait after it.
+inline void verdictThenNewGame(PageRun& p) {
+  p.press(KeyPress::functionKey(8));
+  p.untilInput();
+  p.answer("A");
+  p.answer("H");
+  newGameNow(p);
+}
+
 // A space ends the key wait (or the review), then a game is played to its verdict.
 inline void spaceThenAGame(PageRun& p) {
   p.press(KeyPress::typed(' '));

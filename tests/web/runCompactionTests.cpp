@@ -20,6 +20,7 @@
 #include "platform/web/keep/runLog.h"
 #include "display/screen.h"
 #include "engine/waits.h"
+#include "program/shell/routines.h"
 
 namespace {
 
@@ -52,11 +53,12 @@ Moves weighing(Rng& rng) {
   };
 }
 
-// One move of a session, drawn from `rng`, the same for every program it is given to: one in
+// One move of a session, drawn from `rng`, the same for every program it is given to (games,
+// waits, help, reviews, F9 or another command key while the scale rocks); one in
 // `strayIn` a stray (F9 or a command key at any moment, keys typed wherever they land), which may
 // leave a call of a kind that no short log rebuilds.
 Moves drawMove(Rng& rng, int strayIn) {
-  const int move = below(rng, strayIn) == 0 ? 7 + below(rng, 3) : below(rng, 7);
+  const int move = below(rng, strayIn) == 0 ? 9 + below(rng, 3) : below(rng, 9);
   switch (move) {
     case 0:
     case 1:
@@ -113,14 +115,42 @@ Moves drawMove(Rng& rng, int strayIn) {
         p.pass(300'000);
       };
     }
-    case 7: {  // F9 at some moment
+    case 7: {  // a game begun and left by F9 while the scale rocks, at some pose
+      const std::uint64_t us = countPeriodUs * (rng() % 12'000);
+      return [us](PageRun& p) {
+        startGame(p);
+        p.pass(us);
+        p.press(KeyPress::functionKey(9));
+        p.pass(300'000);
+      };
+    }
+    case 8: {  // while the scale rocks: a verdict, a review or F1 again; then F9
+      const int keys[] = {1, 3, 8};
+      const int key = keys[below(rng, 3)];
+      const std::uint64_t us = countPeriodUs * (rng() % 8'000);
+      return [key, us](PageRun& p) {
+        startGame(p);
+        p.pass(us);
+        p.press(KeyPress::functionKey(key));
+        settle(p);
+        if (key == 8) {
+          typeLine(p, "B");
+          typeLine(p, "L");
+        } else if (key == 3) {
+          typeLine(p, "1");
+        }
+        p.press(KeyPress::functionKey(9));
+        p.pass(300'000);
+      };
+    }
+    case 9: {  // F9 at some moment
       const std::uint64_t us = countPeriodUs * (rng() % 800);
       return [us](PageRun& p) {
         p.press(KeyPress::functionKey(9));
         p.pass(us);
       };
     }
-    case 8: {  // a command key at some moment, stray or not
+    case 10: {  // a command key at some moment, stray or not
       const int keys[] = {1, 2, 3, 5, 8};
       const int key = keys[below(rng, 5)];
       const std::uint64_t us = countPeriodUs * (rng() % 4'000);
@@ -157,7 +187,8 @@ std::vector<float> goneOn(std::vector<float> draws, std::size_t taken) {
 TEST(RunCompaction, AShortLogBringsBackARunThatThenPlaysOnAsTheLongOneDoesInLongRandomSessions) {
   int shortened = 0;
   int refused = 0;
-  for (unsigned session = 1; session <= 6; ++session) {
+  int overRocking = 0;  // made with a call of the rocking scale pending
+  for (unsigned session = 1; session <= 9; ++session) {
     const int strayIn = session <= 2 ? 4 : 40;
     Rng rng(session);
     const std::vector<float> draws = drawsOf(rng);
@@ -183,6 +214,10 @@ TEST(RunCompaction, AShortLogBringsBackARunThatThenPlaysOnAsTheLongOneDoesInLong
         continue;
       }
       ++shortened;
+      const std::vector<Engine::RoutineView> calls = kept.program.engine.pendingCalls();
+      overRocking += std::any_of(calls.begin(), calls.end(), [](const Engine::RoutineView& call) {
+        return call.held == Engine::Held::Subroutine;
+      });
       back = std::make_unique<PageRun>(countPeriodUs * (14 + static_cast<std::uint64_t>(move)), 0);
       back->lateUs = kept.lateUs;
       ASSERT_TRUE(back->resume(writeRunLog(*shorter))) << "session " << session << ", move " << move;
@@ -192,6 +227,9 @@ TEST(RunCompaction, AShortLogBringsBackARunThatThenPlaysOnAsTheLongOneDoesInLong
     }
   }
   EXPECT_GE(shortened, 20) << "short logs made (" << refused << " refused)";
+  EXPECT_GE(overRocking, 5) << "short logs made over a rocking scale's call (of " << shortened << ")";
+  RecordProperty("shortLogsMade", shortened);
+  RecordProperty("overARockingScale", overRocking);
 }
 
 // The moments where a short log is made and where none is, and a short log changed in its data.
@@ -200,17 +238,20 @@ TEST(RunCompaction, AShortLogIsMadeOnlyWhereItsKeysRebuildEveryCallAndIsRefusedW
     const char* moment;
     Moves reach;
     bool made;
+    RoutineId newest;  // what made the newest pending call (none: none is pending)
+    Engine::Waiting newestWaits;
   };
+  using W = Engine::Waiting;
   const Case cases[] = {
-      {"the title loop at start-up", [](PageRun& p) { p.pass(700'000); }, true},
+      {"the title loop at start-up", [](PageRun& p) { p.pass(700'000); }, true, nullptr, W::Nothing},
       {"the title loop after a verdict and F9",
        [](PageRun& p) {
          spaceThenAGame(p);
          p.press(KeyPress::functionKey(9));
          p.pass(400'000);
        },
-       true},
-      {"the rocking scale", startGame, false},
+       true, routineId(titleLoop), W::Pause},
+      {"the rocking scale", startGame, false, routineId(drawLevelScale), W::Nothing},
       {"a line being typed",
        [](PageRun& p) {
          startGame(p);
@@ -218,14 +259,64 @@ TEST(RunCompaction, AShortLogIsMadeOnlyWhereItsKeysRebuildEveryCallAndIsRefusedW
          p.untilInput();
          p.type("1");
        },
-       false},
+       false, routineId(drawLevelScale), W::Nothing},
       {"the title loop over a rocking scale's call left by F9",
        [](PageRun& p) {
          startGame(p);
+         newGameNow(p);
+       },
+       true, routineId(drawLevelScale), W::Nothing},
+      {"the title loop over the calls F9 left at each pose of the rocking scale",
+       [](PageRun& p) {
+         for (const std::uint64_t poses : {0, 1, 2, 3}) {  // level, left down, right down, level without the logo
+           startGame(p);
+           p.pass(poses * 1'250'000);
+           newGameNow(p);
+         }
+       },
+       true, routineId(drawLevelScale), W::Nothing},
+      {"the title loop over a verdict given while the scale rocked, and F9",
+       [](PageRun& p) {
+         startGame(p);
+         verdictThenNewGame(p);
+       },
+       true, routineId(pauseAndClear), W::Pause},
+      {"the title loop over a verdict whose F8 came once a letter's pause had fallen due",
+       [](PageRun& p) {
+         p.lateUs = 40 * countPeriodUs;
+         p.pass(700'000);
+         // The letter's pause fell due 20 counts ago; the timer, 40 counts late, has not run.
+         p.setSinceLastRunUs(120 * countPeriodUs);
+         verdictThenNewGame(p);
+       },
+       true, routineId(titleLoop), W::Nothing},
+      {"the title loop over F1 pressed again while the scale rocked, and F9 after it",
+       [](PageRun& p) {
+         startGame(p);
+         p.pass(1'500'000);
+         startGame(p);
+         newGameNow(p);
+       },
+       true, routineId(drawLevelScale), W::Nothing},
+      {"the title loop over a review begun while the scale rocked",
+       [](PageRun& p) {
+         startGame(p);
+         p.press(KeyPress::functionKey(3));
+         p.untilInput();
+         p.answer("1");
+         p.press(KeyPress::typed(' '));
+         p.pass(400'000);
+       },
+       true, routineId(pauseAndClear), W::Pause},
+      {"the title loop over the rocking scale after a verdict, left by F9",
+       [](PageRun& p) {
+         spaceThenAGame(p);
+         p.press(KeyPress::typed(' '));
+         p.pass(400'000);
          p.press(KeyPress::functionKey(9));
          p.pass(400'000);
        },
-       false},
+       false, routineId(drawLevelScale), W::Nothing},
   };
   for (const Case& c : cases) {
     PageRun kept(countPeriodUs * 3'000, 0);
@@ -234,6 +325,11 @@ TEST(RunCompaction, AShortLogIsMadeOnlyWhereItsKeysRebuildEveryCallAndIsRefusedW
     kept.keepNew();
     c.reach(kept);
     const std::optional<RunLog> shorter = compactRunLog(kept.program, "");
+    const std::vector<Engine::RoutineView> calls = kept.program.engine.pendingCalls();
+    ASSERT_EQ(calls.empty() ? nullptr : calls.back().root, c.newest) << c.moment << ": what it leaves";
+    if (!calls.empty()) {
+      EXPECT_EQ(calls.back().waits, c.newestWaits) << c.moment;
+    }
     ASSERT_EQ(shorter.has_value(), c.made) << c.moment;
     EXPECT_EQ(atShorteningMoment(kept.program), c.made) << c.moment;
     if (!shorter) continue;

@@ -22,14 +22,92 @@ constexpr std::uint64_t startUs = 1'000'000;
 constexpr int firstColour = 0;
 constexpr int lastColour = 15;
 
-bool rebuildable(const View& view) {
-  if (view.root != routineId(titleLoop) || view.waits != Engine::Waiting::Pause || view.countsLeft < 1) return false;
-  if (view.held == Engine::Held::Running) return true;
-  if (view.held != Engine::Held::Interruption) return false;
-  for (const int key : droppedHandlers) {
-    if (key == view.key) return true;
+bool droppable(int key) {
+  for (const int dropped : droppedHandlers) {
+    if (dropped == key) return true;
   }
   return false;
+}
+
+// An interruption by a command key in a pause, or on the step right after it (a key that came
+// once the pause had fallen due, before the timer ran).
+bool interruptedInPause(const View& view, RoutineFn<Program> root) {
+  if (view.root != routineId(root) || view.held != Engine::Held::Interruption || !droppable(view.key)) return false;
+  return (view.waits == Engine::Waiting::Pause && view.countsLeft >= 1) || view.waits == Engine::Waiting::Nothing;
+}
+
+bool runningTitlePass(const View& view) {
+  return view.root == routineId(titleLoop) && view.held == Engine::Held::Running &&
+         view.waits == Engine::Waiting::Pause && view.countsLeft >= 1;
+}
+
+// A picture of the rocking scale at its call of the pause between two poses, left when F9 ended
+// the pause (its own entry dropped by the new game).
+bool rockingCall(const View& view) {
+  const bool picture = view.root == routineId(drawLevelScale) || view.root == routineId(drawLeftDownScale) ||
+                       view.root == routineId(drawRightDownScale);
+  return picture && view.held == Engine::Held::Subroutine && view.waits == Engine::Waiting::Nothing;
+}
+
+bool clearingInterrupted(const View& view) {
+  return interruptedInPause(view, pauseAndClear) && view.waits == Engine::Waiting::Pause;
+}
+
+// How each pending call is made again, the oldest first: from a pass of the title loop, the
+// interruption of that pass; F1 on it sets the scale rocking, whose picture calls the pause
+// between poses; that pause may be interrupted in turn, by F1 again setting the scale rocking
+// anew. Each route but an F1 that the rocking follows ends with F9, which starts the fresh pass
+// the next call is made from.
+enum class Route {
+  TitleInterrupted,
+  TitleIntoRocking,
+  Rocking,
+  RockingIntoClearing,
+  ClearingInterrupted,
+  ClearingIntoRocking
+};
+
+std::optional<std::vector<Route>> routesOf(const std::vector<View>& calls) {
+  std::vector<Route> routes;
+  routes.reserve(calls.size());
+  enum class Runs { TitlePass, Rocking, Clearing } runs = Runs::TitlePass;
+  for (std::size_t i = 0; i < calls.size(); ++i) {
+    const View& call = calls[i];
+    const View* next = i + 1 < calls.size() ? &calls[i + 1] : nullptr;
+    switch (runs) {
+      case Runs::TitlePass:
+        if (!interruptedInPause(call, titleLoop)) return std::nullopt;
+        if (call.key == 1 && next && rockingCall(*next)) {
+          routes.push_back(Route::TitleIntoRocking);
+          runs = Runs::Rocking;
+        } else {
+          routes.push_back(Route::TitleInterrupted);
+        }
+        break;
+      case Runs::Rocking:
+        if (!rockingCall(call)) return std::nullopt;
+        if (next && clearingInterrupted(*next)) {
+          routes.push_back(Route::RockingIntoClearing);
+          runs = Runs::Clearing;
+        } else {
+          routes.push_back(Route::Rocking);
+          runs = Runs::TitlePass;
+        }
+        break;
+      case Runs::Clearing:
+        if (!clearingInterrupted(call)) return std::nullopt;
+        if (call.key == 1 && next && rockingCall(*next)) {  // F1 again: the scale rocks anew
+          routes.push_back(Route::ClearingIntoRocking);
+          runs = Runs::Rocking;
+        } else {
+          routes.push_back(Route::ClearingInterrupted);
+          runs = Runs::TitlePass;
+        }
+        break;
+    }
+  }
+  if (runs != Runs::TitlePass) return std::nullopt;
+  return routes;
 }
 
 // A program run as the page runs it, each run at a time of its choosing: booted and kept from
@@ -109,40 +187,68 @@ std::optional<int> startColourOf(Driver& apart, const View& target, const std::s
 }
 
 // The runs within the pause of `target`'s letter that bring the pass there: the first credits
-// the counts the target took of it, each run takes one boundary more; the last takes `keys`.
+// the counts the target took of it, each run takes one boundary more; the last takes `keys`. A
+// target on the step after the pause takes the boundaries first, and the last run all the counts.
 bool runIntoPause(Driver& driver, const View& target, std::size_t runs, const std::vector<KeyPress>& keys) {
   const View now = driver.program.engine.running();
   const int due = now.countsLeft - target.countsLeft;
+  const bool afterPause = target.waits == Engine::Waiting::Nothing;
   for (std::size_t run = 1; run <= runs; ++run) {
-    if (!driver.early(run == 1 ? due : 0, run == runs ? keys : std::vector<KeyPress>{})) return false;
+    const bool last = run == runs;
+    const int credited = afterPause ? (last ? due : 0) : (run == 1 ? due : 0);
+    if (!driver.early(credited, last ? keys : std::vector<KeyPress>{})) return false;
   }
   return true;
 }
+
+// The runs into the pause of `target` from where the running routine stands in it (or in the
+// pause it ends before its step): none when the target is behind.
+std::optional<std::size_t> runsInto(const View& now, const View& target) {
+  if (target.countsLeft > now.countsLeft) return std::nullopt;
+  // Each run in the pause takes one boundary beyond the counts it credits.
+  const std::uint64_t counts = static_cast<std::uint64_t>(now.countsLeft - target.countsLeft);
+  if (target.steps < now.steps + counts) return std::nullopt;
+  return static_cast<std::size_t>(target.steps - now.steps - counts);
+}
+
+// The rocking scale goes through its three poses, the level one again without the logo, then
+// the same again: any picture it calls the pause from comes within this many pauses.
+constexpr int rockingPauses = 4;
 
 class Rebuild {
  public:
   explicit Rebuild(const Program& live) : titleText_(live.state.titleText) {}
 
-  // Makes `target` the running pass (Running), or a pending call over the pass to come.
-  bool reach(const View& target) {
-    const std::optional<int> colour = startColourOf(apart_, target, titleText_, launchColour_);
-    if (!colour) return false;
-    if (*colour != launchColour_ && !steerTo(*colour)) return false;
-    if (!driver_.reachLetterOf(target)) return false;
-    const View now = driver_.program.engine.running();
-    if (target.countsLeft > now.countsLeft) return false;
-    // Each run in the pause takes one boundary beyond the counts it credits.
-    const std::uint64_t counts = static_cast<std::uint64_t>(now.countsLeft - target.countsLeft);
-    if (target.steps < now.steps + counts) return false;
-    const std::uint64_t runs = target.steps - now.steps - counts;
-    if (target.held == Engine::Held::Running) {
-      if (runs == 0 && counts != 0) return false;
-      return runIntoPause(driver_, target, runs, {}) && driver_.program.engine.running() == target;
+  // Makes `target` the newest pending call by its route, or (no route) the running pass.
+  bool reach(const View& target, std::optional<Route> route) {
+    if (!route) return reachTitle(target, {});
+    const std::vector<KeyPress> dropped{KeyPress::functionKey(target.key), KeyPress::functionKey(newGameKey)};
+    switch (*route) {
+      case Route::TitleInterrupted:
+        return reachTitle(target, dropped) && newest(target, 0);
+      case Route::TitleIntoRocking:
+        // F1 alone: its handler sets the scale rocking, which calls the pause between poses.
+        return reachTitle(target, {KeyPress::functionKey(target.key)}) && newest(target, 1);
+      case Route::Rocking:
+      case Route::RockingIntoClearing:
+        for (int pauses = 0; !newest(target, 0); ++pauses) {
+          if (pauses == rockingPauses || !driver_.onTime()) return false;
+        }
+        if (*route == Route::RockingIntoClearing) return true;
+        launchColour_ = static_cast<int>(driver_.program.state.titleColour);
+        return driver_.early(0, {KeyPress::functionKey(newGameKey)}) && newest(target, 0);
+      case Route::ClearingInterrupted:
+      case Route::ClearingIntoRocking: {
+        const std::optional<std::size_t> runs = runsInto(driver_.program.engine.running(), target);
+        if (!runs || *runs == 0) return false;
+        if (*route == Route::ClearingIntoRocking) {
+          return runIntoPause(driver_, target, *runs, {KeyPress::functionKey(target.key)}) && newest(target, 1);
+        }
+        launchColour_ = static_cast<int>(driver_.program.state.titleColour);
+        return runIntoPause(driver_, target, *runs, dropped) && newest(target, 0);
+      }
     }
-    if (runs == 0) return false;
-    launchColour_ = static_cast<int>(driver_.program.state.titleColour);
-    const std::vector<KeyPress> keys{KeyPress::functionKey(target.key), KeyPress::functionKey(newGameKey)};
-    return runIntoPause(driver_, target, runs, keys) && driver_.program.engine.pendingCalls().back() == target;
+    return false;
   }
 
   // The log so far, and a last step that sets the data of `live`.
@@ -158,6 +264,28 @@ class Rebuild {
   }
 
  private:
+  // Makes `target` the running pass (no keys), or an interruption of the pass to come by `keys`.
+  bool reachTitle(const View& target, const std::vector<KeyPress>& keys) {
+    const std::optional<int> colour = startColourOf(apart_, target, titleText_, launchColour_);
+    if (!colour) return false;
+    if (*colour != launchColour_ && !steerTo(*colour)) return false;
+    if (!driver_.reachLetterOf(target)) return false;
+    const std::optional<std::size_t> runs = runsInto(driver_.program.engine.running(), target);
+    if (!runs) return false;
+    if (keys.empty()) {
+      if (*runs == 0 && target.countsLeft != driver_.program.engine.running().countsLeft) return false;
+      return runIntoPause(driver_, target, *runs, {}) && driver_.program.engine.running() == target;
+    }
+    if (*runs == 0) return false;
+    launchColour_ = static_cast<int>(driver_.program.state.titleColour);
+    return runIntoPause(driver_, target, *runs, keys);
+  }
+  // Whether `target` is the pending call `below` beneath the newest.
+  bool newest(const View& target, std::size_t below) const {
+    const std::vector<View> calls = driver_.program.engine.pendingCalls();
+    return calls.size() > below && calls[calls.size() - 1 - below] == target;
+  }
+
   // The pass running lets letters pass until its colour is `colour`, then F9 starts a new game,
   // whose pass begins with it.
   bool steerTo(int colour) {
@@ -183,10 +311,7 @@ bool sameAt(const Program& a, const Program& b) {
 }  // namespace
 
 bool atShorteningMoment(const Program& live) {
-  if (!rebuildable(live.engine.running()) || live.engine.running().held != Engine::Held::Running) return false;
-  for (const View& call : live.engine.pendingCalls()) {
-    if (!rebuildable(call) || call.held == Engine::Held::Running) return false;
-  }
+  if (!runningTitlePass(live.engine.running()) || !routesOf(live.engine.pendingCalls())) return false;
   const KeyTraps& traps = live.display.traps();
   for (int n = 1; n <= KeyTraps::count; ++n) {
     if (traps.trap(n).pending || traps.trap(n).held) return false;
@@ -199,11 +324,13 @@ std::optional<RunLog> compactRunLog(const Program& live, const std::string& last
   const std::vector<View> calls = live.engine.pendingCalls();
   const View running = live.engine.running();
   // The programs on the heap: each holds a screen of a quarter of a megabyte.
+  const std::optional<std::vector<Route>> routes = routesOf(calls);
+  if (!routes) return std::nullopt;
   const auto rebuild = std::make_unique<Rebuild>(live);
-  for (const View& call : calls) {
-    if (!rebuild->reach(call)) return std::nullopt;
+  for (std::size_t i = 0; i < calls.size(); ++i) {
+    if (!rebuild->reach(calls[i], (*routes)[i])) return std::nullopt;
   }
-  if (!rebuild->reach(running)) return std::nullopt;
+  if (!rebuild->reach(running, std::nullopt)) return std::nullopt;
   std::optional<RunLog> log = rebuild->settle(live);
   if (!log) return std::nullopt;
   log->steps.back().shared = lastShared;

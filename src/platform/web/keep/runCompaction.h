@@ -9,6 +9,14 @@
 // it there; F9 then starts a new game, whose set-up leaves a fresh pass running for the next
 // call. Which colour a pass began with is found by running a pass apart; the passes between the
 // calls are steered to it by letting the pass before run that many letters and pressing F9.
+// A key that came once the letter's pause had fallen due, before the timer ran, interrupts the
+// step after the pause: the same keys come in a run that takes the whole rest of the pause.
+//
+// F9 while the scale rocks leaves the picture that called the pause between two poses, over the
+// pass that F1 interrupted: F1 alone on the pass sets the scale rocking, which is let rock on
+// time until the same picture calls the pause, and F9 then ends that pause. A command key in
+// that pause (a verdict, a review, F1 again) leaves the pause's own call: the key comes at the
+// same count of it, with F9 beside it, or alone where it is F1 and the scale rocks anew.
 //
 // The short log is: those keys, from boot, for every pending call and then for the running pass,
 // and a step that sets the program's data as the long run left it (programState.h). It is kept
@@ -24,8 +32,10 @@
 #include "program/shell/program.h"
 
 // Whether `live` stands where a short log may bring it back: the running routine a pass of the
-// title loop in a pause, every pending call such a pass interrupted there by F1, F2, F3, F5 or
-// F8, no key pending, held or queued and no line being typed. Cheap.
+// title loop in a pause, every pending call one of the kinds above (a pass interrupted in or
+// right after a letter's pause by F1, F2, F3, F5 or F8; over an F1, a picture of the rocking
+// scale at its call of the pause; over that, the pause interrupted by one of those keys), no key
+// pending, held or queued and no line being typed. Cheap.
 bool atShorteningMoment(const Program& live);
 
 // A log, a few bytes a pending call and the program's data, that brings a fresh program to where
