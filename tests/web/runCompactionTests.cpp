@@ -172,6 +172,57 @@ Moves drawMove(Rng& rng, int strayIn) {
   }
 }
 
+// A game as a player plays it, drawn from `rng`: the puzzle and the rocking scale; in one game
+// of four F9 while it rocks, at some pose; else one to three weighings begun at once, the prompts answered (F5
+// or F9 at one of them now and then, acting once its line is entered), and a verdict given from
+// the title loop, then F9; after one game of five, a review of a stored game from the title loop.
+Moves playersGame(Rng& rng) {
+  const bool leftRocking = below(rng, 4) == 0;
+  const std::uint64_t rockedUs = countPeriodUs * (rng() % 10'000);
+  const int weighings = 1 + below(rng, 3);
+  const int atPrompt = below(rng, 8);  // 0: F5 at a prompt, 1: F9 at one, else neither
+  const bool review = below(rng, 5) == 0;
+  const std::string reviewed = std::to_string(1 + below(rng, 10));
+  return [=](PageRun& p) {
+    startGame(p);
+    if (leftRocking) {
+      p.pass(rockedUs);
+      newGameNow(p);
+      return;
+    }
+    for (int w = 0; w < weighings; ++w) {
+      if (w > 0) {
+        p.press(KeyPress::typed(' '));
+        p.pass(300'000);
+        startGame(p);
+      }
+      p.press(KeyPress::functionKey(2));
+      p.untilInput();
+      const bool last = w == weighings - 1;
+      if (last && atPrompt == 1) {  // F9 at the count's prompt begins the next game once it is entered
+        p.press(KeyPress::functionKey(9));
+        p.type("1\r");
+        p.pass(400'000);
+        return;
+      }
+      if (last && atPrompt == 0) p.press(KeyPress::functionKey(5));
+      p.answer("1");
+      if (last && atPrompt == 0) p.answer(" ");  // the help page, and a key back
+      p.answer("A");
+      p.answer("B");
+    }
+    p.press(KeyPress::typed(' '));
+    p.pass(300'000);
+    verdictThenNewGame(p);
+    if (!review) return;
+    p.press(KeyPress::functionKey(3));
+    p.untilInput();
+    p.answer(reviewed);
+    p.press(KeyPress::typed(' '));
+    p.pass(400'000);
+  };
+}
+
 std::vector<float> drawsOf(Rng& rng) {
   std::vector<float> draws(37);
   for (float& draw : draws) draw = static_cast<float>(rng() % 1000) / 1000.0f;
@@ -230,6 +281,52 @@ TEST(RunCompaction, AShortLogBringsBackARunThatThenPlaysOnAsTheLongOneDoesInLong
   EXPECT_GE(overRocking, 5) << "short logs made over a rocking scale's call (of " << shortened << ")";
   RecordProperty("shortLogsMade", shortened);
   RecordProperty("overARockingScale", overRocking);
+}
+
+// A long run of games in which the player presses F9 while the scale rocks (at each pose in
+// turn), until the stack is full one game in fifty played as playersGame plays them, kept as the
+// page keeps it (once the stack is full, each game drops the two oldest calls, and the oldest
+// left may be a picture whose pass was dropped):
+// what is kept stays under its bound once the games have filled the stack of pending calls, and
+// a reload from it comes back alike and plays on.
+TEST(RunCompaction, ALongRunWithF9WhileTheScaleRocksKeepsNoMoreThanItsBound) {
+  constexpr std::size_t bound = 48'000;
+  constexpr std::uint64_t poseUs = 1'250'000;
+  Rng rng(25);
+  PageRun kept(1'000'000);
+  kept.program.display.scriptRandom({0.55f, 0.2f, 0.9f, 0.7f});
+  kept.keepNew();
+  std::size_t most = 0;
+  for (int game = 0; game < 2000; ++game) {
+    if (game % 50 == 49 && game < 500) {
+      playersGame(rng)(kept);
+    } else {
+      startGame(kept);
+      kept.pass(static_cast<std::uint64_t>(game % 4) * poseUs);
+      newGameNow(kept);
+    }
+    ASSERT_FALSE(kept.program.engine.finished()) << "game " << game;
+    most = std::max(most, writeRunLog(kept.keeper.log()).size());
+  }
+  const std::string text = writeRunLog(kept.keeper.log());
+  EXPECT_GE(kept.program.engine.pendingDepth(), Engine::stackRoom - 2) << "the games filled the stack";
+  EXPECT_LT(most, bound) << "the most kept after a game";
+  RecordProperty("mostBytesKept", static_cast<int>(most));
+  RecordProperty("bytesKeptAtTheEnd", static_cast<int>(text.size()));
+
+  PageRun back(2'000);
+  ASSERT_TRUE(back.resume(text));
+  expectSamePlace(kept.program, back.program, "after 2000 games");
+  back.program.display.scriptRandom({0.3f, 0.6f});
+  kept.program.display.scriptRandom({0.3f, 0.6f});
+  back.setSinceLastRunUs(kept.sinceLastRunUs());
+  for (PageRun* p : {&kept, &back}) {
+    startGame(*p);
+    p->pass(2 * poseUs);
+    newGameNow(*p);
+    spaceThenAGame(*p);
+  }
+  expectSamePlace(kept.program, back.program, "two games after");
 }
 
 // The moments where a short log is made and where none is, and a short log changed in its data.

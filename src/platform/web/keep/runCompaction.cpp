@@ -59,6 +59,7 @@ bool clearingInterrupted(const View& view) {
 // anew. Each route but an F1 that the rocking follows ends with F9, which starts the fresh pass
 // the next call is made from.
 enum class Route {
+  BaseIntoRocking,
   TitleInterrupted,
   TitleIntoRocking,
   Rocking,
@@ -67,10 +68,19 @@ enum class Route {
   ClearingIntoRocking
 };
 
+//
+// Where the stack of pending calls, full, dropped the pass beneath the oldest picture, the routes
+// begin with a pass interrupted by F1 at once (BaseIntoRocking, before the routes of the calls):
+// built with the stack's own room, the last call's route drops it again as the live stack did.
 std::optional<std::vector<Route>> routesOf(const std::vector<View>& calls) {
   std::vector<Route> routes;
-  routes.reserve(calls.size());
+  routes.reserve(calls.size() + 1);
   enum class Runs { TitlePass, Rocking, Clearing } runs = Runs::TitlePass;
+  if (!calls.empty() && rockingCall(calls.front())) {
+    if (calls.size() != Engine::stackRoom - 1) return std::nullopt;
+    routes.push_back(Route::BaseIntoRocking);
+    runs = Runs::Rocking;
+  }
   for (std::size_t i = 0; i < calls.size(); ++i) {
     const View& call = calls[i];
     const View* next = i + 1 < calls.size() ? &calls[i + 1] : nullptr;
@@ -224,6 +234,8 @@ class Rebuild {
     if (!route) return reachTitle(target, {});
     const std::vector<KeyPress> dropped{KeyPress::functionKey(target.key), KeyPress::functionKey(newGameKey)};
     switch (*route) {
+      case Route::BaseIntoRocking:
+        return false;  // made by baseIntoRocking()
       case Route::TitleInterrupted:
         return reachTitle(target, dropped) && newest(target, 0);
       case Route::TitleIntoRocking:
@@ -251,6 +263,19 @@ class Rebuild {
     return false;
   }
 
+  // From here on the stack has its own room, so that the call it is one short of is dropped as
+  // the live one's was; the log notes where (a step that settles the data as they are), for a
+  // program that runs it takes one entry beyond its room until a step settles its data. F1 then
+  // interrupts the pass at once: the scale rocks over it.
+  bool baseIntoRocking() {
+    Program& program = driver_.program;
+    if (!program.engine.roomForRebuilding(false)) return false;
+    const RunLog& log = driver_.keeper.log();
+    roomFrom_ = RoomFrom{log.steps.size(), log.onTimeRunsAfter, writeProgramState(program, &program.display)};
+    launchColour_ = static_cast<int>(program.state.titleColour);
+    return driver_.early(0, {KeyPress::functionKey(1)});
+  }
+
   // The log so far, and a last step that sets the data of `live`.
   std::optional<RunLog> settle(const Program& live) {
     const std::string settled = writeProgramState(live, &driver_.program.display);
@@ -258,6 +283,12 @@ class Rebuild {
       return std::nullopt;
     }
     RunLog log = driver_.keeper.log();
+    if (roomFrom_) {  // the runs on time before it are taken from those of the step after it
+      const auto at = log.steps.begin() + static_cast<std::ptrdiff_t>(roomFrom_->step);
+      std::uint32_t& after = at == log.steps.end() ? log.onTimeRunsAfter : at->onTimeRunsBefore;
+      after -= roomFrom_->onTimeRuns;
+      log.steps.insert(at, RunStep{roomFrom_->onTimeRuns, 0, {}, "", roomFrom_->settled});
+    }
     log.steps.push_back(RunStep{log.onTimeRunsAfter, 0, {}, "", settled});
     log.onTimeRunsAfter = 0;
     return log;
@@ -299,6 +330,14 @@ class Rebuild {
 
   std::string titleText_;
   Driver driver_{Driver::Start::Booted};  // its keeper never shortens what it keeps
+  // Where the stack took its own room again: the step of the log and the runs on time before it,
+  // and the data then.
+  struct RoomFrom {
+    std::size_t step;
+    std::uint32_t onTimeRuns;
+    std::string settled;
+  };
+  std::optional<RoomFrom> roomFrom_;
   Driver apart_{Driver::Start::Apart};
   int launchColour_ = firstColour;  // the colour the running pass began with
 };
@@ -327,8 +366,10 @@ std::optional<RunLog> compactRunLog(const Program& live, const std::string& last
   const std::optional<std::vector<Route>> routes = routesOf(calls);
   if (!routes) return std::nullopt;
   const auto rebuild = std::make_unique<Rebuild>(live);
+  const bool base = !routes->empty() && routes->front() == Route::BaseIntoRocking;
+  if (base && !rebuild->baseIntoRocking()) return std::nullopt;
   for (std::size_t i = 0; i < calls.size(); ++i) {
-    if (!rebuild->reach(calls[i], (*routes)[i])) return std::nullopt;
+    if (!rebuild->reach(calls[i], (*routes)[base ? i + 1 : i])) return std::nullopt;
   }
   if (!rebuild->reach(running, std::nullopt)) return std::nullopt;
   std::optional<RunLog> log = rebuild->settle(live);
