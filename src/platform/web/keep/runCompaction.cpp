@@ -232,12 +232,15 @@ class Rebuild {
   // Makes `target` the newest pending call by its route, or (no route) the running pass.
   bool reach(const View& target, std::optional<Route> route) {
     if (!route) return reachTitle(target, {});
-    const std::vector<KeyPress> dropped{KeyPress::functionKey(target.key), KeyPress::functionKey(newGameKey)};
+    // The key of an interruption, with F9 beside it (a subroutine's call names no key).
+    const auto dropped = [&] {
+      return std::vector<KeyPress>{KeyPress::functionKey(target.key), KeyPress::functionKey(newGameKey)};
+    };
     switch (*route) {
       case Route::BaseIntoRocking:
         return false;  // made by baseIntoRocking()
       case Route::TitleInterrupted:
-        return reachTitle(target, dropped) && newest(target, 0);
+        return reachTitle(target, dropped()) && newest(target, 0);
       case Route::TitleIntoRocking:
         // F1 alone: its handler sets the scale rocking, which calls the pause between poses.
         return reachTitle(target, {KeyPress::functionKey(target.key)}) && newest(target, 1);
@@ -257,7 +260,7 @@ class Rebuild {
           return runIntoPause(driver_, target, *runs, {KeyPress::functionKey(target.key)}) && newest(target, 1);
         }
         launchColour_ = static_cast<int>(driver_.program.state.titleColour);
-        return runIntoPause(driver_, target, *runs, dropped) && newest(target, 0);
+        return runIntoPause(driver_, target, *runs, dropped()) && newest(target, 0);
       }
     }
     return false;
