@@ -37,14 +37,58 @@ Engine::Waiting Engine::waiting() const {
   return current_.wait ? current_.wait->kind() : Waiting::Nothing;
 }
 
+Engine::RoutineView Engine::viewOf(const Suspended& routine, Held held, int key) {
+  return {held,
+          key,
+          routine.root ? routine.root.promise().madeBy : nullptr,
+          routine.steps,
+          routine.wait ? routine.wait->kind() : Waiting::Nothing,
+          routine.wait ? routine.wait->countsLeft() : 0,
+          routine.seen};
+}
+
+bool Engine::catchUpBoundaries(std::uint64_t total) {
+  if (total < boundaries_) return false;
+  traps_.passBoundaries(total - boundaries_);
+  boundaries_ = total;
+  return true;
+}
+
+bool Engine::roomForRebuilding(bool oneMore) {
+  if (!oneMore && stack_.size() > stackRoom) return false;
+  room_ = oneMore ? stackRoom + 1 : stackRoom;
+  return true;
+}
+
+void Engine::noteSeen(std::string_view bytes) {
+  std::uint64_t hash = current_.seen;
+  for (const char c : bytes) hash = (hash ^ static_cast<unsigned char>(c)) * 1099511628211ull;
+  // The end of each value, so that "ab" then "c" is not "a" then "bc".
+  current_.seen = (hash ^ 0xffu) * 1099511628211ull;
+}
+
+std::vector<Engine::RoutineView> Engine::pendingCalls() const {
+  std::vector<RoutineView> calls;
+  calls.reserve(stack_.size());
+  for (const PendingCall& call : stack_) {
+    calls.push_back(viewOf(call.routine, call.kind == Kind::Interruption ? Held::Interruption : Held::Subroutine,
+                           call.key));
+  }
+  return calls;
+}
+
+Engine::RoutineView Engine::running() const { return viewOf(current_, Held::Running, 0); }
+
 bool Engine::boundary() {
   ++boundaries_;
+  ++current_.steps;
   traps_.passBoundaries();
   return traps_.startable().has_value();
 }
 
 void Engine::countBoundaries(std::uint64_t counts) {
   boundaries_ += counts;
+  current_.steps += counts;
   traps_.passBoundaries(counts);
 }
 
@@ -66,7 +110,7 @@ void Engine::waitAt(std::coroutine_handle<> leaf, Wait& wait) {
 }
 
 void Engine::makeRoom() {
-  if (stack_.size() < stackRoom) return;
+  if (stack_.size() < room_) return;
   // The oldest entry is dropped so that memory stays flat over any run.
   PendingCall& oldest = stack_.front();
   if (oldest.kind == Kind::Interruption) traps_.liftHold(oldest.key);

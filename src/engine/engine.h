@@ -32,6 +32,7 @@
 #include <cstdint>
 #include <deque>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 #include "engine/routine.h"
@@ -78,6 +79,33 @@ class Engine {
   Waiting waiting() const;
   Progress progress() const { return {boundaries_, waiting() == Waiting::Key}; }
 
+  // A routine as seen from outside, read-only: what made it, how far it came, how it is held.
+  enum class Held { Running, Subroutine, Interruption };
+  struct RoutineView {
+    Held held = Held::Running;
+    int key = 0;                // for an interruption: the F key whose handler it waits beneath
+    RoutineId root = nullptr;   // the routine function that made its outermost coroutine
+    std::uint64_t steps = 0;    // the step boundaries it has taken (a pause's counts included)
+    Waiting waits = Waiting::Nothing;  // the wait it stands in, if any
+    int countsLeft = 0;         // in a pause: the counts still to come
+    // What it has seen: a hash of the result of every step it took (a test, a key, a line), in
+    // order. Two routines made by one function that took as many steps and saw the same stand at
+    // the same place with the same locals.
+    std::uint64_t seen = 0;
+    bool operator==(const RoutineView&) const = default;
+  };
+  // For a run brought back by a shorter way than it came (the page's kept run): the boundaries
+  // taken so far become `total`, as if the missing ones had passed with no key pending. False,
+  // changing nothing, when more than `total` have already been taken.
+  bool catchUpBoundaries(std::uint64_t total);
+  // For the same: while a run is rebuilt, the stack takes one entry beyond its room, so that a
+  // full stack can be built again under the one entry a rebuilding key leaves on top for a moment.
+  // Set back with the stack within its room (false, changing nothing, when it is not).
+  bool roomForRebuilding(bool oneMore);
+  // The pending calls, the oldest first, and the running routine.
+  std::vector<RoutineView> pendingCalls() const;
+  RoutineView running() const;
+
   // --- For the awaitables of steps.h and waits.h only ---------------------------------------
   // A step boundary: true when a command key is to be started here (the caller then suspends
   // and calls interruptAt).
@@ -85,6 +113,8 @@ class Engine {
   void interruptAt(std::coroutine_handle<> leaf);
   void callAt(std::coroutine_handle<> leaf, Routine::Handle callee);
   void waitAt(std::coroutine_handle<> leaf, Wait& wait);
+  // A step of the running routine gave `bytes` (steps.h): it is added to what the routine saw.
+  void noteSeen(std::string_view bytes);
   // Counts of a pause that fell due while the engine slept: boundaries at which no key was pending.
   void countBoundaries(std::uint64_t counts);
   // The keyboard the key wait polls.
@@ -113,6 +143,8 @@ class Engine {
     Routine::Handle root{};
     std::coroutine_handle<> leaf{};
     Wait* wait = nullptr;
+    std::uint64_t steps = 0;  // the boundaries it took while it ran
+    std::uint64_t seen = seenBasis;  // what its steps gave (RoutineView::seen)
   };
   struct PendingCall {
     Suspended routine;
@@ -120,6 +152,7 @@ class Engine {
     int key = 0;
   };
   enum class Event { None, Interrupt, Call, Wait };
+  static constexpr std::uint64_t seenBasis = 14695981039346656037ull;  // FNV-1a, 64 bits
 
   // Makes `routine`, made and not yet run, the running one.
   void launch(Routine::Handle routine);
@@ -130,11 +163,13 @@ class Engine {
   void finish(Routine::Ending ending);
   void startPendingKey();
   static void destroy(Suspended& routine);
+  static RoutineView viewOf(const Suspended& routine, Held held, int key);
 
   Keyboard& keyboard_;
   KeyTraps& traps_;
   Suspended current_{};
   std::deque<PendingCall> stack_;
+  std::size_t room_ = stackRoom;
   Event event_ = Event::None;
   Routine::Handle callee_{};
   std::uint64_t boundaries_ = 0;
@@ -170,7 +205,12 @@ class EngineOf final : public Engine {
   }
 
   // `routine` made for the context, not yet run (for a call, by Steps).
-  Routine::Handle make(RoutineFn<Context> routine) { return routine ? routine(context_).release() : Routine::Handle{}; }
+  Routine::Handle make(RoutineFn<Context> routine) {
+    if (!routine) return {};
+    const Routine::Handle made = routine(context_).release();
+    made.promise().madeBy = routineId(routine);
+    return made;
+  }
 
  private:
   Routine::Handle makeHandler(int key) override { return make(handlers_[static_cast<std::size_t>(key - 1)]); }

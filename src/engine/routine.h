@@ -34,6 +34,14 @@ class Routine;
 template <class Context>
 using RoutineFn = Routine (*)(Context&);
 
+// Which routine function made a routine, whatever its context: for those who look at the stack of
+// pending calls from outside (Engine::pendingCalls).
+using RoutineId = void (*)();
+template <class Context>
+RoutineId routineId(RoutineFn<Context> routine) {
+  return reinterpret_cast<RoutineId>(routine);
+}
+
 // How a routine ends: `co_return Next::ret();` and the rest. A continuation or a restart point
 // names a routine of the context that the ending routine takes (NextOf): a routine of another
 // context does not compile (Routine's promise below).
@@ -138,6 +146,7 @@ struct Routine::Ending {
 
 struct Routine::PromiseBase {
   Ending ending{};
+  RoutineId madeBy = nullptr;  // set by whoever makes it from its function (none: unknown)
   PromiseBase() { ++alive_; }
   // An ending the engine did not take (the routine was destroyed once finished) takes its
   // routine along.
@@ -158,7 +167,10 @@ struct Routine::Promise : PromiseBase {
   explicit Promise(Context& context) : context_(context) {}
   Routine get_return_object() { return Routine{Handle::of(*this)}; }
   void return_value(Next end) { ending = {end.kind, {}}; }
-  void return_value(NextOf<Context> end) { ending = {end.kind, end.target(context_).release()}; }
+  void return_value(NextOf<Context> end) {
+    ending = {end.kind, end.target(context_).release()};
+    ending.target.promise().madeBy = routineId(end.target);
+  }
   template <class Other>
   void return_value(NextOf<Other>) {
     static_assert(detail::neverTrue<Other>, "a routine continues only into routines of its own context");

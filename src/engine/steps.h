@@ -14,6 +14,8 @@
 // When to pass a value and when a lambda, and the other rules of routines: docs/COROUTINES.md.
 
 #include <string>
+#include <string_view>
+#include <type_traits>
 #include <utility>
 
 #include "display/display.h"
@@ -22,13 +24,39 @@
 #include "engine/engine.h"
 #include "engine/waits.h"
 
+// What a step's result adds to what its routine has seen (Engine::RoutineView::seen): numbers,
+// flags and texts by their bytes, an image by its size and pixels; a value of any other type
+// only by having come.
+template <class T>
+void noteSeen(Engine& engine, const T& value) {
+  if constexpr (std::is_arithmetic_v<T> || std::is_enum_v<T>) {
+    engine.noteSeen(std::string_view(reinterpret_cast<const char*>(&value), sizeof value));
+  } else if constexpr (std::is_same_v<T, std::string>) {
+    engine.noteSeen(value);
+  } else if constexpr (std::is_same_v<T, Image>) {
+    noteSeen(engine, value.widthPx);
+    noteSeen(engine, value.heightPx);
+    engine.noteSeen(std::string_view(reinterpret_cast<const char*>(value.pixels.data()), value.pixels.size()));
+  } else {
+    engine.noteSeen({});
+  }
+}
+
 template <class Action>
 class [[nodiscard]] StepAwaiter {
  public:
   StepAwaiter(Engine& engine, Action action) : engine_(engine), action_(std::move(action)) {}
   bool await_ready() { return !engine_.boundary(); }
   void await_suspend(std::coroutine_handle<> leaf) { engine_.interruptAt(leaf); }
-  decltype(auto) await_resume() { return action_(); }
+  auto await_resume() {
+    if constexpr (std::is_void_v<decltype(action_())>) {
+      action_();
+    } else {
+      auto result = action_();
+      noteSeen(engine_, result);
+      return result;
+    }
+  }
 
  private:
   Engine& engine_;

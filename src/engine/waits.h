@@ -25,6 +25,8 @@ class Wait {
   // The routine's interruption entry was resumed: the wait goes on from where it stopped.
   virtual void resumed() {}
   virtual Engine::Waiting kind() const = 0;
+  // For a pause: the counts still to come.
+  virtual int countsLeft() const { return 0; }
 };
 
 // One count of a pause lasts this long in real time (a title letter every 50 ms, a scale pose 1.25 s).
@@ -43,7 +45,7 @@ class PauseWait final : public Wait {
   Result advance(Engine& engine, std::uint64_t nowUs) override;
   void resumed() override { started_ = false; }
   Engine::Waiting kind() const override { return Engine::Waiting::Pause; }
-  int remaining() const { return remaining_; }
+  int countsLeft() const override { return remaining_; }
 
  private:
   Engine& engine_;
@@ -58,7 +60,10 @@ class KeyWait final : public Wait {
   explicit KeyWait(Engine& engine) : engine_(engine) {}
   bool await_ready() const noexcept { return false; }
   void await_suspend(std::coroutine_handle<> leaf) { engine_.waitAt(leaf, *this); }
-  std::string await_resume() { return std::move(key_); }
+  std::string await_resume() {
+    engine_.noteSeen(key_);
+    return std::move(key_);
+  }
 
   Result advance(Engine& engine, std::uint64_t nowUs) override;
   Engine::Waiting kind() const override { return Engine::Waiting::Key; }
@@ -82,7 +87,10 @@ class LineWait final : public Wait {
   LineWait& operator=(const LineWait&) = delete;
   bool await_ready() const noexcept { return false; }
   void await_suspend(std::coroutine_handle<> leaf) { engine_.waitAt(leaf, *this); }
-  std::string await_resume() { return std::move(line_); }
+  std::string await_resume() {
+    engine_.noteSeen(line_);
+    return std::move(line_);
+  }
 
   Result advance(Engine& engine, std::uint64_t nowUs) override;
   Engine::Waiting kind() const override { return Engine::Waiting::Line; }

@@ -599,4 +599,58 @@ TEST_F(EngineTest, AFieldChangedByAHandlerAtABoundaryIsSeenByTheStepAfterItButNo
   EXPECT_EQ(program.display.rowText(1).substr(0, 2), "0 ") << "the text was taken before the first handler ran";
 }
 
+// A subroutine that tests the field once, then pauses: what it saw is the field's value.
+Routine fieldTestingSubroutine(TinyProgram& p) {
+  co_await p.ops.step([&] { return p.field; });
+  co_await p.ops.pause(10);
+  co_return Next::ret();
+}
+Routine callingFieldTester(TinyProgram& p) {
+  co_await p.ops.boundary();
+  co_await p.ops.call(fieldTestingSubroutine);
+  co_return Next::quit();
+}
+
+// What the engine shows of its routines from outside: each pending call and the running routine,
+// what made it, how it is held, its steps (a pause's counts included) and the pause it stands in;
+// and what each saw, which tells apart two routines at the same step that saw different values.
+TEST_F(EngineTest, ThePendingCallsAndTheRunningRoutineShowWhatMadeThemHowFarTheyCameAndWhatTheySaw) {
+  using View = Engine::RoutineView;
+  using Held = Engine::Held;
+  const auto seenWith = [](int field) {
+    TinyProgram other;
+    other.field = field;
+    HeadlessBackend clock;
+    other.engine.start(callingFieldTester);
+    other.engine.runUntilBlocked(clock);
+    return other.engine.running().seen;
+  };
+  bind(1, holdingHandler);
+  program.engine.start(callingFieldTester);
+  settle();
+  backend.setNowUs(4 * countPeriodUs);
+  pressF(1);
+  settle();
+
+  const std::vector<View> calls = program.engine.pendingCalls();
+  ASSERT_EQ(calls.size(), 2u);
+  // The caller: one boundary, then the call (which takes none); like the handler, it saw no value.
+  const View running = program.engine.running();
+  EXPECT_EQ(calls[0], (View{Held::Subroutine, 0, routineId(callingFieldTester), 1, Engine::Waiting::Nothing, 0,
+                            running.seen}));
+  // The subroutine: its test, the pause's first boundary, four counts and the boundary at which F1
+  // started; six counts of its pause to come.
+  EXPECT_EQ(calls[1].held, Held::Interruption);
+  EXPECT_EQ(calls[1].key, 1);
+  EXPECT_EQ(calls[1].root, routineId(fieldTestingSubroutine));
+  EXPECT_EQ(calls[1].steps, 1u + 1u + 4u + 1u);
+  EXPECT_EQ(calls[1].waits, Engine::Waiting::Pause);
+  EXPECT_EQ(calls[1].countsLeft, 6);
+  EXPECT_EQ(calls[1].seen, seenWith(0)) << "it saw the field's 0 as a routine that saw 0 did";
+  EXPECT_NE(calls[1].seen, seenWith(1)) << "and not as one that saw 1";
+  EXPECT_NE(calls[0].seen, calls[1].seen);
+  // The handler runs: its one step, then the first boundary of its pause.
+  EXPECT_EQ(running, (View{Held::Running, 0, routineId(holdingHandler), 2, Engine::Waiting::Pause, 10, running.seen}));
+}
+
 }  // namespace

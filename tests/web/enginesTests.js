@@ -52,6 +52,8 @@ async function checkJudgedRight(matched) {
 // `game` played by the page's buttons: the commands, the answer keys and Continue, each clicked
 // by the mouse where it is shown ("show keys" first: a mouse is a fine pointer).
 async function byTheControls(game) {
+  // The page shows its buttons beside the screen once the first frame is out.
+  await game.page.waitForFunction(() => document.getElementById('showKeys')?.checkVisibility(), { timeout: 20000 });
   await game.page.click('#showKeys');
   const clickOn = async (selector, label = null) => {
     const box = await game.page.evaluate((s, text) => {

@@ -93,7 +93,7 @@ async function weighAgainstB(game) {
 }
 // From the key wait after a weighing to the verdict, which is then heard.
 async function giveVerdict(game) {
-  await game.press('Space');
+  await game.press(' ');
   await sleep(300);
   await game.press('F8');
   await typeAt(game, 'A');
@@ -134,7 +134,7 @@ const moments = [
       await waitForMode(game, 'key');
     },
     playOn: async (game) => {
-      await game.press('Space');
+      await game.press(' ');
       await sleep(300);
       await waitForMode(game, 'key');
       await giveVerdict(game);
@@ -145,7 +145,7 @@ const moments = [
       await sleep(300);
     },
     playOn: async (game) => {
-      await game.press('Space');
+      await game.press(' ');
       await sleep(300);
       await startGame(game);
       await weighAgainstB(game);
@@ -210,7 +210,7 @@ const scenarios = {
       const found = differences(back, review, titleBand);
       check(found.count === 0, `opened again, ${found.count} pixels differ from the review left, the first at ${found.first}`);
       await heard(second, /^Back to game #2\./);
-      await second.press('Space');
+      await second.press(' ');
       await sleep(300);
       await second.press('F3');
       await typeAt(second, '1');

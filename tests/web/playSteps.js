@@ -43,6 +43,13 @@ function headlessLines(steps, answer) {
   return lines;
 }
 
+// Waits until the page's program no longer waits for a single key.
+async function leftTheKeyWait(game, what) {
+  await game.page.waitForFunction(() => gameBridge.numbers && gameBridge.call('InputMode') !== gameBridge.numbers.inputMode.key,
+                                  { timeout: 20000 })
+    .catch(() => { throw new Error(`the page still waited for a key at ${what}`); });
+}
+
 // Plays `steps` in the page for the possible `answers`; gives the answers left at the end.
 async function through(game, context, label, steps, answers) {
   const screens = {};
@@ -61,6 +68,11 @@ async function through(game, context, label, steps, answers) {
     }
     const candidates = Object.fromEntries(possible.map((answer) => [answer, screens[answer][`s${i}`]]));
     possible = await game.waitForScreen(candidates, { what: `${step.what} (step ${i + 1})`, failurePath: context.failurePath });
+    // A key that ends a key wait may leave the screen as it was (the key wait after a weighing
+    // and the pause after it look alike): the page must have taken the key before the next step
+    // presses another, or the program would find both waiting, as it does when a player types
+    // ahead, and the headless screens, taken one key at a time, would no longer fit.
+    if (step.key && step.run === 'pause') await leftTheKeyWait(game, `${step.what} (step ${i + 1})`);
   }
   return possible;
 }

@@ -10,130 +10,12 @@
 #include <vector>
 
 #include "state/sharedGameState.h"
+#include "pageRun.h"
 #include "platform/web/keep/runKeeper.h"
 #include "sharing/sharedGameOpening.h"
 #include "share/shareCode.h"
 
 namespace {
-
-// A program on the page's schedule: a timer that comes `lateUs` after each deadline of a pause,
-// and a run after each key as it comes.
-class PageRun {
- public:
-  explicit PageRun(std::uint64_t startUs) : nowUs_(startUs) { program.boot(); }
-
-  void keepNew() {
-    keeper.keepNew(program);
-    run();
-  }
-  bool resume(const std::string& kept, std::uint64_t mostRuns = RunKeeper::mostRuns) {
-    const RunLogReading read = readRunLog(kept);
-    if (!read.log) return false;
-    const auto at = keeper.resume(program, *read.log, nowUs_, mostRuns);
-    if (!at) return false;
-    nowUs_ = lastRunUs_ = *at;
-    return true;
-  }
-
-  void run() {
-    lastRunUs_ = nowUs_;
-    RunClock clock(nowUs_);
-    KeptRunClock kept(keeper, clock, storedShared);
-    blocked_ = program.engine.runUntilBlocked(kept);
-  }
-  // `us` of time pass; the timer runs the engine `lateUs` after each deadline that falls in them.
-  void pass(std::uint64_t us) {
-    const std::uint64_t until = nowUs_ + us;
-    while (blocked_.reason == Engine::Blocked::Reason::Time && blocked_.deadlineUs + lateUs <= until) {
-      nowUs_ = blocked_.deadlineUs + lateUs;
-      run();
-    }
-    nowUs_ = until;
-  }
-  // A key now, and the run it asks for.
-  void press(KeyPress key) {
-    program.display.pressKey(key);
-    run();
-  }
-  void type(const std::string& text) {
-    for (const char c : text) press(KeyPress::typed(c));
-  }
-  // Lets pauses pass until the program waits for a key or a line.
-  void untilInput() {
-    for (int pauses = 0; blocked_.reason == Engine::Blocked::Reason::Time; ++pauses) {
-      if (pauses == 100'000) {
-        ADD_FAILURE() << "the program never waits for input";
-        return;
-      }
-      pass(blocked_.deadlineUs + lateUs - nowUs_);
-    }
-  }
-  void answer(const std::string& line) {
-    type(line + "\r");
-    untilInput();
-  }
-
-  // Time since the last run; the clock set that far past it.
-  std::uint64_t sinceLastRunUs() const { return nowUs_ - lastRunUs_; }
-  void setSinceLastRunUs(std::uint64_t us) { nowUs_ = lastRunUs_ + us; }
-
-  std::uint64_t lateUs = 3'300;  // the timer's lateness: several counts
-  std::function<std::string()> storedShared;  // as the page's opening tells it
-  Program program;
-  RunKeeper keeper;
-
- private:
-  std::uint64_t nowUs_;
-  std::uint64_t lastRunUs_ = 0;
-  Engine::Blocked blocked_{Engine::Blocked::Reason::Input, 0};
-};
-
-using Moves = std::function<void(PageRun&)>;
-
-// F1 from the title loop: the puzzle is drawn and the scale rocks until a command comes.
-void startGame(PageRun& p) {
-  p.press(KeyPress::functionKey(1));
-  p.pass(300'000);
-}
-void weighAgainstB(PageRun& p) {
-  p.press(KeyPress::functionKey(2));
-  p.untilInput();
-  p.answer("1");
-  p.answer("A");
-  p.answer("B");
-}
-// From the key wait after a weighing: `ball` is the odd one, heavier or lighter by `weight`.
-void giveVerdict(PageRun& p, const char* ball = "A", const char* weight = "H") {
-  p.press(KeyPress::typed(' '));
-  p.pass(300'000);
-  p.press(KeyPress::functionKey(8));
-  p.untilInput();
-  p.answer(ball);
-  p.answer(weight);
-}
-
-// A space ends the key wait (or the review), then a game is played to its verdict.
-void spaceThenAGame(PageRun& p) {
-  p.press(KeyPress::typed(' '));
-  p.pass(300'000);
-  startGame(p);
-  weighAgainstB(p);
-  giveVerdict(p);
-}
-
-// Everything the eye and the next key can tell apart.
-void expectSamePlace(const Program& kept, const Program& back, const std::string& moment) {
-  EXPECT_TRUE(kept.display.framebuffer() == back.display.framebuffer()) << moment << ": the screens differ";
-  EXPECT_EQ(kept.engine.waiting(), back.engine.waiting()) << moment;
-  EXPECT_EQ(kept.engine.pendingDepth(), back.engine.pendingDepth()) << moment;
-  EXPECT_EQ(kept.engine.boundaryCount(), back.engine.boundaryCount()) << moment;
-  EXPECT_EQ(kept.state.gameNo, back.state.gameNo) << moment;
-  EXPECT_EQ(kept.state.weighNo, back.state.weighNo) << moment;
-  EXPECT_EQ(kept.state.currentAnswer, back.state.currentAnswer) << moment;
-  EXPECT_EQ(kept.state.answer, back.state.answer) << moment;
-  EXPECT_EQ(kept.state.playerBall, back.state.playerBall) << moment;
-  EXPECT_EQ(kept.display.lineActive(), back.display.lineActive()) << moment;
-}
 
 struct Moment {
   const char* name;
@@ -249,35 +131,44 @@ TEST(RunKeeper, AKeptRunComesBackToTheSamePlaceAtEachKindOfMomentAndPlaysOnAlike
   }
 }
 
-// The log holds every key of the run, so it grows with the games played (a run leaves calls of
-// its earlier games pending, which later ones may resume: no point of it is a fresh start), but
-// only by the keys: two hundred games of one weighing and ten minutes in the title loop keep
-// about as much as README says, and the time adds next to nothing.
-TEST(RunKeeper, ALongRunKeepsAboutNineBytesAKey) {
+// The log is made short as the run goes (runCompaction.h), so what is kept stays bounded: after
+// ten minutes in the title loop, 1500 games of one weighing (the stack of pending calls full, its
+// oldest calls dropped as the game drops them) and an hour in the title loop, it stays under
+// README's figure, and brings the run back to play on alike.
+TEST(RunKeeper, ALongRunKeepsNoMoreThanItsBound) {
+  constexpr std::size_t bound = 40'000;
   PageRun kept(1'000'000);
   kept.program.display.scriptRandom({0.55f, 0.2f, 0.9f, 0.7f});
   kept.keepNew();
   kept.pass(600'000'000);
-  const std::size_t idle = writeRunLog(kept.keeper.log()).size();
-  EXPECT_LT(idle, 100u) << "ten minutes in the title loop";
-  std::size_t keys = 0;
-  for (int game = 0; game < 200; ++game) {
+  std::size_t most = 0;
+  for (int game = 0; game < 1500; ++game) {
     startGame(kept);
     weighAgainstB(kept);
     giveVerdict(kept);
     kept.press(KeyPress::functionKey(9));
     kept.pass(300'000);
+    most = std::max(most, writeRunLog(kept.keeper.log()).size());
   }
-  for (const RunStep& step : kept.keeper.log().steps) keys += step.keys.size();
-  const std::size_t size = writeRunLog(kept.keeper.log()).size();
-  EXPECT_EQ(kept.program.state.gameNo, 201) << "every game played to its verdict";
-  EXPECT_GT(kept.program.engine.pendingDepth(), 100u) << "the games leave calls pending";
-  EXPECT_LT(size, 30'000u);
-  EXPECT_LT(size - idle, 10 * keys) << keys << " keys";
+  kept.pass(3'600'000'000);
+  const std::string text = writeRunLog(kept.keeper.log());
+  EXPECT_EQ(kept.program.state.gameNo, 1501) << "every game played to its verdict";
+  EXPECT_GE(kept.program.engine.pendingDepth(), Engine::stackRoom - 2) << "the games filled the stack";
+  EXPECT_LT(most, bound) << "the most kept after a game";
+  EXPECT_LT(text.size(), bound);
+  RecordProperty("mostBytesKept", static_cast<int>(most));
 
   PageRun back(2'000);
-  ASSERT_TRUE(back.resume(writeRunLog(kept.keeper.log())));
-  expectSamePlace(kept.program, back.program, "after 200 games");
+  ASSERT_TRUE(back.resume(text));
+  expectSamePlace(kept.program, back.program, "after 1500 games and an hour");
+  back.program.display.scriptRandom({0.55f, 0.2f, 0.9f, 0.7f});
+  kept.program.display.scriptRandom({0.55f, 0.2f, 0.9f, 0.7f});
+  back.setSinceLastRunUs(kept.sinceLastRunUs());
+  startGame(kept);
+  startGame(back);
+  weighAgainstB(kept);
+  weighAgainstB(back);
+  expectSamePlace(kept.program, back.program, "a game after");
 }
 
 // A code of a game played on another page opened at start-up, as the page opens it (its keys and
@@ -324,12 +215,14 @@ TEST(RunKeeper, AKeptRunThatOpenedASharedGameComesBackWithIt) {
 TEST(RunKeeper, TheLogReadsBackAsItWasWritten) {
   RunLog log;
   log.draws = {0.0f, 0.999999f, 0.123456f};
-  log.steps = {{0, 0, {}, ""},
-               {12, 0, {KeyPress::functionKey(1), KeyPress::typed('a')}, ""},
+  log.steps = {{0, 0, {}, "", ""},
+               {12, 0, {KeyPress::functionKey(1), KeyPress::typed('a')}, "", ""},
                {0, 3, {KeyPress::typed(' '), KeyPress::typed('\r'), KeyPress::typed('%'), KeyPress::typed('~'),
                        KeyPress::typed(','), KeyPress::typed('|'), KeyPress::typed('\b'), KeyPress::scan(72)},
-                ""},
-               {1, 0, {KeyPress::functionKey(3)}, "g1.XB3ZvgiFpWKCgQu2C615Lj9"}};
+                "", ""},
+               {1, 0, {KeyPress::functionKey(3)}, "g1.XB3ZvgiFpWKCgQu2C615Lj9", ""},
+               {0, 2, {}, "", "AbZ-_09"},
+               {0, 0, {KeyPress::typed('x')}, "g1.XB3ZvgiFpWKCgQu2C615Lj9", "Qq"}};
   log.onTimeRunsAfter = 4'000'000'000u;
   const std::string text = writeRunLog(log);
   const RunLogReading read = readRunLog(text);
@@ -344,7 +237,7 @@ TEST(RunKeeper, TheLogReadsBackAsItWasWritten) {
 TEST(RunKeeper, ATextThatIsNotALogOfThisVersionIsRefused) {
   RunLog log;
   log.draws = {0.5f};
-  log.steps = {{0, 0, {}, ""}, {2, 1, {KeyPress::typed('3')}, ""}};
+  log.steps = {{0, 0, {}, "", ""}, {2, 1, {KeyPress::typed('3')}, "", ""}};
   const std::string good = writeRunLog(log);
   const auto withVersion = [&](int version) {
     RunLog any = log;
@@ -401,8 +294,8 @@ TEST(RunKeeper, ALogThatDoesNotFitARunIsRefused) {
       {"a draw too few", [](RunLog& log) { log.draws.pop_back(); }},
       {"a draw too many", [](RunLog& log) { log.draws.push_back(0.5f); }},
       {"a timer's run while a line is read", [](RunLog& log) { log.onTimeRunsAfter += 1; }},
-      {"counts short while a line is read", [](RunLog& log) { log.steps.push_back({0, 2, {}, ""}); }},
-      {"the program ended", [](RunLog& log) { log.steps.push_back({0, 0, {KeyPress::typed('\r'), KeyPress::functionKey(10)}, ""});
+      {"counts short while a line is read", [](RunLog& log) { log.steps.push_back({0, 2, {}, "", ""}); }},
+      {"the program ended", [](RunLog& log) { log.steps.push_back({0, 0, {KeyPress::typed('\r'), KeyPress::functionKey(10)}, "", ""});
        }},
       {"runs without end", [](RunLog& log) { log.steps.back().onTimeRunsBefore = 4'000'000'000u; }},
   };
@@ -414,5 +307,6 @@ TEST(RunKeeper, ALogThatDoesNotFitARunIsRefused) {
     EXPECT_FALSE(back.resume(writeRunLog(bad), 5'000)) << c.what;
   }
 }
+
 
 }  // namespace

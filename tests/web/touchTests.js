@@ -153,6 +153,7 @@ const scenarios = {
     };
     const fieldFocused = () => game.page.evaluate(() => document.activeElement.id === 'typing');
     const softKeyboard = {
+      page: game.page,
       waitForScreen: (...args) => game.waitForScreen(...args),
       // While the field has the focus, a command key from a real keyboard and any other key from
       // the soft one; otherwise a button.

@@ -3,10 +3,14 @@
 #include <algorithm>
 
 #include "engine/waits.h"
+#include "platform/web/keep/programState.h"
+#include "platform/web/keep/runCompaction.h"
 #include "state/sharedGameState.h"
 #include "share/shareCode.h"
 
 void RunKeeper::attach(Program& program) {
+  program_ = &program;
+  keysSinceShort_ = 0;
   program.display.keyboard().keepPresses(&pressed_);
   program.display.keepDraws(&log_.draws);
   hook_.emplace(program.engine, *this);
@@ -36,6 +40,7 @@ void RunKeeper::keepNew(Program& program) {
 
 void RunKeeper::stop(Program& program) {
   hook_.reset();
+  program_ = nullptr;
   program.display.keyboard().keepPresses(nullptr);
   program.display.keepDraws(nullptr);
 }
@@ -45,13 +50,14 @@ void RunKeeper::beforeRun(std::uint64_t nowUs) {
   const bool paused = blocked_ && blocked_->reason == Engine::Blocked::Reason::Time;
   const bool onTime = paused && nowUs >= blocked_->deadlineUs;
   lastRunWasStep_ = !onTime || !pressed_.empty() || !shared_.empty();
+  keysSinceShort_ += pressed_.size();
   if (!lastRunWasStep_) {
     ++log_.onTimeRunsAfter;
     return;
   }
   const std::uint64_t early = paused && !onTime ? blocked_->deadlineUs - nowUs : 0;
   const auto countsShort = static_cast<std::uint32_t>((early + countPeriodUs - 1) / countPeriodUs);
-  log_.steps.push_back(RunStep{log_.onTimeRunsAfter, countsShort, std::move(pressed_), std::move(shared_)});
+  log_.steps.push_back(RunStep{log_.onTimeRunsAfter, countsShort, std::move(pressed_), std::move(shared_), {}});
   log_.onTimeRunsAfter = 0;
   pressed_.clear();
   shared_.clear();
@@ -67,6 +73,23 @@ std::string RunKeeper::lastShared() const {
 void RunKeeper::afterRun(const Engine::Blocked& blocked) {
   blocked_ = blocked;
   betweenRuns_ = true;
+  shortenWhenDue(blocked);
+}
+
+void RunKeeper::shortenWhenDue(const Engine::Blocked& blocked) {
+  // Making the log short costs a run of every pending call: the deeper the stack, the more keys
+  // come between two tries, so that the cost stays in proportion to the keys.
+  if (shortenAfterKeys_ == 0 || !program_) return;
+  if (keysSinceShort_ < std::max(shortenAfterKeys_, keysAPendingCall * program_->engine.pendingDepth())) return;
+  if (blocked.reason != Engine::Blocked::Reason::Time || !pressed_.empty() || !shared_.empty()) return;
+  // At the start of a game the screen is the start-up drawing's, which the short log's own
+  // set-up draws, so the screen is written short; later in a game it would take kilobytes.
+  const GameState& state = program_->state;
+  if (state.weighNo != 0 || state.puzzleReady != 0 || !atShorteningMoment(*program_)) return;
+  // Tried at this moment: the next try comes as many keys later, whatever came of it.
+  keysSinceShort_ = 0;
+  std::optional<RunLog> shorter = compactRunLog(*program_, lastShared());
+  if (shorter && writeRunLog(*shorter).size() < writeRunLog(log_).size()) log_ = std::move(*shorter);
 }
 
 std::optional<std::uint64_t> RunKeeper::resume(Program& program, const RunLog& log, std::uint64_t startUs,
@@ -91,11 +114,24 @@ std::optional<std::uint64_t> RunKeeper::resume(Program& program, const RunLog& l
     }
     return true;
   };
+  // A short log rebuilds its pending calls before the step that settles the data (runCompaction.h).
+  const bool rebuilds = std::any_of(log.steps.begin(), log.steps.end(), [](const RunStep& step) { return !step.settled.empty(); });
+  program.engine.roomForRebuilding(rebuilds);
   bool fits = true;
   for (const RunStep& step : log.steps) {
     if (!runOnTime(step.onTimeRunsBefore)) {
       fits = false;
       break;
+    }
+    if (!step.settled.empty()) {
+      // A step that settles the program's data runs nothing; its shared game, if any, is the
+      // last the run stored, already in the data.
+      if (step.countsShort != 0 || !step.keys.empty() || (!step.shared.empty() && !readShareCode(step.shared).game) ||
+          !program.engine.roomForRebuilding(false) || !setProgramState(step.settled, program)) {
+        fits = false;
+        break;
+      }
+      continue;
     }
     if (step.countsShort > 0) {
       const std::uint64_t early = std::uint64_t{step.countsShort} * countPeriodUs;
@@ -122,6 +158,7 @@ std::optional<std::uint64_t> RunKeeper::resume(Program& program, const RunLog& l
     }
   }
   fits = fits && runOnTime(log.onTimeRunsAfter) && drawn.size() == log.draws.size();
+  fits = program.engine.roomForRebuilding(false) && fits;
   program.display.keepDraws(nullptr);
   program.display.scriptRandom({});
   if (!fits) return std::nullopt;

@@ -36,6 +36,14 @@ class RunKeeper {
   // A log that asks for more runs than this is damaged: a real one holds far fewer (on time,
   // the title loop's colours make about 19 runs a second, the rocking scale one).
   static constexpr std::uint64_t mostRuns = 2'000'000;
+  // How many keys may come before the log is made short again (runCompaction.h), at the first
+  // moment after them that allows it: this many, and at least keysAPendingCall for each call
+  // pending.
+  static constexpr std::size_t keysBeforeShortening = 300;
+  static constexpr std::size_t keysAPendingCall = 1;
+
+  // `shortenAfterKeys` keys after the log was last made short (0: never), it is made short again.
+  explicit RunKeeper(std::size_t shortenAfterKeys = keysBeforeShortening) : shortenAfterKeys_(shortenAfterKeys) {}
 
   // Keeps the run of `program`, just booted, from its start.
   void keepNew(Program& program);
@@ -59,6 +67,8 @@ class RunKeeper {
   void afterRun(const Engine::Blocked& blocked);
   // Whether a run is over and the next has not begun.
   bool betweenRuns() const { return betweenRuns_; }
+  // What the last run blocked on; none before the first.
+  const std::optional<Engine::Blocked>& lastBlocked() const { return blocked_; }
   // Whether the last run was a step (false: it was only counted).
   bool lastRunWasStep() const { return lastRunWasStep_; }
 
@@ -80,7 +90,13 @@ class RunKeeper {
     RunKeeper& keeper_;
   };
 
+  // After a run: the log made short when it is time and the moment allows it.
+  void shortenWhenDue(const Engine::Blocked& blocked);
+
   RunLog log_;
+  Program* program_ = nullptr;              // the program kept
+  std::size_t shortenAfterKeys_;
+  std::size_t keysSinceShort_ = 0;          // keys kept since the log was last made short
   std::vector<KeyPress> pressed_;           // since the last run
   std::string shared_;                      // stored since the last run
   std::optional<Engine::Blocked> blocked_;  // what the last run blocked on; none before the first

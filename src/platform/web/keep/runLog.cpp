@@ -3,6 +3,8 @@
 #include <charconv>
 #include <cstring>
 
+#include "platform/web/keep/floatBits.h"
+
 namespace {
 
 // Characters that stand for themselves in a step's keys; any other typed character is "%XX", a
@@ -13,17 +15,6 @@ void appendHex(std::string& text, std::uint32_t value, int digits) {
   for (int shift = 4 * (digits - 1); shift >= 0; shift -= 4) text += "0123456789abcdef"[(value >> shift) & 15];
 }
 
-// A float's bits and back (emscripten's C++ library has no std::bit_cast).
-std::uint32_t bitsOf(float value) {
-  std::uint32_t bits = 0;
-  std::memcpy(&bits, &value, sizeof bits);
-  return bits;
-}
-float floatOf(std::uint32_t bits) {
-  float value = 0;
-  std::memcpy(&value, &bits, sizeof value);
-  return value;
-}
 
 std::uint32_t checksum(std::string_view text) {
   std::uint32_t hash = 2166136261u;  // FNV-1a
@@ -71,12 +62,14 @@ std::optional<std::vector<KeyPress>> keysOf(std::string_view text) {
 
 std::optional<RunStep> stepOf(std::string_view text) {
   const std::vector<std::string_view> parts = fields(text, ',');
-  if (parts.size() != 3 && (parts.size() != 4 || parts[3].empty())) return std::nullopt;
+  // Before, counts, keys, and the shared game and the settled data when there are any.
+  if (parts.size() < 3 || parts.size() > 5 || (parts.size() > 3 && parts.back().empty())) return std::nullopt;
   const auto before = number(parts[0], 10);
   const auto counts = number(parts[1], 10);
   auto keys = keysOf(parts[2]);
   if (!before || !counts || !keys) return std::nullopt;
-  return RunStep{*before, *counts, std::move(*keys), parts.size() == 4 ? std::string(parts[3]) : std::string()};
+  return RunStep{*before, *counts, std::move(*keys), parts.size() > 3 ? std::string(parts[3]) : std::string(),
+                 parts.size() > 4 ? std::string(parts[4]) : std::string()};
 }
 
 }  // namespace
@@ -104,7 +97,8 @@ std::string writeRunLog(const RunLog& log) {
         appendHex(text, static_cast<unsigned char>(key.character), 2);
       }
     }
-    if (!step.shared.empty()) text += ',' + step.shared;
+    if (!step.shared.empty() || !step.settled.empty()) text += ',' + step.shared;
+    if (!step.settled.empty()) text += ',' + step.settled;
   }
   text += '|' + std::to_string(log.onTimeRunsAfter) + '|';
   appendHex(text, checksum(text), 8);
@@ -122,7 +116,7 @@ RunLogReading readRunLog(std::string_view text) {
   if (parts.size() != 4) return {};
   const auto version = number(parts[0], 10);
   if (!version) return {};
-  if (*version != runLogVersion) return {std::nullopt, RunLogProblem::OtherVersion};
+  if (*version < oldestRunLogVersion || *version > runLogVersion) return {std::nullopt, RunLogProblem::OtherVersion};
   RunLog log;
   if (!parts[1].empty()) {
     for (const std::string_view draw : fields(parts[1], ',')) {

@@ -25,6 +25,10 @@ struct RunStep {
   // The code of a shared game stored, with the keys, as the game before the current one (when
   // the page opened a shared game); "" for none.
   std::string shared;
+  // In a shortened log (runCompaction.h): the program's data, set once the runs on time before
+  // this step are run (programState.h); "" for none. A step that settles runs nothing: it has no
+  // keys, no counts short and no shared game.
+  std::string settled;
   bool operator==(const RunStep&) const = default;
 };
 
@@ -37,11 +41,14 @@ struct RunLog {
 
 // The first word of every log this page writes; the version follows it.
 inline constexpr std::string_view runLogMark = "twelveballs-run";
-inline constexpr int runLogVersion = 1;
+inline constexpr int runLogVersion = 2;
+// The oldest version this one reads: version 1 had no settled data.
+inline constexpr int oldestRunLogVersion = 1;
 
 // The log as one line of printable ASCII: the mark and version, the draws (each float's bits in
 // hex), the steps, the runs after them, and a checksum of all that. A shared game's code must be
-// one that the page took (its characters are letters, digits and dots).
+// one that the page took (its characters are letters, digits and dots), settled data one that
+// writeProgramState wrote.
 std::string writeRunLog(const RunLog& log);
 
 enum class RunLogProblem { OtherVersion, Damaged };
