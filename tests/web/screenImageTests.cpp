@@ -32,6 +32,23 @@ TEST(ScreenImage, GivesTheRectangleInRgbaRowByRow) {
   EXPECT_EQ(pixelAt(image, rect, 11, 22), (std::array<int, 4>{0, 0, 0, 0xFF}));  // black, opaque
 }
 
+// The room for the pixels is kept from one update to the next and never cleared: a smaller
+// rectangle after the whole screen is packed at its own width, every pixel of it written anew.
+TEST(ScreenImage, ASmallerRectangleAfterTheWholeScreenIsPackedAtItsOwnWidth) {
+  ScreenImage image;
+  Pixels pixels;
+  for (int x = 0; x < screenWidthPx; ++x) pixels.set(x, 0, 15);
+  const PixelRect screen{0, 0, screenWidthPx, screenHeightPx};
+  EXPECT_EQ(image.update(*pixels.frame, screen), screen);
+  pixels.set(101, 1, 4);
+  const PixelRect rect = image.update(*pixels.frame, {100, 0, 3, 2});
+  EXPECT_EQ(rect, (PixelRect{100, 0, 3, 2}));
+  for (int x = 100; x < 103; ++x) EXPECT_EQ(pixelAt(image, rect, x, 0), (std::array<int, 4>{0xFF, 0xFF, 0xFF, 0xFF}));
+  EXPECT_EQ(pixelAt(image, rect, 100, 1), (std::array<int, 4>{0, 0, 0, 0xFF}));
+  EXPECT_EQ(pixelAt(image, rect, 101, 1), (std::array<int, 4>{0xAA, 0, 0, 0xFF}));
+  EXPECT_EQ(pixelAt(image, rect, 102, 1), (std::array<int, 4>{0, 0, 0, 0xFF}));
+}
+
 TEST(ScreenImage, KeepsToTheScreenAndGivesNothingForNothing) {
   ScreenImage image;
   Pixels pixels;

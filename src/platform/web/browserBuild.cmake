@@ -3,7 +3,9 @@
 #
 # emscripten's C++ library has only <experimental/coroutine>: the folder compat/ holds a
 # <coroutine> that brings its names into std. Symmetric transfer (await_suspend giving a handle)
-# needs WebAssembly tail calls.
+# needs WebAssembly tail calls. Bulk memory makes each memset and memcpy one instruction, which
+# runs at memory speed from the first call (the browser's first compile does not optimise: the
+# screen's clears took most of a millisecond at start-up as loops).
 include_directories(BEFORE ${CMAKE_CURRENT_LIST_DIR}/compat)
-add_compile_options(-mtail-call -Wno-deprecated-experimental-coroutine)
-add_link_options(-mtail-call)
+add_compile_options(-mtail-call -mbulk-memory -Wno-deprecated-experimental-coroutine)
+add_link_options(-mtail-call -mbulk-memory)

@@ -3,6 +3,10 @@
 # page (browser/), which only the browser build compiles. The native build makes the entry an
 # interface with the same links, so that the table of layers holds it there too.
 area_library(browser_pure DIR src/platform/web LINK display engine frame)
+if(EMSCRIPTEN)
+  # The canvas's pixels are converted with WebAssembly's vector instructions (screenImage.cpp).
+  set_source_files_properties(${CMAKE_CURRENT_LIST_DIR}/screenImage.cpp PROPERTIES COMPILE_OPTIONS -msimd128)
+endif()
 # What the page keeps of its run, and the run brought back (keep/): the page's, with no browser.
 area_library(kept_run DIR src/platform/web/keep LINK keyboard engine program state share)
 if(EMSCRIPTEN)

@@ -12,9 +12,23 @@ PageRequests* connected = nullptr;
 
 // Every call into the page goes to one of the objects that its scripts define (gameBridge,
 // gamePage, gameSpeech, gameTouch, gameShare, gameKeep).
-EM_JS(void, connectOnPage, (const char* numbers), { gameBridge.start(JSON.parse(UTF8ToString(numbers))); });
+// The numbers the page's scripts share with the game (gameBridge.numbers), as numbers: no text to
+// build and read at start-up.
+EM_JS(void, connectOnPage,
+      (int screenWidth, int screenHeight, int modeNone, int modeLine, int modeKey, int readNothing, int readRefused,
+       int readText, int answerKept, int answerFull, int answerRefused),
+      {
+        gameBridge.start({
+          screenWidth, screenHeight,
+          inputMode: {none: modeNone, line: modeLine, key: modeKey},
+          keptRunRead: {nothing: readNothing, refused: readRefused, text: readText},
+          keepAnswer: {kept: answerKept, full: answerFull, refused: answerRefused},
+        });
+      });
+// The pixels go as a view of the program's memory, not a copy: the page puts them on its canvas
+// before it returns (a copy of the whole screen took half a millisecond at the first frame).
 EM_JS(void, showRectOnPage, (const std::uint8_t* rgba, int x, int y, int width, int height), {
-  gamePage.showRect(HEAPU8.subarray(rgba, rgba + width * height * 4), x, y, width, height);
+  gamePage.showRect(new Uint8ClampedArray(HEAPU8.buffer, rgba, width * height * 4), x, y, width, height);
 });
 EM_JS(void, toggleFullScreenOnPage, (), { gamePage.toggleFullScreen(); });
 EM_JS(void, showEndedOnPage, (), { gamePage.showEnded(); });
@@ -36,23 +50,18 @@ EM_JS(int, keepRunOnPage, (const char* text), { return gameKeep.write(UTF8ToStri
 EM_JS(void, endKeptRunOnPage, (const char* text), { gameKeep.end(UTF8ToString(text)); });
 EM_JS(void, showKeepNoticeOnPage, (const char* sentence), { gameKeep.showNotice(UTF8ToString(sentence)); });
 
-// The numbers the page's scripts share with the game, as JSON.
-std::string sharedNumbers() {
-  const auto entry = [](const char* name, auto value) {
-    return std::string("\"") + name + "\":" + std::to_string(static_cast<int>(value));
-  };
-  return "{" + entry("screenWidth", screenWidthPx) + "," + entry("screenHeight", screenHeightPx) + ",\"inputMode\":{" +
-         entry("none", InputMode::None) + "," + entry("line", InputMode::Line) + "," + entry("key", InputMode::Key) +
-         "},\"keptRunRead\":{" + entry("nothing", KeptRunRead::Nothing) + "," + entry("refused", KeptRunRead::Refused) +
-         "," + entry("text", KeptRunRead::Text) + "},\"keepAnswer\":{" + entry("kept", KeepAnswer::Kept) + "," +
-         entry("full", KeepAnswer::Full) + "," + entry("refused", KeepAnswer::Refused) + "}}";
+template <typename Enum>
+int number(Enum value) {
+  return static_cast<int>(value);
 }
 
 }  // namespace
 
 void pageConnect(PageRequests& game) {
   connected = &game;
-  connectOnPage(sharedNumbers().c_str());
+  connectOnPage(screenWidthPx, screenHeightPx, number(InputMode::None), number(InputMode::Line), number(InputMode::Key),
+                number(KeptRunRead::Nothing), number(KeptRunRead::Refused), number(KeptRunRead::Text),
+                number(KeepAnswer::Kept), number(KeepAnswer::Full), number(KeepAnswer::Refused));
 }
 
 void pageShowRect(const std::uint8_t* rgba, PixelRect rect) {

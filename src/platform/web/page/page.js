@@ -88,9 +88,10 @@ var gamePage = (function () {
   showHint();
 
   return {
+    // `rgba` is a view of the program's memory, which may move when it grows: it is used at once
+    // (putImageData copies the pixels) and never kept.
     showRect(rgba, x, y, width, height) {
-      // A copy: the pixels live in the program's memory, which may move when it grows.
-      screenContext.putImageData(new ImageData(new Uint8ClampedArray(rgba), width, height), x, y);
+      screenContext.putImageData(new ImageData(rgba, width, height), x, y);
       showOnView(x, y, width, height);
       if (framesShown++ === 0) {
         performance.mark('first-frame');
