@@ -103,14 +103,18 @@ inline void weighAgainstB(PageRun& p) {
   p.answer("A");
   p.answer("B");
 }
-// From the key wait after a weighing: `ball` is the odd one, heavier or lighter by `weight`.
-inline void giveVerdict(PageRun& p, const char* ball = "A", const char* weight = "H") {
-  p.press(KeyPress::typed(' '));
-  p.pass(300'000);
+// F8 wherever the game stands: `ball` is the odd one, heavier or lighter by `weight`.
+inline void solveNow(PageRun& p, const char* ball = "A", const char* weight = "H") {
   p.press(KeyPress::functionKey(8));
   p.untilInput();
   p.answer(ball);
   p.answer(weight);
+}
+// From the key wait after a weighing: a space ends it, then the verdict.
+inline void giveVerdict(PageRun& p, const char* ball = "A", const char* weight = "H") {
+  p.press(KeyPress::typed(' '));
+  p.pass(300'000);
+  solveNow(p, ball, weight);
 }
 
 // F9 and a moment for the start-up drawing of the new game.
@@ -120,10 +124,7 @@ inline void newGameNow(PageRun& p) {
 }
 // F8 wherever the game stands, a verdict, and F9 at the key wait after it.
 inline void verdictThenNewGame(PageRun& p) {
-  p.press(KeyPress::functionKey(8));
-  p.untilInput();
-  p.answer("A");
-  p.answer("H");
+  solveNow(p);
   newGameNow(p);
 }
 
