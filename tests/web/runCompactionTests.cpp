@@ -405,6 +405,83 @@ TEST(RunCompaction, AShortLogIsMadeOnlyWhereItsKeysRebuildEveryCallAndIsRefusedW
          p.pass(400'000);
        },
        true, routineId(pauseAndClear), W::Pause},
+      {"the title loop over the key wait after a weighing, left by F8 and F9 after the verdict",
+       [](PageRun& p) {
+         startGame(p);
+         weighAgainstB(p);
+         verdictThenNewGame(p);
+       },
+       true, routineId(weighingKeyWait), W::Key},
+      {"the title loop over the key wait after a weighing, left by F8 after checks with no key",
+       [](PageRun& p) {
+         startGame(p);
+         weighAgainstB(p);
+         for (int run = 0; run < 3; ++run) p.run();
+         verdictThenNewGame(p);
+       },
+       true, routineId(weighingKeyWait), W::Key},
+      {"the title loop over the key wait after a tilted weighing, left by F8",
+       [](PageRun& p) {
+         startGame(p);
+         p.press(KeyPress::functionKey(2));
+         p.untilInput();
+         p.answer("2");
+         for (const char* ball : {"A", "B", "C", "D"}) p.answer(ball);  // the odd ball, A, on the left pan
+         verdictThenNewGame(p);
+       },
+       true, routineId(weighingKeyWait), W::Key},
+      {"the title loop over the key wait after a weighing, left by a review",
+       [](PageRun& p) {
+         startGame(p);
+         weighAgainstB(p);
+         p.press(KeyPress::functionKey(3));
+         p.untilInput();
+         p.answer("1");
+         p.press(KeyPress::typed(' '));
+         p.pass(400'000);
+       },
+       true, routineId(weighingKeyWait), W::Key},
+      {"the title loop over the key wait after a weighing, left by the help page and F9",
+       [](PageRun& p) {
+         startGame(p);
+         weighAgainstB(p);
+         p.press(KeyPress::functionKey(5));
+         p.untilInput();
+         newGameNow(p);
+       },
+       true, routineId(weighingKeyWait), W::Key},
+      {"the title loop over the key waits of seven weighings, each left by F1 but the last, by F8",
+       [](PageRun& p) {
+         for (int w = 0; w < 7; ++w) {
+           startGame(p);
+           weighAgainstB(p);
+         }
+         verdictThenNewGame(p);
+       },
+       true, routineId(weighingKeyWait), W::Key},
+      {"the title loop over a key wait left by F2, and the key wait after it left by F8",
+       [](PageRun& p) {
+         startGame(p);
+         weighAgainstB(p);
+         p.press(KeyPress::functionKey(2));
+         verdictThenNewGame(p);
+       },
+       true, routineId(weighingKeyWait), W::Key},
+      {"the key wait after a weighing", [](PageRun& p) {
+         startGame(p);
+         weighAgainstB(p);
+       },
+       false, routineId(drawLevelScale), W::Nothing},
+      {"the title loop over a key wait left by F8 whose verdict's key wait the help page left",
+       [](PageRun& p) {
+         startGame(p);
+         weighAgainstB(p);
+         solveNow(p);
+         p.press(KeyPress::functionKey(5));
+         p.untilInput();
+         newGameNow(p);
+       },
+       false, routineId(solvePuzzle), W::Key},
       {"the title loop over the rocking scale after a verdict, left by F9",
        [](PageRun& p) {
          spaceThenAGame(p);

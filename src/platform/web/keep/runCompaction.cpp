@@ -53,33 +53,54 @@ bool clearingInterrupted(const View& view) {
   return interruptedInPause(view, pauseAndClear) && view.waits == Engine::Waiting::Pause;
 }
 
+// The key wait after a weighing interrupted by a command key: it saw nothing yet (a key wait
+// notes only the key it gives), and took a boundary at each check, the one the key came at
+// included, the first in the run that reached it.
+bool keyWaitInterrupted(const View& view) {
+  return view.root == routineId(weighingKeyWait) && view.held == Engine::Held::Interruption && droppable(view.key) &&
+         view.waits == Engine::Waiting::Key && view.steps >= 2;
+}
+
 // How each pending call is made again, the oldest first: from a pass of the title loop, the
 // interruption of that pass; F1 on it sets the scale rocking, whose picture calls the pause
 // between poses; that pause may be interrupted in turn, by F1 again setting the scale rocking
-// anew. Each route but an F1 that the rocking follows ends with F9, which starts the fresh pass
-// the next call is made from.
+// anew, or by F2 and a weighing, whose key wait is interrupted in turn: by F1 setting the scale
+// rocking again, by F2 starting another key wait (the weighing already taken), or by a command
+// key whose handler F9 drops. Each route but one that a call over it follows ends with F9, which
+// starts the fresh pass the next call is made from.
 enum class Route {
   BaseIntoRocking,
+  BaseIntoKeyWait,
   TitleInterrupted,
   TitleIntoRocking,
   Rocking,
   RockingIntoClearing,
+  RockingIntoWeighing,
   ClearingInterrupted,
-  ClearingIntoRocking
+  ClearingIntoRocking,
+  KeyWaitInterrupted,
+  KeyWaitIntoRocking,
+  KeyWaitIntoKeyWait
 };
+
+bool isBase(Route route) { return route == Route::BaseIntoRocking || route == Route::BaseIntoKeyWait; }
 
 //
 // Where the stack of pending calls, full, dropped the pass beneath the oldest picture, the routes
 // begin with a pass interrupted by F1 at once (BaseIntoRocking, before the routes of the calls):
 // built with the stack's own room, the last call's route drops it again as the live stack did.
+// Where it dropped the pass and the picture beneath the oldest key wait, a pass interrupted by F2
+// at once, with no weighing armed, goes straight into a key wait over that one call
+// (BaseIntoKeyWait), dropped the same way.
 std::optional<std::vector<Route>> routesOf(const std::vector<View>& calls) {
   std::vector<Route> routes;
   routes.reserve(calls.size() + 1);
-  enum class Runs { TitlePass, Rocking, Clearing } runs = Runs::TitlePass;
-  if (!calls.empty() && rockingCall(calls.front())) {
+  enum class Runs { TitlePass, Rocking, Clearing, KeyWait } runs = Runs::TitlePass;
+  if (!calls.empty() && (rockingCall(calls.front()) || keyWaitInterrupted(calls.front()))) {
     if (calls.size() != Engine::stackRoom - 1) return std::nullopt;
-    routes.push_back(Route::BaseIntoRocking);
-    runs = Runs::Rocking;
+    const bool rocking = rockingCall(calls.front());
+    routes.push_back(rocking ? Route::BaseIntoRocking : Route::BaseIntoKeyWait);
+    runs = rocking ? Runs::Rocking : Runs::KeyWait;
   }
   for (std::size_t i = 0; i < calls.size(); ++i) {
     const View& call = calls[i];
@@ -99,6 +120,9 @@ std::optional<std::vector<Route>> routesOf(const std::vector<View>& calls) {
         if (next && clearingInterrupted(*next)) {
           routes.push_back(Route::RockingIntoClearing);
           runs = Runs::Clearing;
+        } else if (next && keyWaitInterrupted(*next)) {
+          routes.push_back(Route::RockingIntoWeighing);
+          runs = Runs::KeyWait;
         } else {
           routes.push_back(Route::Rocking);
           runs = Runs::TitlePass;
@@ -111,6 +135,18 @@ std::optional<std::vector<Route>> routesOf(const std::vector<View>& calls) {
           runs = Runs::Rocking;
         } else {
           routes.push_back(Route::ClearingInterrupted);
+          runs = Runs::TitlePass;
+        }
+        break;
+      case Runs::KeyWait:
+        if (!keyWaitInterrupted(call)) return std::nullopt;
+        if (call.key == 1 && next && rockingCall(*next)) {  // a weighing again at once
+          routes.push_back(Route::KeyWaitIntoRocking);
+          runs = Runs::Rocking;
+        } else if (call.key == 2 && next && keyWaitInterrupted(*next)) {  // F2 with no weighing armed
+          routes.push_back(Route::KeyWaitIntoKeyWait);
+        } else {
+          routes.push_back(Route::KeyWaitInterrupted);
           runs = Runs::TitlePass;
         }
         break;
@@ -127,6 +163,9 @@ class Driver {
   enum class Start { Booted, Apart };
   explicit Driver(Start start) {
     if (start == Start::Apart) return;
+    // Fixed draws: the puzzles they make do not matter (the data are settled at the end), and a
+    // run is always made short alike.
+    program.display.scriptRandom({0.0f});
     program.boot();
     program.engine.roomForRebuilding(true);
     keeper.keepNew(program);
@@ -153,6 +192,14 @@ class Driver {
   bool early(int due, const std::vector<KeyPress>& keys) {
     if (!paused()) return false;
     nowUs_ += static_cast<std::uint64_t>(due) * countPeriodUs;
+    for (const KeyPress key : keys) program.display.pressKey(key);
+    run();
+    return true;
+  }
+  // A run while the program waits for a key or a line, after `keys`; with none, a run in which a
+  // key wait only checks for a key, and takes its boundary.
+  bool input(const std::vector<KeyPress>& keys) {
+    if (blocked_.reason != Engine::Blocked::Reason::Input) return false;
     for (const KeyPress key : keys) program.display.pressKey(key);
     run();
     return true;
@@ -238,7 +285,8 @@ class Rebuild {
     };
     switch (*route) {
       case Route::BaseIntoRocking:
-        return false;  // made by baseIntoRocking()
+      case Route::BaseIntoKeyWait:
+        return false;  // made by base()
       case Route::TitleInterrupted:
         return reachTitle(target, dropped()) && newest(target, 0);
       case Route::TitleIntoRocking:
@@ -246,12 +294,21 @@ class Rebuild {
         return reachTitle(target, {KeyPress::functionKey(target.key)}) && newest(target, 1);
       case Route::Rocking:
       case Route::RockingIntoClearing:
+      case Route::RockingIntoWeighing:
         for (int pauses = 0; !newest(target, 0); ++pauses) {
           if (pauses == rockingPauses || !driver_.onTime()) return false;
         }
         if (*route == Route::RockingIntoClearing) return true;
+        if (*route == Route::RockingIntoWeighing) return weigh() && newest(target, 0);
         launchColour_ = static_cast<int>(driver_.program.state.titleColour);
         return driver_.early(0, {KeyPress::functionKey(newGameKey)}) && newest(target, 0);
+      case Route::KeyWaitInterrupted:
+        launchColour_ = static_cast<int>(driver_.program.state.titleColour);
+        return reachKeyWait(target, dropped()) && newest(target, 0);
+      case Route::KeyWaitIntoRocking:
+        return reachKeyWait(target, {KeyPress::functionKey(target.key)}) && newest(target, 1);
+      case Route::KeyWaitIntoKeyWait:
+        return reachKeyWait(target, {KeyPress::functionKey(target.key)}) && newest(target, 0);
       case Route::ClearingInterrupted:
       case Route::ClearingIntoRocking: {
         const std::optional<std::size_t> runs = runsInto(driver_.program.engine.running(), target);
@@ -269,14 +326,17 @@ class Rebuild {
   // From here on the stack has its own room, so that the call it is one short of is dropped as
   // the live one's was; the log notes where (a step that settles the data as they are), for a
   // program that runs it takes one entry beyond its room until a step settles its data. F1 then
-  // interrupts the pass at once: the scale rocks over it.
-  bool baseIntoRocking() {
+  // interrupts the pass at once, and the scale rocks over it; or F2, with no weighing armed yet,
+  // and a key wait runs over it.
+  bool base(Route route) {
     Program& program = driver_.program;
     if (!program.engine.roomForRebuilding(false)) return false;
     const RunLog& log = driver_.keeper.log();
     roomFrom_ = RoomFrom{log.steps.size(), log.onTimeRunsAfter, writeProgramState(program, &program.display)};
     launchColour_ = static_cast<int>(program.state.titleColour);
-    return driver_.early(0, {KeyPress::functionKey(1)});
+    const bool rocking = route == Route::BaseIntoRocking;
+    if (!rocking && program.state.weighArmed != 0) return false;
+    return driver_.early(0, {KeyPress::functionKey(rocking ? 1 : 2)}) && (rocking || waitsForKeyAfterWeighing());
   }
 
   // The log so far, and a last step that sets the data of `live`.
@@ -314,6 +374,36 @@ class Rebuild {
     launchColour_ = static_cast<int>(driver_.program.state.titleColour);
     return runIntoPause(driver_, target, *runs, keys);
   }
+  // F2 in the pause between two poses, and a weighing of one ball a side, up to the key wait
+  // after it: two balls that are not the odd one, so that the scale stays level and the outcome
+  // takes no pause (its boundaries would be more than the live run may have taken).
+  bool weigh() {
+    if (!driver_.early(0, {KeyPress::functionKey(2)})) return false;
+    const std::string& answer = driver_.program.state.currentAnswer;
+    std::string lines = "1";
+    for (char ball = 'A'; lines.size() < 3; ++ball) {
+      if (answer.empty() || ball != answer.front()) lines += ball;
+    }
+    for (const char line : lines) {
+      if (!driver_.input({KeyPress::typed(line), KeyPress::typed('\r')})) return false;
+    }
+    return waitsForKeyAfterWeighing();
+  }
+  bool waitsForKeyAfterWeighing() const {
+    const View now = driver_.program.engine.running();
+    return now.root == routineId(weighingKeyWait) && now.waits == Engine::Waiting::Key;
+  }
+  // From the key wait after a weighing, running: runs in which it only checks until one check
+  // short of `target`'s, then `keys` for the last.
+  bool reachKeyWait(const View& target, const std::vector<KeyPress>& keys) {
+    const View now = driver_.program.engine.running();
+    if (!waitsForKeyAfterWeighing() || now.seen != target.seen || target.steps <= now.steps) return false;
+    for (std::uint64_t checks = target.steps - now.steps; checks > 1; --checks) {
+      if (!driver_.input({})) return false;
+    }
+    return driver_.input(keys);
+  }
+
   // Whether `target` is the pending call `below` beneath the newest.
   bool newest(const View& target, std::size_t below) const {
     const std::vector<View> calls = driver_.program.engine.pendingCalls();
@@ -369,8 +459,8 @@ std::optional<RunLog> compactRunLog(const Program& live, const std::string& last
   const std::optional<std::vector<Route>> routes = routesOf(calls);
   if (!routes) return std::nullopt;
   const auto rebuild = std::make_unique<Rebuild>(live);
-  const bool base = !routes->empty() && routes->front() == Route::BaseIntoRocking;
-  if (base && !rebuild->baseIntoRocking()) return std::nullopt;
+  const bool base = !routes->empty() && isBase(routes->front());
+  if (base && !rebuild->base(routes->front())) return std::nullopt;
   for (std::size_t i = 0; i < calls.size(); ++i) {
     if (!rebuild->reach(calls[i], (*routes)[base ? i + 1 : i])) return std::nullopt;
   }
