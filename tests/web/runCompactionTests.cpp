@@ -329,6 +329,63 @@ TEST(RunCompaction, ALongRunWithF9WhileTheScaleRocksKeepsNoMoreThanItsBound) {
   expectSamePlace(kept.program, back.program, "two games after");
 }
 
+// A long run of games each solved by F8 at the key wait after its weighing (as a player does who
+// gives the verdict without a space first), the key wait now and then checked more than once; one
+// game in forty solved after a space, so that the oldest call left when the full stack drops the
+// oldest is in turn a pass and a key wait whose picture and pass were dropped. What is kept stays
+// under its bound once the stack is full, and a reload from it plays on alike.
+TEST(RunCompaction, ALongRunOfVerdictsAtTheKeyWaitAfterAWeighingKeepsNoMoreThanItsBound) {
+  constexpr std::size_t bound = 44'000;
+  constexpr int games = 600;
+  PageRun kept(1'000'000);
+  kept.program.display.scriptRandom({0.55f, 0.2f, 0.9f, 0.7f});
+  kept.keepNew();
+  std::size_t most = 0;
+  std::size_t sizeBefore = 0;
+  int shortenedFull = 0;       // times the log was made short with the stack full
+  int overAnOldestKeyWait = 0;  // of those, with a key wait the oldest call
+  for (int game = 0; game < games; ++game) {
+    startGame(kept);
+    weighAgainstB(kept);
+    if (game % 40 == 39) {
+      giveVerdict(kept);
+    } else {
+      for (int run = 0; run < game % 3; ++run) kept.run();  // runs in which the key wait only checks
+      solveNow(kept);
+    }
+    newGameNow(kept);
+    ASSERT_FALSE(kept.program.engine.finished()) << "game " << game;
+    const std::size_t size = writeRunLog(kept.keeper.log()).size();
+    if (kept.program.engine.pendingDepth() >= Engine::stackRoom - 1) {
+      most = std::max(most, size);
+      if (size < sizeBefore) {
+        ++shortenedFull;
+        overAnOldestKeyWait += kept.program.engine.pendingCalls().front().root == routineId(weighingKeyWait);
+      }
+    }
+    sizeBefore = size;
+  }
+  EXPECT_GE(shortenedFull, 3) << "made short with the stack full";
+  EXPECT_GE(overAnOldestKeyWait, 1) << "made short with a key wait the oldest call";
+  EXPECT_LT(most, bound) << "the most kept after a game, the stack full";
+  RecordProperty("mostBytesKept", static_cast<int>(most));
+
+  const std::string text = writeRunLog(kept.keeper.log());
+  PageRun back(2'000);
+  ASSERT_TRUE(back.resume(text));
+  expectSamePlace(kept.program, back.program, "after " + std::to_string(games) + " games");
+  back.program.display.scriptRandom({0.3f, 0.6f});
+  kept.program.display.scriptRandom({0.3f, 0.6f});
+  back.setSinceLastRunUs(kept.sinceLastRunUs());
+  for (PageRun* p : {&kept, &back}) {
+    startGame(*p);
+    weighAgainstB(*p);
+    verdictThenNewGame(*p);
+    spaceThenAGame(*p);
+  }
+  expectSamePlace(kept.program, back.program, "two games after");
+}
+
 // The moments where a short log is made and where none is, and a short log changed in its data.
 TEST(RunCompaction, AShortLogIsMadeOnlyWhereItsKeysRebuildEveryCallAndIsRefusedWhenItsDataIsChanged) {
   struct Case {
