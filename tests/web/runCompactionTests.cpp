@@ -54,11 +54,13 @@ Moves weighing(Rng& rng) {
 }
 
 // One move of a session, drawn from `rng`, the same for every program it is given to (games,
-// waits, help, reviews, F9 or another command key while the scale rocks); one in
+// waits, help, reviews, F9 or another command key while the scale rocks or at the key wait after a
+// weighing); one in
 // `strayIn` a stray (F9 or a command key at any moment, keys typed wherever they land), which may
 // leave a call of a kind that no short log rebuilds.
 Moves drawMove(Rng& rng, int strayIn) {
-  const int move = below(rng, strayIn) == 0 ? 9 + below(rng, 3) : below(rng, 9);
+  constexpr int usualMoves = 10;
+  const int move = below(rng, strayIn) == 0 ? usualMoves + below(rng, 3) : below(rng, usualMoves);
   switch (move) {
     case 0:
     case 1:
@@ -143,14 +145,44 @@ Moves drawMove(Rng& rng, int strayIn) {
         p.pass(300'000);
       };
     }
-    case 9: {  // F9 at some moment
+    case 9: {  // a weighing whose key wait, checked a few times, is left by a command key at once
+      const int keys[] = {8, 8, 1, 2, 3, 5};
+      const int key = keys[below(rng, 6)];
+      const int checks = below(rng, 3);
+      const Moves weigh = weighing(rng);
+      const std::string game = std::to_string(1 + below(rng, 10));
+      return [key, checks, weigh, game](PageRun& p) {
+        startGame(p);
+        weigh(p);
+        for (int run = 0; run < checks; ++run) p.run();
+        p.press(KeyPress::functionKey(key));
+        settle(p);
+        if (key == 1 || key == 2) {  // a weighing again at once, or a key wait again; F8 at that one
+          if (key == 1) weigh(p);
+          p.press(KeyPress::functionKey(8));
+          settle(p);
+        }
+        if (key == 3) {
+          typeLine(p, game);
+          p.press(KeyPress::typed(' '));
+        } else if (key == 5) {
+          p.press(KeyPress::functionKey(9));  // the help page left
+        } else {
+          typeLine(p, "C");
+          typeLine(p, "H");
+          p.press(KeyPress::functionKey(9));
+        }
+        p.pass(300'000);
+      };
+    }
+    case 10: {  // F9 at some moment
       const std::uint64_t us = countPeriodUs * (rng() % 800);
       return [us](PageRun& p) {
         p.press(KeyPress::functionKey(9));
         p.pass(us);
       };
     }
-    case 10: {  // a command key at some moment, stray or not
+    case 11: {  // a command key at some moment, stray or not
       const int keys[] = {1, 2, 3, 5, 8};
       const int key = keys[below(rng, 5)];
       const std::uint64_t us = countPeriodUs * (rng() % 4'000);
@@ -239,6 +271,7 @@ TEST(RunCompaction, AShortLogBringsBackARunThatThenPlaysOnAsTheLongOneDoesInLong
   int shortened = 0;
   int refused = 0;
   int overRocking = 0;  // made with a call of the rocking scale pending
+  int overKeyWait = 0;  // made with a key wait after a weighing pending
   for (unsigned session = 1; session <= 9; ++session) {
     const int strayIn = session <= 2 ? 4 : 40;
     Rng rng(session);
@@ -269,6 +302,9 @@ TEST(RunCompaction, AShortLogBringsBackARunThatThenPlaysOnAsTheLongOneDoesInLong
       overRocking += std::any_of(calls.begin(), calls.end(), [](const Engine::RoutineView& call) {
         return call.held == Engine::Held::Subroutine;
       });
+      overKeyWait += std::any_of(calls.begin(), calls.end(), [](const Engine::RoutineView& call) {
+        return call.root == routineId(weighingKeyWait);
+      });
       back = std::make_unique<PageRun>(countPeriodUs * (14 + static_cast<std::uint64_t>(move)), 0);
       back->lateUs = kept.lateUs;
       ASSERT_TRUE(back->resume(writeRunLog(*shorter))) << "session " << session << ", move " << move;
@@ -280,7 +316,9 @@ TEST(RunCompaction, AShortLogBringsBackARunThatThenPlaysOnAsTheLongOneDoesInLong
   EXPECT_GE(shortened, 20) << "short logs made (" << refused << " refused)";
   EXPECT_GE(overRocking, 5) << "short logs made over a rocking scale's call (of " << shortened << ")";
   RecordProperty("shortLogsMade", shortened);
+  EXPECT_GE(overKeyWait, 5) << "short logs made over a key wait after a weighing (of " << shortened << ")";
   RecordProperty("overARockingScale", overRocking);
+  RecordProperty("overAKeyWait", overKeyWait);
 }
 
 // A long run of games in which the player presses F9 while the scale rocks (at each pose in
