@@ -18,6 +18,24 @@
 // that pause (a verdict, a review, F1 again) leaves the pause's own call: the key comes at the
 // same count of it, with F9 beside it, or alone where it is F1 and the scale rocks anew.
 //
+// A command key at the key wait after a weighing leaves that key wait's call: it has seen nothing
+// (a key wait notes only the key it gives) and took one boundary at each check, the first in the
+// run that reached it, so a run of the engine with no key counts one more (the page runs the
+// engine after every key and notes each run, so a kept run checks as often as the live one). Over
+// the picture of the rocking scale that F2 interrupted, the weighing is made again: the picture
+// as above, F2, one ball a side that is not the odd one (the scale stays level, adding no pause),
+// runs with no key until one check is left, then the key with F9 beside it; F1 alone where the
+// scale rocks anew over it, F2 alone where another key wait follows. Where the full stack dropped
+// the picture and pass beneath the oldest such key wait, a pass interrupted by F2, with no
+// weighing armed, goes straight into a key wait in their place.
+//
+// Not made again, so a log with such a call pending stays long: the help page at its key wait
+// (its frame holds the screen it saved when it began, which neither the engine's view nor the
+// data show, and which it puts back if the game ever returns into it); a review at its key wait
+// (what it saw is the record of the game it replayed as the tables then stood, gone from the
+// data once they changed); the key wait after a verdict (it saw the two lines typed for it, as
+// typed, and the data keep them only folded and only for the last ten games).
+//
 // The short log is: those keys, from boot, for every pending call and then for the running pass,
 // and a step that sets the program's data as the long run left it (programState.h). It is kept
 // only after a program that runs it compares alike with the live one in everything that decides
@@ -34,8 +52,9 @@
 // Whether `live` stands where a short log may bring it back: the running routine a pass of the
 // title loop in a pause, every pending call one of the kinds above (a pass interrupted in or
 // right after a letter's pause by F1, F2, F3, F5 or F8; over an F1, a picture of the rocking
-// scale at its call of the pause; over that, the pause interrupted by one of those keys), no key
-// pending, held or queued and no line being typed. Cheap.
+// scale at its call of the pause; over that, the pause interrupted by one of those keys, or the
+// key wait after a weighing interrupted by one of them), no key pending, held or queued and no
+// line being typed. Cheap.
 bool atShorteningMoment(const Program& live);
 
 // A log, a few bytes a pending call and the program's data, that brings a fresh program to where
