@@ -70,7 +70,9 @@ Moves drawMove(Rng& rng, int strayIn) {
       const std::string ball = letterOf(below(rng, 12));
       const std::string weight = below(rng, 2) == 0 ? "H" : "L";
       const bool next = strayIn > 4 || below(rng, 4) != 0;
-      return [weighings, ball, weight, next](PageRun& p) {
+      // Now and then a space at the verdict's key wait first: the scale rocks again, for a while.
+      const std::uint64_t rockedUs = below(rng, 4) == 0 ? countPeriodUs * (1 + rng() % 8'000) : 0;
+      return [weighings, ball, weight, next, rockedUs](PageRun& p) {
         startGame(p);
         for (std::size_t w = 0; w < weighings.size(); ++w) {
           if (w > 0) {  // back to the title loop, and F1 sets the scale rocking again
@@ -87,6 +89,10 @@ Moves drawMove(Rng& rng, int strayIn) {
         typeLine(p, ball);
         typeLine(p, weight);
         if (next) {
+          if (rockedUs > 0) {
+            p.press(KeyPress::typed(' '));
+            p.pass(rockedUs);
+          }
           p.press(KeyPress::functionKey(9));
           p.pass(300'000);
         }
@@ -367,46 +373,43 @@ TEST(RunCompaction, ALongRunWithF9WhileTheScaleRocksKeepsNoMoreThanItsBound) {
   expectSamePlace(kept.program, back.program, "two games after");
 }
 
-// A long run of games each solved by F8 at the key wait after its weighing (as a player does who
-// gives the verdict without a space first), the key wait now and then checked more than once; one
-// game in forty solved after a space, so that the oldest call left when the full stack drops the
-// oldest is in turn a pass and a key wait whose picture and pass were dropped. What is kept stays
-// under its bound once the stack is full, and a reload from it plays on alike.
-TEST(RunCompaction, ALongRunOfVerdictsAtTheKeyWaitAfterAWeighingKeepsNoMoreThanItsBound) {
-  constexpr std::size_t bound = 44'000;
-  constexpr int games = 600;
+// A long run of `games` games, each played by `game` but one in forty solved after a space (one
+// call left instead of as many as the others leave, so that the oldest call left when the full
+// stack drops the oldest is in turn each of the calls a game leaves): what is kept stays under
+// `bound` once the stack is full, it is made short there, also where the calls beneath the
+// oldest were dropped, and a reload from it plays on alike.
+void expectABoundedLongRun(const std::function<void(PageRun&, int)>& game, int games, std::size_t bound) {
   PageRun kept(1'000'000);
   kept.program.display.scriptRandom({0.55f, 0.2f, 0.9f, 0.7f});
   kept.keepNew();
   std::size_t most = 0;
   std::size_t sizeBefore = 0;
-  int shortenedFull = 0;       // times the log was made short with the stack full
-  int overAnOldestKeyWait = 0;  // of those, with a key wait the oldest call
-  for (int game = 0; game < games; ++game) {
-    startGame(kept);
-    weighAgainstB(kept);
-    if (game % 40 == 39) {
+  int shortenedFull = 0;  // times the log was made short with the stack full
+  int overAnOldestCallWithoutItsPass = 0;
+  for (int n = 0; n < games; ++n) {
+    if (n % 40 == 39) {
+      startGame(kept);
+      weighAgainstB(kept);
       giveVerdict(kept);
+      newGameNow(kept);
     } else {
-      for (int run = 0; run < game % 3; ++run) kept.run();  // runs in which the key wait only checks
-      solveNow(kept);
+      game(kept, n);
     }
-    newGameNow(kept);
-    ASSERT_FALSE(kept.program.engine.finished()) << "game " << game;
+    ASSERT_FALSE(kept.program.engine.finished()) << "game " << n;
     const std::size_t size = writeRunLog(kept.keeper.log()).size();
     if (kept.program.engine.pendingDepth() >= Engine::stackRoom - 1) {
       most = std::max(most, size);
       if (size < sizeBefore) {
         ++shortenedFull;
-        overAnOldestKeyWait += kept.program.engine.pendingCalls().front().root == routineId(weighingKeyWait);
+        overAnOldestCallWithoutItsPass += kept.program.engine.pendingCalls().front().root != routineId(titleLoop);
       }
     }
     sizeBefore = size;
   }
   EXPECT_GE(shortenedFull, 3) << "made short with the stack full";
-  EXPECT_GE(overAnOldestKeyWait, 1) << "made short with a key wait the oldest call";
+  EXPECT_GE(overAnOldestCallWithoutItsPass, 1) << "made short where the oldest call's pass was dropped";
   EXPECT_LT(most, bound) << "the most kept after a game, the stack full";
-  RecordProperty("mostBytesKept", static_cast<int>(most));
+  testing::Test::RecordProperty("mostBytesKept", static_cast<int>(most));
 
   const std::string text = writeRunLog(kept.keeper.log());
   PageRun back(2'000);
@@ -416,12 +419,38 @@ TEST(RunCompaction, ALongRunOfVerdictsAtTheKeyWaitAfterAWeighingKeepsNoMoreThanI
   kept.program.display.scriptRandom({0.3f, 0.6f});
   back.setSinceLastRunUs(kept.sinceLastRunUs());
   for (PageRun* p : {&kept, &back}) {
-    startGame(*p);
-    weighAgainstB(*p);
-    verdictThenNewGame(*p);
+    game(*p, 0);
     spaceThenAGame(*p);
   }
   expectSamePlace(kept.program, back.program, "two games after");
+}
+
+// Each game solved by F8 at the key wait after its weighing, as a player does who gives the
+// verdict without a space first; the key wait now and then checked more than once.
+TEST(RunCompaction, ALongRunOfVerdictsAtTheKeyWaitAfterAWeighingKeepsNoMoreThanItsBound) {
+  expectABoundedLongRun(
+      [](PageRun& p, int n) {
+        startGame(p);
+        weighAgainstB(p);
+        for (int run = 0; run < n % 3; ++run) p.run();  // runs in which the key wait only checks
+        verdictThenNewGame(p);
+      },
+      600, 42'000);
+}
+
+// Each game's verdict given from the title loop, a space at its key wait (the scale rocks again)
+// and F9 at some pose.
+TEST(RunCompaction, ALongRunOfVerdictsFollowedByTheRockingScaleKeepsNoMoreThanItsBound) {
+  expectABoundedLongRun(
+      [](PageRun& p, int n) {
+        startGame(p);
+        weighAgainstB(p);
+        giveVerdict(p);
+        p.press(KeyPress::typed(' '));
+        p.pass(300'000 + static_cast<std::uint64_t>(n % 4) * 1'250'000);
+        newGameNow(p);
+      },
+      660, 52'000);
 }
 
 // The moments where a short log is made and where none is, and a short log changed in its data.
@@ -584,6 +613,32 @@ TEST(RunCompaction, AShortLogIsMadeOnlyWhereItsKeysRebuildEveryCallAndIsRefusedW
          p.pass(400'000);
          p.press(KeyPress::functionKey(9));
          p.pass(400'000);
+       },
+       true, routineId(drawLevelScale), W::Nothing},
+      {"the title loop over the rocking scale after a verdict at the key wait after a weighing, left by F9",
+       [](PageRun& p) {
+         startGame(p);
+         weighAgainstB(p);
+         solveNow(p);
+         p.press(KeyPress::typed(' '));
+         p.pass(300'000);
+         newGameNow(p);
+       },
+       true, routineId(drawLevelScale), W::Nothing},
+      {"the title loop over the rocking scale after a verdict given while it rocked, left by F9",
+       [](PageRun& p) {
+         startGame(p);
+         solveNow(p);
+         p.press(KeyPress::typed(' '));
+         p.pass(1'500'000);
+         newGameNow(p);
+       },
+       true, routineId(drawLeftDownScale), W::Nothing},
+      {"the title loop over the rocking scale after a verdict, left by F1 at the verdict's key wait",
+       [](PageRun& p) {
+         spaceThenAGame(p);
+         startGame(p);
+         newGameNow(p);
        },
        false, routineId(drawLevelScale), W::Nothing},
   };

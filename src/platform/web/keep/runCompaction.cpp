@@ -2,6 +2,7 @@
 
 #include <array>
 #include <memory>
+#include <string_view>
 #include <vector>
 
 #include "engine/waits.h"
@@ -17,6 +18,7 @@ using View = Engine::RoutineView;
 // with them, starts and drops them: the call they interrupt is all they leave.
 constexpr std::array<int, 5> droppedHandlers{1, 2, 3, 5, 8};
 constexpr int newGameKey = 9;
+constexpr int verdictKey = 8;
 constexpr std::uint64_t startUs = 1'000'000;
 // The colours a pass may begin with: 0 only for the first pass of a run, then 1..15.
 constexpr int firstColour = 0;
@@ -83,6 +85,12 @@ enum class Route {
   KeyWaitIntoKeyWait
 };
 
+// Whether `call`, interrupted, lies beneath the rocking scale (`next`): by F1, or by F8 whose
+// verdict's key wait an ordinary key ended (it goes on into F1's routine).
+bool intoRocking(const View& call, const View* next) {
+  return (call.key == 1 || call.key == verdictKey) && next && rockingCall(*next);
+}
+
 bool isBase(Route route) { return route == Route::BaseIntoRocking || route == Route::BaseIntoKeyWait; }
 
 //
@@ -108,7 +116,7 @@ std::optional<std::vector<Route>> routesOf(const std::vector<View>& calls) {
     switch (runs) {
       case Runs::TitlePass:
         if (!interruptedInPause(call, titleLoop)) return std::nullopt;
-        if (call.key == 1 && next && rockingCall(*next)) {
+        if (intoRocking(call, next)) {
           routes.push_back(Route::TitleIntoRocking);
           runs = Runs::Rocking;
         } else {
@@ -130,7 +138,7 @@ std::optional<std::vector<Route>> routesOf(const std::vector<View>& calls) {
         break;
       case Runs::Clearing:
         if (!clearingInterrupted(call)) return std::nullopt;
-        if (call.key == 1 && next && rockingCall(*next)) {  // F1 again: the scale rocks anew
+        if (intoRocking(call, next)) {  // F1 again, or a verdict: the scale rocks anew
           routes.push_back(Route::ClearingIntoRocking);
           runs = Runs::Rocking;
         } else {
@@ -140,7 +148,7 @@ std::optional<std::vector<Route>> routesOf(const std::vector<View>& calls) {
         break;
       case Runs::KeyWait:
         if (!keyWaitInterrupted(call)) return std::nullopt;
-        if (call.key == 1 && next && rockingCall(*next)) {  // a weighing again at once
+        if (intoRocking(call, next)) {  // a weighing again at once, or after a verdict
           routes.push_back(Route::KeyWaitIntoRocking);
           runs = Runs::Rocking;
         } else if (call.key == 2 && next && keyWaitInterrupted(*next)) {  // F2 with no weighing armed
@@ -203,6 +211,12 @@ class Driver {
     for (const KeyPress key : keys) program.display.pressKey(key);
     run();
     return true;
+  }
+  // The characters of `text` typed, then a run.
+  bool type(std::string_view text) {
+    std::vector<KeyPress> keys;
+    for (const char c : text) keys.push_back(KeyPress::typed(c));
+    return input(keys);
   }
   // On time until the running pass has seen what `target` saw, its steps not passed.
   bool reachLetterOf(const View& target) {
@@ -291,7 +305,8 @@ class Rebuild {
         return reachTitle(target, dropped()) && newest(target, 0);
       case Route::TitleIntoRocking:
         // F1 alone: its handler sets the scale rocking, which calls the pause between poses.
-        return reachTitle(target, {KeyPress::functionKey(target.key)}) && newest(target, 1);
+        return reachTitle(target, {KeyPress::functionKey(target.key)}) && rockAfterVerdict(target) &&
+               newest(target, 1);
       case Route::Rocking:
       case Route::RockingIntoClearing:
       case Route::RockingIntoWeighing:
@@ -306,7 +321,8 @@ class Rebuild {
         launchColour_ = static_cast<int>(driver_.program.state.titleColour);
         return reachKeyWait(target, dropped()) && newest(target, 0);
       case Route::KeyWaitIntoRocking:
-        return reachKeyWait(target, {KeyPress::functionKey(target.key)}) && newest(target, 1);
+        return reachKeyWait(target, {KeyPress::functionKey(target.key)}) && rockAfterVerdict(target) &&
+               newest(target, 1);
       case Route::KeyWaitIntoKeyWait:
         return reachKeyWait(target, {KeyPress::functionKey(target.key)}) && newest(target, 0);
       case Route::ClearingInterrupted:
@@ -314,7 +330,8 @@ class Rebuild {
         const std::optional<std::size_t> runs = runsInto(driver_.program.engine.running(), target);
         if (!runs || *runs == 0) return false;
         if (*route == Route::ClearingIntoRocking) {
-          return runIntoPause(driver_, target, *runs, {KeyPress::functionKey(target.key)}) && newest(target, 1);
+          return runIntoPause(driver_, target, *runs, {KeyPress::functionKey(target.key)}) &&
+                 rockAfterVerdict(target) && newest(target, 1);
         }
         launchColour_ = static_cast<int>(driver_.program.state.titleColour);
         return runIntoPause(driver_, target, *runs, dropped()) && newest(target, 0);
@@ -380,14 +397,11 @@ class Rebuild {
   bool weigh() {
     if (!driver_.early(0, {KeyPress::functionKey(2)})) return false;
     const std::string& answer = driver_.program.state.currentAnswer;
-    std::string lines = "1";
-    for (char ball = 'A'; lines.size() < 3; ++ball) {
-      if (answer.empty() || ball != answer.front()) lines += ball;
+    std::string lines = "1\r";  // typed ahead: each line is taken in turn
+    for (char ball = 'A'; lines.size() < 6; ++ball) {
+      if (answer.empty() || ball != answer.front()) lines += std::string{ball, '\r'};
     }
-    for (const char line : lines) {
-      if (!driver_.input({KeyPress::typed(line), KeyPress::typed('\r')})) return false;
-    }
-    return waitsForKeyAfterWeighing();
+    return driver_.type(lines) && waitsForKeyAfterWeighing();
   }
   bool waitsForKeyAfterWeighing() const {
     const View now = driver_.program.engine.running();
@@ -402,6 +416,13 @@ class Rebuild {
       if (!driver_.input({})) return false;
     }
     return driver_.input(keys);
+  }
+
+  // Where F8 interrupted `target`: a verdict, and a space at its key wait, which goes on into F1's
+  // routine. Its call is not left pending: what it saw goes with it.
+  bool rockAfterVerdict(const View& target) {
+    if (target.key != verdictKey) return true;
+    return driver_.type("A\rH\r ");  // typed ahead: each line, and the key, is taken in turn
   }
 
   // Whether `target` is the pending call `below` beneath the newest.

@@ -25,7 +25,12 @@
 // the picture of the rocking scale that F2 interrupted, the weighing is made again: the picture
 // as above, F2, one ball a side that is not the odd one (the scale stays level, adding no pause),
 // runs with no key until one check is left, then the key with F9 beside it; F1 alone where the
-// scale rocks anew over it, F2 alone where another key wait follows. Where the full stack dropped
+// scale rocks anew over it, F2 alone where another key wait follows.
+//
+// F8 whose verdict's key wait an ordinary key ended goes on into F1's routine: the scale rocks
+// anew over the call F8 interrupted (a pass, the rocking's pause or a key wait after a weighing),
+// and the verdict's own call goes with it. F8 alone, the two replies and a space, typed ahead in
+// one run, make it again. Where the full stack dropped
 // the picture and pass beneath the oldest such key wait, a pass interrupted by F2, with no
 // weighing armed, goes straight into a key wait in their place.
 //
@@ -53,8 +58,8 @@
 // title loop in a pause, every pending call one of the kinds above (a pass interrupted in or
 // right after a letter's pause by F1, F2, F3, F5 or F8; over an F1, a picture of the rocking
 // scale at its call of the pause; over that, the pause interrupted by one of those keys, or the
-// key wait after a weighing interrupted by one of them), no key pending, held or queued and no
-// line being typed. Cheap.
+// key wait after a weighing interrupted by one of them; over an F8 of those, the rocking scale
+// after its verdict), no key pending, held or queued and no line being typed. Cheap.
 bool atShorteningMoment(const Program& live);
 
 // A log, a few bytes a pending call and the program's data, that brings a fresh program to where
