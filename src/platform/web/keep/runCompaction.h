@@ -25,21 +25,22 @@
 // the picture of the rocking scale that F2 interrupted, the weighing is made again: the picture
 // as above, F2, one ball a side that is not the odd one (the scale stays level, adding no pause),
 // runs with no key until one check is left, then the key with F9 beside it; F1 alone where the
-// scale rocks anew over it, F2 alone where another key wait follows.
+// scale rocks anew over it, F2 alone where another key wait follows. Where the full stack dropped
+// the picture and pass beneath the oldest such key wait, a pass interrupted by F2, with no
+// weighing armed, goes straight into a key wait in their place.
 //
 // F8 whose verdict's key wait an ordinary key ended goes on into F1's routine: the scale rocks
 // anew over the call F8 interrupted (a pass, the rocking's pause or a key wait after a weighing),
 // and the verdict's own call goes with it. F8 alone, the two replies and a space, typed ahead in
-// one run, make it again. Where the full stack dropped
-// the picture and pass beneath the oldest such key wait, a pass interrupted by F2, with no
-// weighing armed, goes straight into a key wait in their place.
+// one run, make it again.
 //
 // Not made again, so a log with such a call pending stays long: the help page at its key wait
 // (its frame holds the screen it saved when it began, which neither the engine's view nor the
 // data show, and which it puts back if the game ever returns into it); a review at its key wait
 // (what it saw is the record of the game it replayed as the tables then stood, gone from the
-// data once they changed); the key wait after a verdict (it saw the two lines typed for it, as
-// typed, and the data keep them only folded and only for the last ten games).
+// data once they changed); the key wait after a verdict interrupted by a command key (it saw the
+// two lines typed for it, as typed, and whether they were right; the data keep the lines only
+// folded, and only for the last ten games).
 //
 // The short log is: those keys, from boot, for every pending call and then for the running pass,
 // and a step that sets the program's data as the long run left it (programState.h). It is kept
