@@ -59,7 +59,7 @@ Moves weighing(Rng& rng) {
 // `strayIn` a stray (F9 or a command key at any moment, keys typed wherever they land), which may
 // leave a call of a kind that no short log rebuilds.
 Moves drawMove(Rng& rng, int strayIn) {
-  constexpr int usualMoves = 10;
+  constexpr int usualMoves = 11;
   const int move = below(rng, strayIn) == 0 ? usualMoves + below(rng, 3) : below(rng, usualMoves);
   switch (move) {
     case 0:
@@ -181,14 +181,44 @@ Moves drawMove(Rng& rng, int strayIn) {
         p.pass(300'000);
       };
     }
-    case 10: {  // F9 at some moment
+    case 10: {  // a verdict, at the title loop, while the scale rocks or after a weighing, its replies
+               // in either case; its key wait left by a command key
+      const int from = below(rng, 3);
+      const Moves weigh = weighing(rng);
+      const std::string ball(1, static_cast<char>((below(rng, 2) == 0 ? 'A' : 'a') + below(rng, 12)));
+      const std::string weight = std::string(1, "HLhl"[below(rng, 4)]);
+      const int keys[] = {1, 1, 3, 5};
+      const int key = keys[below(rng, 4)];
+      return [from, weigh, ball, weight, key](PageRun& p) {
+        startGame(p);
+        if (from != 1) weigh(p);
+        if (from == 0) {  // back to the title loop first
+          p.press(KeyPress::typed(' '));
+          p.pass(300'000);
+        }
+        p.press(KeyPress::functionKey(8));
+        settle(p);
+        typeLine(p, ball);
+        typeLine(p, weight);
+        p.press(KeyPress::functionKey(key));
+        settle(p);
+        if (key == 3) {
+          typeLine(p, "1");
+          p.press(KeyPress::typed(' '));
+        } else {
+          p.press(KeyPress::functionKey(9));  // while the scale rocks again, or at the help page
+        }
+        p.pass(300'000);
+      };
+    }
+    case 11: {  // F9 at some moment
       const std::uint64_t us = countPeriodUs * (rng() % 800);
       return [us](PageRun& p) {
         p.press(KeyPress::functionKey(9));
         p.pass(us);
       };
     }
-    case 11: {  // a command key at some moment, stray or not
+    case 12: {  // a command key at some moment, stray or not
       const int keys[] = {1, 2, 3, 5, 8};
       const int key = keys[below(rng, 5)];
       const std::uint64_t us = countPeriodUs * (rng() % 4'000);
@@ -278,6 +308,7 @@ TEST(RunCompaction, AShortLogBringsBackARunThatThenPlaysOnAsTheLongOneDoesInLong
   int refused = 0;
   int overRocking = 0;  // made with a call of the rocking scale pending
   int overKeyWait = 0;  // made with a key wait after a weighing pending
+  int overVerdict = 0;  // made with a verdict's key wait pending
   for (unsigned session = 1; session <= 9; ++session) {
     const int strayIn = session <= 2 ? 4 : 40;
     Rng rng(session);
@@ -311,6 +342,9 @@ TEST(RunCompaction, AShortLogBringsBackARunThatThenPlaysOnAsTheLongOneDoesInLong
       overKeyWait += std::any_of(calls.begin(), calls.end(), [](const Engine::RoutineView& call) {
         return call.root == routineId(weighingKeyWait);
       });
+      overVerdict += std::any_of(calls.begin(), calls.end(), [](const Engine::RoutineView& call) {
+        return call.root == routineId(solvePuzzle);
+      });
       back = std::make_unique<PageRun>(countPeriodUs * (14 + static_cast<std::uint64_t>(move)), 0);
       back->lateUs = kept.lateUs;
       ASSERT_TRUE(back->resume(writeRunLog(*shorter))) << "session " << session << ", move " << move;
@@ -324,7 +358,9 @@ TEST(RunCompaction, AShortLogBringsBackARunThatThenPlaysOnAsTheLongOneDoesInLong
   RecordProperty("shortLogsMade", shortened);
   EXPECT_GE(overKeyWait, 5) << "short logs made over a key wait after a weighing (of " << shortened << ")";
   RecordProperty("overARockingScale", overRocking);
+  EXPECT_GE(overVerdict, 5) << "short logs made over a verdict's key wait (of " << shortened << ")";
   RecordProperty("overAKeyWait", overKeyWait);
+  RecordProperty("overAVerdict", overVerdict);
 }
 
 // A long run of games in which the player presses F9 while the scale rocks (at each pose in
@@ -373,12 +409,13 @@ TEST(RunCompaction, ALongRunWithF9WhileTheScaleRocksKeepsNoMoreThanItsBound) {
   expectSamePlace(kept.program, back.program, "two games after");
 }
 
-// A long run of `games` games, each played by `game` but one in forty solved after a space (one
+// A long run of `games` games, each played by `game` but one in forty (or as many as given) solved after a space (one
 // call left instead of as many as the others leave, so that the oldest call left when the full
 // stack drops the oldest is in turn each of the calls a game leaves): what is kept stays under
 // `bound` once the stack is full, it is made short there, also where the calls beneath the
 // oldest were dropped, and a reload from it plays on alike.
-void expectABoundedLongRun(const std::function<void(PageRun&, int)>& game, int games, std::size_t bound) {
+void expectABoundedLongRun(const std::function<void(PageRun&, int)>& game, int games, std::size_t bound,
+                           int solvedAfterASpaceEvery = 40) {
   PageRun kept(1'000'000);
   kept.program.display.scriptRandom({0.55f, 0.2f, 0.9f, 0.7f});
   kept.keepNew();
@@ -387,7 +424,7 @@ void expectABoundedLongRun(const std::function<void(PageRun&, int)>& game, int g
   int shortenedFull = 0;  // times the log was made short with the stack full
   int overAnOldestCallWithoutItsPass = 0;
   for (int n = 0; n < games; ++n) {
-    if (n % 40 == 39) {
+    if (n % solvedAfterASpaceEvery == solvedAfterASpaceEvery - 1) {
       startGame(kept);
       weighAgainstB(kept);
       giveVerdict(kept);
@@ -453,26 +490,52 @@ TEST(RunCompaction, ALongRunOfVerdictsFollowedByTheRockingScaleKeepsNoMoreThanIt
       660, 52'000);
 }
 
+// Each game's verdict given by F8 at the key wait after its weighing, its replies now right and now
+// wrong, in either case, and its key wait left by F1, which sets the scale rocking again on the
+// same puzzle; then F9 at some pose.
+TEST(RunCompaction, ALongRunOfVerdictsLeftByF1KeepsNoMoreThanItsBound) {
+  expectABoundedLongRun(
+      [](PageRun& p, int n) {
+        const char* const replies[][2] = {{"A", "H"}, {"g", "l"}, {"K", "H"}, {"b", "L"}};
+        startGame(p);
+        weighAgainstB(p);
+        solveNow(p, replies[n % 4][0], replies[n % 4][1]);
+        startGame(p);
+        p.pass(static_cast<std::uint64_t>(n % 4) * 1'250'000);
+        newGameNow(p);
+      },
+      420, 37'000, 29);  // one in 29 after a space: the oldest call is in turn a verdict
+}
+
+// F3, a review of game 1, and a space at its key wait, which starts the next game.
+void reviewGameOne(PageRun& p) {
+  p.press(KeyPress::functionKey(3));
+  p.untilInput();
+  p.answer("1");
+  p.press(KeyPress::typed(' '));
+  p.pass(400'000);
+}
+
 // The moments where a short log is made and where none is, and a short log changed in its data.
 TEST(RunCompaction, AShortLogIsMadeOnlyWhereItsKeysRebuildEveryCallAndIsRefusedWhenItsDataIsChanged) {
   struct Case {
     const char* moment;
     Moves reach;
-    bool made;
+    enum { Made, Refused, NotAMoment } made;  // Refused: where a call pending looks like one rebuilt
     RoutineId newest;  // what made the newest pending call (none: none is pending)
     Engine::Waiting newestWaits;
   };
   using W = Engine::Waiting;
   const Case cases[] = {
-      {"the title loop at start-up", [](PageRun& p) { p.pass(700'000); }, true, nullptr, W::Nothing},
+      {"the title loop at start-up", [](PageRun& p) { p.pass(700'000); }, Case::Made, nullptr, W::Nothing},
       {"the title loop after a verdict and F9",
        [](PageRun& p) {
          spaceThenAGame(p);
          p.press(KeyPress::functionKey(9));
          p.pass(400'000);
        },
-       true, routineId(titleLoop), W::Pause},
-      {"the rocking scale", startGame, false, routineId(drawLevelScale), W::Nothing},
+       Case::Made, routineId(titleLoop), W::Pause},
+      {"the rocking scale", startGame, Case::NotAMoment, routineId(drawLevelScale), W::Nothing},
       {"a line being typed",
        [](PageRun& p) {
          startGame(p);
@@ -480,13 +543,13 @@ TEST(RunCompaction, AShortLogIsMadeOnlyWhereItsKeysRebuildEveryCallAndIsRefusedW
          p.untilInput();
          p.type("1");
        },
-       false, routineId(drawLevelScale), W::Nothing},
+       Case::NotAMoment, routineId(drawLevelScale), W::Nothing},
       {"the title loop over a rocking scale's call left by F9",
        [](PageRun& p) {
          startGame(p);
          newGameNow(p);
        },
-       true, routineId(drawLevelScale), W::Nothing},
+       Case::Made, routineId(drawLevelScale), W::Nothing},
       {"the title loop over the calls F9 left at each pose of the rocking scale",
        [](PageRun& p) {
          for (const std::uint64_t poses : {0, 1, 2, 3}) {  // level, left down, right down, level without the logo
@@ -495,13 +558,13 @@ TEST(RunCompaction, AShortLogIsMadeOnlyWhereItsKeysRebuildEveryCallAndIsRefusedW
            newGameNow(p);
          }
        },
-       true, routineId(drawLevelScale), W::Nothing},
+       Case::Made, routineId(drawLevelScale), W::Nothing},
       {"the title loop over a verdict given while the scale rocked, and F9",
        [](PageRun& p) {
          startGame(p);
          verdictThenNewGame(p);
        },
-       true, routineId(pauseAndClear), W::Pause},
+       Case::Made, routineId(pauseAndClear), W::Pause},
       {"the title loop over a verdict whose F8 came once a letter's pause had fallen due",
        [](PageRun& p) {
          p.lateUs = 40 * countPeriodUs;
@@ -510,7 +573,7 @@ TEST(RunCompaction, AShortLogIsMadeOnlyWhereItsKeysRebuildEveryCallAndIsRefusedW
          p.setSinceLastRunUs(120 * countPeriodUs);
          verdictThenNewGame(p);
        },
-       true, routineId(titleLoop), W::Nothing},
+       Case::Made, routineId(titleLoop), W::Nothing},
       {"the title loop over F1 pressed again while the scale rocked, and F9 after it",
        [](PageRun& p) {
          startGame(p);
@@ -518,24 +581,20 @@ TEST(RunCompaction, AShortLogIsMadeOnlyWhereItsKeysRebuildEveryCallAndIsRefusedW
          startGame(p);
          newGameNow(p);
        },
-       true, routineId(drawLevelScale), W::Nothing},
+       Case::Made, routineId(drawLevelScale), W::Nothing},
       {"the title loop over a review begun while the scale rocked",
        [](PageRun& p) {
          startGame(p);
-         p.press(KeyPress::functionKey(3));
-         p.untilInput();
-         p.answer("1");
-         p.press(KeyPress::typed(' '));
-         p.pass(400'000);
+         reviewGameOne(p);
        },
-       true, routineId(pauseAndClear), W::Pause},
+       Case::Made, routineId(pauseAndClear), W::Pause},
       {"the title loop over the key wait after a weighing, left by F8 and F9 after the verdict",
        [](PageRun& p) {
          startGame(p);
          weighAgainstB(p);
          verdictThenNewGame(p);
        },
-       true, routineId(weighingKeyWait), W::Key},
+       Case::Made, routineId(weighingKeyWait), W::Key},
       {"the title loop over the key wait after a weighing, left by F8 after checks with no key",
        [](PageRun& p) {
          startGame(p);
@@ -543,7 +602,7 @@ TEST(RunCompaction, AShortLogIsMadeOnlyWhereItsKeysRebuildEveryCallAndIsRefusedW
          for (int run = 0; run < 3; ++run) p.run();
          verdictThenNewGame(p);
        },
-       true, routineId(weighingKeyWait), W::Key},
+       Case::Made, routineId(weighingKeyWait), W::Key},
       {"the title loop over the key wait after a tilted weighing, left by F8",
        [](PageRun& p) {
          startGame(p);
@@ -553,18 +612,14 @@ TEST(RunCompaction, AShortLogIsMadeOnlyWhereItsKeysRebuildEveryCallAndIsRefusedW
          for (const char* ball : {"A", "B", "C", "D"}) p.answer(ball);  // the odd ball, A, on the left pan
          verdictThenNewGame(p);
        },
-       true, routineId(weighingKeyWait), W::Key},
+       Case::Made, routineId(weighingKeyWait), W::Key},
       {"the title loop over the key wait after a weighing, left by a review",
        [](PageRun& p) {
          startGame(p);
          weighAgainstB(p);
-         p.press(KeyPress::functionKey(3));
-         p.untilInput();
-         p.answer("1");
-         p.press(KeyPress::typed(' '));
-         p.pass(400'000);
+         reviewGameOne(p);
        },
-       true, routineId(weighingKeyWait), W::Key},
+       Case::Made, routineId(weighingKeyWait), W::Key},
       {"the title loop over the key wait after a weighing, left by the help page and F9",
        [](PageRun& p) {
          startGame(p);
@@ -573,7 +628,7 @@ TEST(RunCompaction, AShortLogIsMadeOnlyWhereItsKeysRebuildEveryCallAndIsRefusedW
          p.untilInput();
          newGameNow(p);
        },
-       true, routineId(weighingKeyWait), W::Key},
+       Case::Made, routineId(weighingKeyWait), W::Key},
       {"the title loop over the key waits of seven weighings, each left by F1 but the last, by F8",
        [](PageRun& p) {
          for (int w = 0; w < 7; ++w) {
@@ -582,7 +637,7 @@ TEST(RunCompaction, AShortLogIsMadeOnlyWhereItsKeysRebuildEveryCallAndIsRefusedW
          }
          verdictThenNewGame(p);
        },
-       true, routineId(weighingKeyWait), W::Key},
+       Case::Made, routineId(weighingKeyWait), W::Key},
       {"the title loop over a key wait left by F2, and the key wait after it left by F8",
        [](PageRun& p) {
          startGame(p);
@@ -590,13 +645,13 @@ TEST(RunCompaction, AShortLogIsMadeOnlyWhereItsKeysRebuildEveryCallAndIsRefusedW
          p.press(KeyPress::functionKey(2));
          verdictThenNewGame(p);
        },
-       true, routineId(weighingKeyWait), W::Key},
+       Case::Made, routineId(weighingKeyWait), W::Key},
       {"the key wait after a weighing", [](PageRun& p) {
          startGame(p);
          weighAgainstB(p);
        },
-       false, routineId(drawLevelScale), W::Nothing},
-      {"the title loop over a key wait left by F8 whose verdict's key wait the help page left",
+       Case::NotAMoment, routineId(drawLevelScale), W::Nothing},
+      {"the title loop over a key wait left by F8 whose verdict's key wait the help page left, and F9",
        [](PageRun& p) {
          startGame(p);
          weighAgainstB(p);
@@ -605,7 +660,14 @@ TEST(RunCompaction, AShortLogIsMadeOnlyWhereItsKeysRebuildEveryCallAndIsRefusedW
          p.untilInput();
          newGameNow(p);
        },
-       false, routineId(solvePuzzle), W::Key},
+       Case::Made, routineId(solvePuzzle), W::Key},
+      {"the title loop over the help page's key wait left by F8",
+       [](PageRun& p) {
+         p.press(KeyPress::functionKey(5));
+         p.untilInput();
+         verdictThenNewGame(p);
+       },
+       Case::NotAMoment, routineId(showHelp), W::Key},
       {"the title loop over the rocking scale after a verdict, left by F9",
        [](PageRun& p) {
          spaceThenAGame(p);
@@ -614,7 +676,7 @@ TEST(RunCompaction, AShortLogIsMadeOnlyWhereItsKeysRebuildEveryCallAndIsRefusedW
          p.press(KeyPress::functionKey(9));
          p.pass(400'000);
        },
-       true, routineId(drawLevelScale), W::Nothing},
+       Case::Made, routineId(drawLevelScale), W::Nothing},
       {"the title loop over the rocking scale after a verdict at the key wait after a weighing, left by F9",
        [](PageRun& p) {
          startGame(p);
@@ -624,7 +686,7 @@ TEST(RunCompaction, AShortLogIsMadeOnlyWhereItsKeysRebuildEveryCallAndIsRefusedW
          p.pass(300'000);
          newGameNow(p);
        },
-       true, routineId(drawLevelScale), W::Nothing},
+       Case::Made, routineId(drawLevelScale), W::Nothing},
       {"the title loop over the rocking scale after a verdict given while it rocked, left by F9",
        [](PageRun& p) {
          startGame(p);
@@ -633,14 +695,60 @@ TEST(RunCompaction, AShortLogIsMadeOnlyWhereItsKeysRebuildEveryCallAndIsRefusedW
          p.pass(1'500'000);
          newGameNow(p);
        },
-       true, routineId(drawLeftDownScale), W::Nothing},
-      {"the title loop over the rocking scale after a verdict, left by F1 at the verdict's key wait",
+       Case::Made, routineId(drawLeftDownScale), W::Nothing},
+      {"the title loop over the rocking scale after a wrong verdict, left by F1 at the verdict's key wait",
        [](PageRun& p) {
          spaceThenAGame(p);
          startGame(p);
          newGameNow(p);
        },
-       false, routineId(drawLevelScale), W::Nothing},
+       Case::Made, routineId(drawLevelScale), W::Nothing},
+      // Given from a pass of the title loop, a verdict is rebuilt only where it was wrong: the
+      // rebuilt game draws no puzzle before it.
+      {"the title loop over the rocking scale after a right verdict, left by F1 at the verdict's key wait",
+       [](PageRun& p) {
+         p.press(KeyPress::typed(' '));
+         p.pass(300'000);
+         startGame(p);
+         weighAgainstB(p);
+         giveVerdict(p, "G", "L");
+         startGame(p);
+         newGameNow(p);
+       },
+       Case::Refused, routineId(drawLevelScale), W::Nothing},
+      {"the title loop over the key wait after a weighing left by F8, whose verdict's key wait F1 left",
+       [](PageRun& p) {
+         startGame(p);
+         weighAgainstB(p);
+         solveNow(p);
+         startGame(p);
+         newGameNow(p);
+       },
+       Case::Made, routineId(drawLevelScale), W::Nothing},
+      {"the title loop over a right verdict typed in lower case, given while the scale rocked, left by F1",
+       [](PageRun& p) {
+         startGame(p);
+         solveNow(p, "g", "l");
+         startGame(p);
+         newGameNow(p);
+       },
+       Case::Made, routineId(drawLevelScale), W::Nothing},
+      {"the title loop over the key wait after a verdict, left by a review",
+       [](PageRun& p) {
+         startGame(p);
+         weighAgainstB(p);
+         solveNow(p, "G", "L");
+         reviewGameOne(p);
+       },
+       Case::Made, routineId(solvePuzzle), W::Key},
+      {"the title loop over the key wait after a verdict whose reply was two letters, left by a review",
+       [](PageRun& p) {
+         startGame(p);
+         weighAgainstB(p);
+         solveNow(p, "GA", "L");
+         reviewGameOne(p);
+       },
+       Case::Refused, routineId(solvePuzzle), W::Key},
   };
   for (const Case& c : cases) {
     PageRun kept(countPeriodUs * 3'000, 0);
@@ -654,8 +762,8 @@ TEST(RunCompaction, AShortLogIsMadeOnlyWhereItsKeysRebuildEveryCallAndIsRefusedW
     if (!calls.empty()) {
       EXPECT_EQ(calls.back().waits, c.newestWaits) << c.moment;
     }
-    ASSERT_EQ(shorter.has_value(), c.made) << c.moment;
-    EXPECT_EQ(atShorteningMoment(kept.program), c.made) << c.moment;
+    ASSERT_EQ(shorter.has_value(), c.made == Case::Made) << c.moment;
+    EXPECT_EQ(atShorteningMoment(kept.program), c.made != Case::NotAMoment) << c.moment;
     if (!shorter) continue;
     PageRun back(countPeriodUs * 20, 0);
     ASSERT_TRUE(back.resume(writeRunLog(*shorter))) << c.moment;

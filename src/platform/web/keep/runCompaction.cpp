@@ -1,6 +1,7 @@
 #include "platform/web/keep/runCompaction.h"
 
 #include <array>
+#include <map>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -73,6 +74,7 @@ bool keyWaitInterrupted(const View& view) {
 enum class Route {
   BaseIntoRocking,
   BaseIntoKeyWait,
+  BaseIntoVerdict,
   TitleInterrupted,
   TitleIntoRocking,
   Rocking,
@@ -82,8 +84,17 @@ enum class Route {
   ClearingIntoRocking,
   KeyWaitInterrupted,
   KeyWaitIntoRocking,
-  KeyWaitIntoKeyWait
+  KeyWaitIntoKeyWait,
+  TitleIntoVerdict,
+  ClearingIntoVerdict,
+  KeyWaitIntoVerdict,
+  VerdictInterrupted,
+  VerdictIntoRocking
 };
+
+bool intoVerdict(Route route) {
+  return route == Route::TitleIntoVerdict || route == Route::ClearingIntoVerdict || route == Route::KeyWaitIntoVerdict;
+}
 
 // Whether `call`, interrupted, lies beneath the rocking scale (`next`): by F1, or by F8 whose
 // verdict's key wait an ordinary key ended (it goes on into F1's routine).
@@ -91,7 +102,26 @@ bool intoRocking(const View& call, const View* next) {
   return (call.key == 1 || call.key == verdictKey) && next && rockingCall(*next);
 }
 
-bool isBase(Route route) { return route == Route::BaseIntoRocking || route == Route::BaseIntoKeyWait; }
+// The key wait after a verdict interrupted by a command key: it saw the two replies and whether
+// they were right.
+bool verdictInterrupted(const View& view) {
+  return view.root == routineId(solvePuzzle) && view.held == Engine::Held::Interruption && droppable(view.key) &&
+         view.waits == Engine::Waiting::Key;
+}
+// Whether `call`, interrupted by F8, lies beneath that verdict's key wait, interrupted in turn.
+bool beneathVerdict(const View& call, const View* next) {
+  return call.key == verdictKey && next && verdictInterrupted(*next);
+}
+
+// The routes whose last key is F9, which starts a new game.
+bool endsWithNewGame(Route route) {
+  return route == Route::TitleInterrupted || route == Route::Rocking || route == Route::ClearingInterrupted ||
+         route == Route::KeyWaitInterrupted || route == Route::VerdictInterrupted;
+}
+
+bool isBase(Route route) {
+  return route == Route::BaseIntoRocking || route == Route::BaseIntoKeyWait || route == Route::BaseIntoVerdict;
+}
 
 //
 // Where the stack of pending calls, full, dropped the pass beneath the oldest picture, the routes
@@ -99,16 +129,24 @@ bool isBase(Route route) { return route == Route::BaseIntoRocking || route == Ro
 // built with the stack's own room, the last call's route drops it again as the live stack did.
 // Where it dropped the pass and the picture beneath the oldest key wait, a pass interrupted by F2
 // at once, with no weighing armed, goes straight into a key wait over that one call
-// (BaseIntoKeyWait), dropped the same way.
+// (BaseIntoKeyWait), dropped the same way; beneath the oldest verdict, a pass interrupted by F8 at
+// once (BaseIntoVerdict: with no puzzle drawn in the rebuilt game, only a wrong one is made so).
 std::optional<std::vector<Route>> routesOf(const std::vector<View>& calls) {
   std::vector<Route> routes;
   routes.reserve(calls.size() + 1);
-  enum class Runs { TitlePass, Rocking, Clearing, KeyWait } runs = Runs::TitlePass;
-  if (!calls.empty() && (rockingCall(calls.front()) || keyWaitInterrupted(calls.front()))) {
+  enum class Runs { TitlePass, Rocking, Clearing, KeyWait, Verdict } runs = Runs::TitlePass;
+  if (!calls.empty() && !interruptedInPause(calls.front(), titleLoop)) {
     if (calls.size() != Engine::stackRoom - 1) return std::nullopt;
-    const bool rocking = rockingCall(calls.front());
-    routes.push_back(rocking ? Route::BaseIntoRocking : Route::BaseIntoKeyWait);
-    runs = rocking ? Runs::Rocking : Runs::KeyWait;
+    if (rockingCall(calls.front())) {
+      routes.push_back(Route::BaseIntoRocking);
+      runs = Runs::Rocking;
+    } else if (keyWaitInterrupted(calls.front())) {
+      routes.push_back(Route::BaseIntoKeyWait);
+      runs = Runs::KeyWait;
+    } else if (verdictInterrupted(calls.front())) {
+      routes.push_back(Route::BaseIntoVerdict);
+      runs = Runs::Verdict;
+    }
   }
   for (std::size_t i = 0; i < calls.size(); ++i) {
     const View& call = calls[i];
@@ -119,6 +157,9 @@ std::optional<std::vector<Route>> routesOf(const std::vector<View>& calls) {
         if (intoRocking(call, next)) {
           routes.push_back(Route::TitleIntoRocking);
           runs = Runs::Rocking;
+        } else if (beneathVerdict(call, next)) {
+          routes.push_back(Route::TitleIntoVerdict);
+          runs = Runs::Verdict;
         } else {
           routes.push_back(Route::TitleInterrupted);
         }
@@ -141,6 +182,9 @@ std::optional<std::vector<Route>> routesOf(const std::vector<View>& calls) {
         if (intoRocking(call, next)) {  // F1 again, or a verdict: the scale rocks anew
           routes.push_back(Route::ClearingIntoRocking);
           runs = Runs::Rocking;
+        } else if (beneathVerdict(call, next)) {
+          routes.push_back(Route::ClearingIntoVerdict);
+          runs = Runs::Verdict;
         } else {
           routes.push_back(Route::ClearingInterrupted);
           runs = Runs::TitlePass;
@@ -153,8 +197,21 @@ std::optional<std::vector<Route>> routesOf(const std::vector<View>& calls) {
           runs = Runs::Rocking;
         } else if (call.key == 2 && next && keyWaitInterrupted(*next)) {  // F2 with no weighing armed
           routes.push_back(Route::KeyWaitIntoKeyWait);
+        } else if (beneathVerdict(call, next)) {
+          routes.push_back(Route::KeyWaitIntoVerdict);
+          runs = Runs::Verdict;
         } else {
           routes.push_back(Route::KeyWaitInterrupted);
+          runs = Runs::TitlePass;
+        }
+        break;
+      case Runs::Verdict:
+        if (!verdictInterrupted(call)) return std::nullopt;
+        if (call.key == 1 && next && rockingCall(*next)) {  // F1 on the same puzzle
+          routes.push_back(Route::VerdictIntoRocking);
+          runs = Runs::Rocking;
+        } else {
+          routes.push_back(Route::VerdictInterrupted);
           runs = Runs::TitlePass;
         }
         break;
@@ -163,6 +220,25 @@ std::optional<std::vector<Route>> routesOf(const std::vector<View>& calls) {
   if (runs != Runs::TitlePass) return std::nullopt;
   return routes;
 }
+
+// The replies a verdict saw, as typed (one character each), and whether they were right.
+struct Replies {
+  char ball = 0;
+  char weight = 0;
+  bool right = false;
+
+  std::string typed() const { return {ball, '\r', weight, '\r'}; }
+  // The answer of a game that makes them right, or none ("", which no reply matches).
+  std::string answer() const { return right ? std::string{folded(ball), folded(weight)} : ""; }
+  // The draws of a puzzle (the odd ball, then heavier or lighter) that makes them right or wrong.
+  std::vector<float> drawsOfAPuzzle() const {
+    const char odd = right ? folded(ball) : (folded(ball) == 'A' ? 'B' : 'A');
+    const float weightDraw = right && folded(weight) == 'H' ? 0.75f : 0.25f;
+    return {(static_cast<float>(odd - 'A') + 0.5f) / 12.0f, weightDraw};
+  }
+  // As the verdict keeps a reply: one beginning with "a".."l" is that letter in upper case.
+  static char folded(char c) { return c >= 'a' && c <= 'l' ? static_cast<char>(c - 'a' + 'A') : c; }
+};
 
 // A program run as the page runs it, each run at a time of its choosing: booted and kept from
 // its start, or (Apart) running nothing until a routine is started.
@@ -185,6 +261,16 @@ class Driver {
     program.state.titleText = titleText;
     program.state.titleColour = static_cast<float>(colour);
     run();
+  }
+
+  // What a verdict started on its own sees of `replies`, in a game whose answer makes them as
+  // right as they were.
+  std::uint64_t verdictSees(const Replies& replies) {
+    program.state.gameNo = 1;
+    setAnswer(program.state, 1, replies.answer());
+    program.engine.start(solvePuzzle);
+    run();
+    return type(replies.typed()) ? program.engine.running().seen : 0;
   }
 
   bool paused() const { return blocked_.reason == Engine::Blocked::Reason::Time; }
@@ -239,6 +325,35 @@ class Driver {
   }
   std::uint64_t nowUs_ = startUs;
   Engine::Blocked blocked_{};
+};
+
+// The replies that a verdict's key wait saw, found by running a verdict apart with each one-letter
+// reply a player types (a ball "A".."L" or "a".."l", a weight "H", "L", "h" or "l"), right and
+// wrong; each found once.
+class VerdictReplies {
+ public:
+  std::optional<Replies> of(const View& target) {
+    const auto known = found_.find(target.seen);
+    if (known != found_.end()) return known->second;
+    const std::optional<Replies> replies = search(target.seen);
+    found_.emplace(target.seen, replies);
+    return replies;
+  }
+
+ private:
+  std::optional<Replies> search(std::uint64_t seen) {
+    for (const bool right : {true, false}) {
+      for (const char ball : std::string_view("ABCDEFGHIJKLabcdefghijkl")) {
+        for (const char weight : std::string_view("HLhl")) {
+          const Replies replies{ball, weight, right};
+          if (apart_.verdictSees(replies) == seen) return replies;
+        }
+      }
+    }
+    return std::nullopt;
+  }
+  Driver apart_{Driver::Start::Apart};
+  std::map<std::uint64_t, std::optional<Replies>> found_;
 };
 
 // A colour the pass of `target` may begin with, `preferred` if it can: a pass is run apart from
@@ -300,13 +415,14 @@ class Rebuild {
     switch (*route) {
       case Route::BaseIntoRocking:
       case Route::BaseIntoKeyWait:
+      case Route::BaseIntoVerdict:
         return false;  // made by base()
       case Route::TitleInterrupted:
         return reachTitle(target, dropped()) && newest(target, 0);
       case Route::TitleIntoRocking:
+      case Route::TitleIntoVerdict:
         // F1 alone: its handler sets the scale rocking, which calls the pause between poses.
-        return reachTitle(target, {KeyPress::functionKey(target.key)}) && rockAfterVerdict(target) &&
-               newest(target, 1);
+        return reachTitle(target, {KeyPress::functionKey(target.key)}) && beneathWhatFollows(target, *route);
       case Route::Rocking:
       case Route::RockingIntoClearing:
       case Route::RockingIntoWeighing:
@@ -321,17 +437,23 @@ class Rebuild {
         launchColour_ = static_cast<int>(driver_.program.state.titleColour);
         return reachKeyWait(target, dropped()) && newest(target, 0);
       case Route::KeyWaitIntoRocking:
-        return reachKeyWait(target, {KeyPress::functionKey(target.key)}) && rockAfterVerdict(target) &&
-               newest(target, 1);
+      case Route::KeyWaitIntoVerdict:
+        return reachKeyWait(target, {KeyPress::functionKey(target.key)}) && beneathWhatFollows(target, *route);
+      case Route::VerdictInterrupted:
+        launchColour_ = static_cast<int>(driver_.program.state.titleColour);
+        return reachVerdict(target, dropped()) && newest(target, 0);
+      case Route::VerdictIntoRocking:
+        return reachVerdict(target, {KeyPress::functionKey(target.key)}) && newest(target, 1);
       case Route::KeyWaitIntoKeyWait:
         return reachKeyWait(target, {KeyPress::functionKey(target.key)}) && newest(target, 0);
       case Route::ClearingInterrupted:
-      case Route::ClearingIntoRocking: {
+      case Route::ClearingIntoRocking:
+      case Route::ClearingIntoVerdict: {
         const std::optional<std::size_t> runs = runsInto(driver_.program.engine.running(), target);
         if (!runs || *runs == 0) return false;
-        if (*route == Route::ClearingIntoRocking) {
+        if (*route != Route::ClearingInterrupted) {
           return runIntoPause(driver_, target, *runs, {KeyPress::functionKey(target.key)}) &&
-                 rockAfterVerdict(target) && newest(target, 1);
+                 beneathWhatFollows(target, *route);
         }
         launchColour_ = static_cast<int>(driver_.program.state.titleColour);
         return runIntoPause(driver_, target, *runs, dropped()) && newest(target, 0);
@@ -344,16 +466,25 @@ class Rebuild {
   // the live one's was; the log notes where (a step that settles the data as they are), for a
   // program that runs it takes one entry beyond its room until a step settles its data. F1 then
   // interrupts the pass at once, and the scale rocks over it; or F2, with no weighing armed yet,
-  // and a key wait runs over it.
+  // and a key wait runs over it; or F8, and the verdict's prompts wait over it.
   bool base(Route route) {
     Program& program = driver_.program;
     if (!program.engine.roomForRebuilding(false)) return false;
     const RunLog& log = driver_.keeper.log();
     roomFrom_ = RoomFrom{log.steps.size(), log.onTimeRunsAfter, writeProgramState(program, &program.display)};
     launchColour_ = static_cast<int>(program.state.titleColour);
-    const bool rocking = route == Route::BaseIntoRocking;
-    if (!rocking && program.state.weighArmed != 0) return false;
-    return driver_.early(0, {KeyPress::functionKey(rocking ? 1 : 2)}) && (rocking || waitsForKeyAfterWeighing());
+    switch (route) {
+      case Route::BaseIntoRocking:
+        return driver_.early(0, {KeyPress::functionKey(1)});
+      case Route::BaseIntoKeyWait:
+        return program.state.weighArmed == 0 && driver_.early(0, {KeyPress::functionKey(2)}) &&
+               waitsForKeyAfterWeighing();
+      case Route::BaseIntoVerdict:
+        return driver_.early(0, {KeyPress::functionKey(verdictKey)}) &&
+               program.engine.running().root == routineId(solvePuzzle);
+      default:
+        return false;
+    }
   }
 
   // The log so far, and a last step that sets the data of `live`.
@@ -411,13 +542,22 @@ class Rebuild {
   // short of `target`'s, then `keys` for the last.
   bool reachKeyWait(const View& target, const std::vector<KeyPress>& keys) {
     const View now = driver_.program.engine.running();
-    if (!waitsForKeyAfterWeighing() || now.seen != target.seen || target.steps <= now.steps) return false;
+    if (now.root != target.root || now.waits != Engine::Waiting::Key || now.seen != target.seen ||
+        target.steps <= now.steps) {
+      return false;
+    }
     for (std::uint64_t checks = target.steps - now.steps; checks > 1; --checks) {
       if (!driver_.input({})) return false;
     }
     return driver_.input(keys);
   }
 
+  // After the key alone that leaves `target` beneath what follows: the verdict's prompts, or the
+  // rocking scale.
+  bool beneathWhatFollows(const View& target, Route route) {
+    if (intoVerdict(route)) return newest(target, 0);
+    return rockAfterVerdict(target) && newest(target, 1);
+  }
   // Where F8 interrupted `target`: a verdict, and a space at its key wait, which goes on into F1's
   // routine. Its call is not left pending: what it saw goes with it.
   bool rockAfterVerdict(const View& target) {
@@ -425,6 +565,33 @@ class Rebuild {
     return driver_.type("A\rH\r ");  // typed ahead: each line, and the key, is taken in turn
   }
 
+  // From the verdict's prompts: the replies that `target` saw, typed ahead in one run, then its
+  // key wait as above. Whether they were right is decided by the puzzle, drawn to fit
+  // (drawsFor).
+  bool reachVerdict(const View& target, const std::vector<KeyPress>& keys) {
+    const std::optional<Replies> replies = replies_.of(target);
+    return replies && driver_.program.engine.running().root == routineId(solvePuzzle) &&
+           driver_.type(replies->typed()) && reachKeyWait(target, keys);
+  }
+
+ public:
+  // Before the route of `calls[at]`: where no puzzle is drawn yet in the rebuilt game, the draws
+  // of the puzzle to come are set so that the first verdict rebuilt in it, before its F9, is as
+  // right or wrong as the live one.
+  void drawsFor(const std::vector<View>& calls, const std::vector<Route>& routes, std::size_t at) {
+    if (driver_.program.state.puzzleReady != 0) return;
+    for (std::size_t i = at; i < calls.size(); ++i) {
+      if (routes[i] == Route::VerdictInterrupted || routes[i] == Route::VerdictIntoRocking) {
+        if (const std::optional<Replies> replies = replies_.of(calls[i])) {
+          driver_.program.display.scriptRandom(replies->drawsOfAPuzzle());
+        }
+        return;
+      }
+      if (endsWithNewGame(routes[i])) return;
+    }
+  }
+
+ private:
   // Whether `target` is the pending call `below` beneath the newest.
   bool newest(const View& target, std::size_t below) const {
     const std::vector<View> calls = driver_.program.engine.pendingCalls();
@@ -453,6 +620,7 @@ class Rebuild {
   };
   std::optional<RoomFrom> roomFrom_;
   Driver apart_{Driver::Start::Apart};
+  VerdictReplies replies_;
   int launchColour_ = firstColour;  // the colour the running pass began with
 };
 
@@ -481,9 +649,12 @@ std::optional<RunLog> compactRunLog(const Program& live, const std::string& last
   if (!routes) return std::nullopt;
   const auto rebuild = std::make_unique<Rebuild>(live);
   const bool base = !routes->empty() && isBase(routes->front());
+  const std::vector<Route> callRoutes(routes->begin() + (base ? 1 : 0), routes->end());
+  rebuild->drawsFor(calls, callRoutes, 0);
   if (base && !rebuild->base(routes->front())) return std::nullopt;
   for (std::size_t i = 0; i < calls.size(); ++i) {
-    if (!rebuild->reach(calls[i], (*routes)[base ? i + 1 : i])) return std::nullopt;
+    rebuild->drawsFor(calls, callRoutes, i);
+    if (!rebuild->reach(calls[i], callRoutes[i])) return std::nullopt;
   }
   if (!rebuild->reach(running, std::nullopt)) return std::nullopt;
   std::optional<RunLog> log = rebuild->settle(live);

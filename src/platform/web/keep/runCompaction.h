@@ -34,13 +34,23 @@
 // and the verdict's own call goes with it. F8 alone, the two replies and a space, typed ahead in
 // one run, make it again.
 //
+// A command key at the key wait after a verdict leaves the verdict's call, which saw the two
+// replies as typed and whether they were right. The replies are found by running a verdict apart
+// with each one-letter reply ("A".."L" or "a".."l", then "H", "L", "h" or "l"), right and wrong;
+// F8 alone on the call beneath, the replies typed ahead, runs that only check, then the key with
+// F9 beside it, or F1 alone where the scale rocks anew over it. Whether they are right again
+// depends on the puzzle of the rebuilt game, whose draws are set, before its F1, to the answer
+// the live verdict had or to another. Where the rebuilt game draws no puzzle before its verdict
+// (F8 on a fresh pass, or on the pass beneath the oldest verdict where the full stack dropped
+// the calls beneath it), only a wrong verdict is made again.
+//
 // Not made again, so a log with such a call pending stays long: the help page at its key wait
 // (its frame holds the screen it saved when it began, which neither the engine's view nor the
 // data show, and which it puts back if the game ever returns into it); a review at its key wait
 // (what it saw is the record of the game it replayed as the tables then stood, gone from the
-// data once they changed); the key wait after a verdict interrupted by a command key (it saw the
-// two lines typed for it, as typed, and whether they were right; the data keep the lines only
-// folded, and only for the last ten games).
+// data once they changed); a verdict whose replies were not one letter each, or that was right
+// in a game whose rebuilt form draws no puzzle before it (the replies as typed are in neither the
+// data nor the engine's view, only in what it saw).
 //
 // The short log is: those keys, from boot, for every pending call and then for the running pass,
 // and a step that sets the program's data as the long run left it (programState.h). It is kept
@@ -60,7 +70,9 @@
 // right after a letter's pause by F1, F2, F3, F5 or F8; over an F1, a picture of the rocking
 // scale at its call of the pause; over that, the pause interrupted by one of those keys, or the
 // key wait after a weighing interrupted by one of them; over an F8 of those, the rocking scale
-// after its verdict), no key pending, held or queued and no line being typed. Cheap.
+// after its verdict or the verdict's key wait interrupted by one of them), no key pending, held
+// or queued and no line being typed. Cheap: whether the replies of a verdict can be found is
+// left to compactRunLog.
 bool atShorteningMoment(const Program& live);
 
 // A log, a few bytes a pending call and the program's data, that brings a fresh program to where
