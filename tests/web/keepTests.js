@@ -5,7 +5,8 @@
 //   [TWELVEBALLS_BROWSER=firefox|webkit] node keepTests.js SCENARIO SITE SCREENPLAY GOLDEN WORK
 // A reload at each kind of moment comes back to the same screen, says so, and plays on to a
 // verdict; the games survive a browser closed and opened again on its profile; storage that is
-// refused, full or holds what is no run of this version gives a new run and one sentence.
+// refused, full or holds what is no run of this version gives a new run and one sentence; a
+// shared game's code asked about, or agreed to and waiting to open, is not lost by a reload.
 // Where WebKit's driver (webkitDriver.js) differs:
 //   - nothing runs before the page's scripts: the page is watched from each load on (the spoken
 //     channel's first message comes at least 300 ms after it), the screen that comes back is
@@ -333,6 +334,59 @@ const scenarios = {
     });
   },
 
+  // A code that came during a game and is asked about, or that the player agreed to open while
+  // typing a line (the opening waits for the line), is not lost by a reload: asked about, the
+  // same question comes back, and declined it stays away; agreed, the page opens it without
+  // asking again once the line and the weighing are done: the shared game's review.
+  async AReloadComesBackToTheQuestionOfACodeOrToItsOpening() {
+    const { review } = context.headless('classic', share.classicReviewLines());
+    const game = await openWatched();
+    const asked = () => game.page.evaluate(() => !document.getElementById('shareQuestion').hidden);
+    const questionShown = (otherwise) => game.page.waitForFunction(() => !document.getElementById('shareQuestion').hidden, { timeout: 5000 })
+      .catch(() => { throw new Error(otherwise); });
+    const askedAfterReload = async () => {
+      await loadAgain(game);
+      await heard(game, /^Back to game #1, weighing 1\./);
+      await sleep(300);
+      return asked();
+    };
+    await playing(game, null, async () => {
+      await checkFirstScreen(game, context.golden.indices, 'a new run, the start-up screen', { band: null });
+      await startGame(game);
+      await weighAgainstB(game);
+      // Pasted (so not in the address): only what the page kept brings it back.
+      await game.page.evaluate(() => { document.getElementById('paste').open = true; });
+      await game.page.type('#pasted', share.classicCode);
+      await game.page.keyboard.press('Enter');
+      await questionShown('a code pasted during a game opened without a question');
+      check(await askedAfterReload(), 'after a reload the page no longer asks about the code pasted');
+      await game.page.click('#shareKeep');
+      check(!await askedAfterReload(), 'after "Keep playing" and a reload the page asks again');
+      // A link declined leaves the address: a reload does not ask again either.
+      await game.page.evaluate((code) => { location.hash = code; }, share.classicCode);
+      await questionShown('a link during a game opened without a question');
+      await game.page.click('#shareKeep');
+      check(!await askedAfterReload(), 'after "Keep playing" on a link and a reload the page asks again');
+
+      await game.press(' ');
+      await sleep(300);
+      await startGame(game);
+      await game.press('F2');
+      await waitForMode(game, 'line');
+      await game.page.keyboard.type('1');
+      await game.page.evaluate((code) => { location.hash = code; }, share.classicCode);
+      await questionShown('a link during a game opened without a question');
+      await game.page.click('#shareOpen');
+      await sleep(300);
+      await reloadComesBack(game, 'agreed to open a link while a line was typed', /^Back to game #1, weighing \d\./);
+      await sleep(300);
+      check(!await asked(), 'after a reload the page asks again about the link the player agreed to open');
+      await game.press('Enter');
+      for (const line of ['A', 'B']) await typeAt(game, line);
+      await reviewShown(game, review, 'the review of the link agreed to before the reload');
+    });
+  },
+
   // F10 ends the run: the ended page offers to go back to it. Back brings the run as it stood
   // before F10 (its screen, and the spoken channel says so); after a second F10, Start again
   // begins a new run: the golden start-up screen.
@@ -407,6 +461,19 @@ const scenarios = {
     }
   },
 };
+
+// Waits until the record panel shows `review` (a screen of the headless program) cell for cell.
+async function reviewShown(game, review, what) {
+  for (const until = Date.now() + 15000; ;) {
+    try {
+      share.checkSameReplay(await game.screen(), review, what);
+      return;
+    } catch (error) {
+      if (Date.now() > until) throw error;
+    }
+    await sleep(50);
+  }
+}
 
 // In a document of the page's origin: its storage filled until the browser takes no more.
 function fillTheStorage() {
