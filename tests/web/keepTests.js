@@ -4,9 +4,10 @@
 // WebKitGTK as TWELVEBALLS_BROWSER names (browserTest.js):
 //   [TWELVEBALLS_BROWSER=firefox|webkit] node keepTests.js SCENARIO SITE SCREENPLAY GOLDEN WORK
 // A reload at each kind of moment comes back to the same screen, says so, and plays on to a
-// verdict; the games survive a browser closed and opened again on its profile; storage that is
-// refused, full or holds what is no run of this version gives a new run and one sentence; a
-// shared game's code asked about, or agreed to and waiting to open, is not lost by a reload.
+// verdict, and so does a tab ended with no unload (Chromium only); the games survive a browser
+// closed and opened again on its profile; storage that is refused, full or holds what is no run
+// of this version gives a new run and one sentence; a shared game's code asked about, or agreed
+// to and waiting to open, is not lost by a reload.
 // Where WebKit's driver (webkitDriver.js) differs:
 //   - nothing runs before the page's scripts: the page is watched from each load on (the spoken
 //     channel's first message comes at least 300 ms after it), the screen that comes back is
@@ -271,6 +272,29 @@ const scenarios = {
         await moment.playOn(game);
       }, { keepOpen: !last });
     }
+  },
+
+  // A page that ends with no pagehide or visibilitychange, as a phone's browser ends a tab in the
+  // background (its renderer ended: only Chromium's DevTools can do that, so Chromium only), at
+  // the count prompt with a digit typed, comes back to the same screen and plays on: the run is
+  // written as it goes, not only as the page is left.
+  async ATabEndedWithoutUnloadComesBackAndPlaysOn() {
+    check(context.engine === 'chromium', 'only Chromium\'s DevTools can end a page with no unload');
+    const moment = moments.find((m) => m.name === 'the count prompt with a digit typed');
+    const game = await openWatched();
+    await playing(game, null, async () => {
+      await game.firstFrame();
+      await moment.reach(game);
+      const before = await game.screen();
+      const devTools = await game.page.createCDPSession();
+      devTools.send('Page.crash').catch(() => {});  // answered by no one: the page is gone
+      await sleep(300);
+      await game.page.reload({ waitUntil: 'load' });  // a new document: its first frame is recorded anew
+      check(await game.page.evaluate(() => sessionStorage.getItem('screenLeft')) === null, 'the page ended with a pagehide');
+      await checkFirstScreen(game, before, 'after the tab ended, the screen before');
+      await heard(game, /^Back to game #1, weighing 1\./);
+      await moment.playOn(game);
+    });
   },
 
   // A game played, a new one begun and the first reviewed; the browser closed; opened again on
