@@ -22,7 +22,7 @@ const fs = require('fs');
 const os = require('os');
 const path = require('path');
 const { browserTest, check } = require('./browserTest');
-const { differences, keptRunItem, titleBand } = require('./pageDriver');
+const { differences, keptRunItem, screenWidth, titleBand } = require('./pageDriver');
 const share = require('./shareScenarios');
 
 const context = browserTest('keepTests.js', 'twelveballs.wasm');
@@ -30,6 +30,7 @@ const webkit = context.engine === 'webkit';
 // A document of the page's origin that is not the game (so keeps no run): where storage is set
 // up, and the page is left for.
 const otherDocument = 'favicon.png';
+const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 
 // In the page, before its scripts where the browser allows it, else once it has loaded: what the
 // live region says is gathered in window.heard, and when the page is left, the screen canvas as
@@ -88,8 +89,8 @@ async function screensShown(game, ms) {
   const seen = new Map();
   for (const until = Date.now() + ms; Date.now() < until;) {
     const screen = await game.screen();
-    const key = Buffer.from(screen.subarray(0, titleBand.y0 * 640)).toString('latin1') +
-                Buffer.from(screen.subarray((titleBand.y1 + 1) * 640)).toString('latin1');
+    const key = Buffer.from(screen.subarray(0, titleBand.y0 * screenWidth)).toString('latin1') +
+                Buffer.from(screen.subarray((titleBand.y1 + 1) * screenWidth)).toString('latin1');
     if (!seen.has(key)) seen.set(key, screen);
     await sleep(20);
   }
@@ -113,7 +114,6 @@ async function screenLeft(game) {
   return indices;
 }
 
-const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 
 // Waits until the game's answer keys offer `mode` (none, line or key): the program waits so.
 async function waitForMode(game, mode) {
@@ -268,6 +268,7 @@ const scenarios = {
         await moment.reach(game);
         // The screens of the scale as it rocks on, for WebKit, where the first one back is not caught.
         const moving = webkit && moment.moving ? await screensShown(game, 3500) : {};
+        if (webkit && moment.moving) console.log(`${moment.name}: ${Object.keys(moving).length} screens seen before the reload`);
         await reloadComesBack(game, moment.name, /^Back to game #\d+(, weighing \d+)?\./, moving);
         await moment.playOn(game);
       }, { keepOpen: !last });
