@@ -369,6 +369,24 @@ const scenarios = {
     const asked = () => game.page.evaluate(() => !document.getElementById('shareQuestion').hidden);
     const questionShown = (otherwise) => game.page.waitForFunction(() => !document.getElementById('shareQuestion').hidden, { timeout: 5000 })
       .catch(() => { throw new Error(otherwise); });
+    // The link in the address anew (an address already holding it changes first).
+    const linkArrives = async () => {
+      await game.page.evaluate(() => { location.hash = ''; });
+      await game.page.evaluate((code) => { location.hash = code; }, share.classicCode);
+    };
+    // From the key wait after a weighing: the next weighing's count typed, and the link agreed to.
+    const agreeWhileALineIsTyped = async () => {
+      await game.press(' ');
+      await sleep(300);
+      await startGame(game);
+      await game.press('F2');
+      await waitForMode(game, 'line');
+      await game.page.keyboard.type('1');
+      await linkArrives();
+      await questionShown('a link during a game opened without a question');
+      await game.page.click('#shareOpen');
+      await sleep(300);
+    };
     const askedAfterReload = async () => {
       await loadAgain(game);
       await heard(game, /^Back to game #1, weighing 1\./);
@@ -388,27 +406,30 @@ const scenarios = {
       await game.page.click('#shareKeep');
       check(!await askedAfterReload(), 'after "Keep playing" and a reload the page asks again');
       // A link declined leaves the address: a reload does not ask again either.
-      await game.page.evaluate((code) => { location.hash = code; }, share.classicCode);
+      await linkArrives();
       await questionShown('a link during a game opened without a question');
       await game.page.click('#shareKeep');
       check(!await askedAfterReload(), 'after "Keep playing" on a link and a reload the page asks again');
 
-      await game.press(' ');
-      await sleep(300);
-      await startGame(game);
-      await game.press('F2');
-      await waitForMode(game, 'line');
-      await game.page.keyboard.type('1');
-      await game.page.evaluate((code) => { location.hash = code; }, share.classicCode);
-      await questionShown('a link during a game opened without a question');
-      await game.page.click('#shareOpen');
-      await sleep(300);
+      await agreeWhileALineIsTyped();
       await reloadComesBack(game, 'agreed to open a link while a line was typed', /^Back to game #1, weighing \d\./);
       await sleep(300);
       check(!await asked(), 'after a reload the page asks again about the link the player agreed to open');
       await game.press('Enter');
       for (const line of ['A', 'B']) await typeAt(game, line);
       await reviewShown(game, review, 'the review of the link agreed to before the reload');
+
+      // Agreed again while a line is typed, and then the run lost (damaged in the storage): the
+      // new run opens the code at once; the answer was for that question only, so the same code
+      // in the next game asks again.
+      await agreeWhileALineIsTyped();
+      await openAgainAfter(game, new Function(`localStorage.setItem(${JSON.stringify(keptRunItem)}, 'damaged');`));
+      await reviewShown(game, review, 'the review of the link agreed to before the run was lost');
+      await game.press(' ');
+      await sleep(300);
+      await startGame(game);
+      await linkArrives();
+      await questionShown('the same link in the next game opened without a question');
     });
   },
 

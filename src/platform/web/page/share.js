@@ -24,8 +24,8 @@ var gameShare = (function () {
   const keptItem = 'twelveballs.shareCode';
   const kept = keptCode();
   let pending = kept.code || codeInFragment();
-  let agreedBefore = kept.agreed ? kept.code : '';  // to open once the game asks about it
-  let taken = '';  // the code the game took last
+  let agreedBefore = kept.agreed ? kept.code : '';  // the first code the game takes, if agreed to
+  let openAtOnce = false;  // the game is about to ask about the code the player had agreed to open
   let gameReady = false;  // the game has taken a code: it can be called
 
   function codeInFragment() { return location.hash.replace(/^#/, ''); }
@@ -88,8 +88,10 @@ var gameShare = (function () {
     // The code the page was opened with, or changed to or pasted since; each is handed over once.
     takeCode() {
       gameReady = true;
-      taken = pending;
+      const taken = pending;
       pending = '';
+      openAtOnce = taken !== '' && taken === agreedBefore;
+      agreedBefore = '';
       return taken;
     },
     // The code of the game on screen to share, or '' for none.
@@ -109,8 +111,8 @@ var gameShare = (function () {
     // Why a code could not be opened, or '' once another has been.
     showNotice(sentence) { notice.textContent = sentence; },
     askToOpen() {
-      if (taken && taken === agreedBefore) {
-        agreedBefore = '';
+      if (openAtOnce) {
+        openAtOnce = false;
         setTimeout(openAgreed);  // once the game's call that asks has returned
         return;
       }
