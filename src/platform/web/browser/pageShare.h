@@ -6,9 +6,10 @@
 // A code still to deal with (asked about, waiting for the next start, or being opened) is kept by
 // the page for its tab (share.js), so that after a reload it arrives again: asked about again when
 // the run came back in a game with a record (and opened at once when the player had agreed),
-// else opened. An opening runs within one frame unless it waits for the player (a line being
-// typed, or their own F3 or F9 still to act), so a reload never cuts it short once it has begun
-// to press keys.
+// else opened. Once an opening has begun to press keys it ends within the same frame (F9 and F3
+// act at once, and it presses the next keys as soon as the program waits), so a reload can come
+// only before it begins: while it waits for the player (a line being typed, or their own F3 or F9
+// still to act).
 
 #include <optional>
 #include <string>
