@@ -84,15 +84,15 @@ async function checkFirstScreen(game, expected, what, { band = titleBand, moving
   check(found.count === 0, `${what}: ${found.count} pixels of the first frame differ, the first at ${found.first}`);
 }
 
-// The distinct screens (outside the title band) shown in `ms`, as { name: indices }.
-async function screensShown(game, ms) {
+// The first `count` distinct screens (outside the title band) of an animation, as { name:
+// indices }, given as soon as the last of them shows (or after `ms`, with those seen).
+async function screensShown(game, count, ms) {
   const seen = new Map();
-  for (const until = Date.now() + ms; Date.now() < until;) {
+  for (const until = Date.now() + ms; seen.size < count && Date.now() < until; await sleep(20)) {
     const screen = await game.screen();
     const key = Buffer.from(screen.subarray(0, titleBand.y0 * screenWidth)).toString('latin1') +
                 Buffer.from(screen.subarray((titleBand.y1 + 1) * screenWidth)).toString('latin1');
     if (!seen.has(key)) seen.set(key, screen);
-    await sleep(20);
   }
   return Object.fromEntries([...seen.values()].map((screen, i) => [`seen${i}`, screen]));
 }
@@ -266,8 +266,12 @@ const scenarios = {
         if (i > 0) await openAgainAfter(game, forgetEverything);
         await checkFirstScreen(game, context.golden.indices, 'a new run, the start-up screen', { band: null });
         await moment.reach(game);
-        // The screens of the scale as it rocks on, for WebKit, where the first one back is not caught.
-        const moving = webkit && moment.moving ? await screensShown(game, 3500) : {};
+        // For WebKit, where the first screen back is not caught, the screens of the scale as it
+        // rocks on: the level picture, the two tilted ones and the level picture again (some
+        // pixels apart from the first), reloaded as that shows, so that F2 comes in a pause of the
+        // level picture as in the other browsers (in the pause after the right-down picture, the
+        // game would go straight on into a second weighing after the first).
+        const moving = webkit && moment.moving ? await screensShown(game, 4, 6000) : {};
         if (webkit && moment.moving) console.log(`${moment.name}: ${Object.keys(moving).length} screens seen before the reload`);
         await reloadComesBack(game, moment.name, /^Back to game #\d+(, weighing \d+)?\./, moving);
         await moment.playOn(game);
