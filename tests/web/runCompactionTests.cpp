@@ -434,7 +434,7 @@ void expectABoundedLongRun(const std::function<void(PageRun&, int)>& game, int g
     }
     ASSERT_FALSE(kept.program.engine.finished()) << "game " << n;
     const std::size_t size = writeRunLog(kept.keeper.log()).size();
-    if (kept.program.engine.pendingDepth() >= Engine::stackRoom - 1) {
+    if (kept.program.engine.pendingDepth() >= Engine::stackRoom - 2) {  // full, but for the calls a game drops
       most = std::max(most, size);
       if (size < sizeBefore) {
         ++shortenedFull;
@@ -490,21 +490,25 @@ TEST(RunCompaction, ALongRunOfVerdictsFollowedByTheRockingScaleKeepsNoMoreThanIt
       660, 52'000);
 }
 
-// Each game's verdict given by F8 at the key wait after its weighing, its replies now right and now
-// wrong, in either case, and its key wait left by F1, which sets the scale rocking again on the
-// same puzzle; then F9 at some pose.
+// Each game's verdict given by F8 at the key wait after its weighing or, every other game, from the
+// title loop after a space, its replies now right and now wrong, in either case, and its key wait
+// left by F1, which sets the scale rocking again on the same puzzle; then F9 at some pose.
 TEST(RunCompaction, ALongRunOfVerdictsLeftByF1KeepsNoMoreThanItsBound) {
   expectABoundedLongRun(
       [](PageRun& p, int n) {
-        const char* const replies[][2] = {{"A", "H"}, {"g", "l"}, {"K", "H"}, {"b", "L"}};
+        const char* const replies[][2] = {{"A", "H"}, {"g", "l"}, {"K", "H"}, {"b", "L"}, {"k", "h"}};
         startGame(p);
         weighAgainstB(p);
-        solveNow(p, replies[n % 4][0], replies[n % 4][1]);
+        if (n % 2 == 1) {
+          p.press(KeyPress::typed(' '));
+          p.pass(300'000);
+        }
+        solveNow(p, replies[n % 5][0], replies[n % 5][1]);
         startGame(p);
         p.pass(static_cast<std::uint64_t>(n % 4) * 1'250'000);
         newGameNow(p);
       },
-      420, 37'000, 29);  // one in 29 after a space: the oldest call is in turn a verdict
+      420, 41'000, 31);  // one in 31 after a space: the oldest call is in turn a verdict
 }
 
 // F3, a review of game 1, and a space at its key wait, which starts the next game.
@@ -703,8 +707,6 @@ TEST(RunCompaction, AShortLogIsMadeOnlyWhereItsKeysRebuildEveryCallAndIsRefusedW
          newGameNow(p);
        },
        Case::Made, routineId(drawLevelScale), W::Nothing},
-      // Given from a pass of the title loop, a verdict is rebuilt only where it was wrong: the
-      // rebuilt game draws no puzzle before it.
       {"the title loop over the rocking scale after a right verdict, left by F1 at the verdict's key wait",
        [](PageRun& p) {
          p.press(KeyPress::typed(' '));
@@ -715,7 +717,7 @@ TEST(RunCompaction, AShortLogIsMadeOnlyWhereItsKeysRebuildEveryCallAndIsRefusedW
          startGame(p);
          newGameNow(p);
        },
-       Case::Refused, routineId(drawLevelScale), W::Nothing},
+       Case::Made, routineId(drawLevelScale), W::Nothing},
       {"the title loop over the key wait after a weighing left by F8, whose verdict's key wait F1 left",
        [](PageRun& p) {
          startGame(p);

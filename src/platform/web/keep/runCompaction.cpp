@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/waits.h"
@@ -422,7 +423,8 @@ class Rebuild {
       case Route::TitleIntoRocking:
       case Route::TitleIntoVerdict:
         // F1 alone: its handler sets the scale rocking, which calls the pause between poses.
-        return reachTitle(target, {KeyPress::functionKey(target.key)}) && beneathWhatFollows(target, *route);
+        return reachTitle(target, {KeyPress::functionKey(target.key)}, std::exchange(puzzleFirst_, false)) &&
+               beneathWhatFollows(target, *route);
       case Route::Rocking:
       case Route::RockingIntoClearing:
       case Route::RockingIntoWeighing:
@@ -507,7 +509,10 @@ class Rebuild {
 
  private:
   // Makes `target` the running pass (no keys), or an interruption of the pass to come by `keys`.
-  bool reachTitle(const View& target, const std::vector<KeyPress>& keys) {
+  // With `puzzleFirst`, the first two runs into the pause are a puzzle drawn on the way: F1, F2
+  // and a weighing, and a space at its key wait, which returns into the pass, as many boundaries
+  // of it as two runs.
+  bool reachTitle(const View& target, const std::vector<KeyPress>& keys, bool puzzleFirst = false) {
     const std::optional<int> colour = startColourOf(apart_, target, titleText_, launchColour_);
     if (!colour) return false;
     if (*colour != launchColour_ && !steerTo(*colour)) return false;
@@ -520,7 +525,14 @@ class Rebuild {
     }
     if (*runs == 0) return false;
     launchColour_ = static_cast<int>(driver_.program.state.titleColour);
-    return runIntoPause(driver_, target, *runs, keys);
+    if (!puzzleFirst) return runIntoPause(driver_, target, *runs, keys);
+    const View now = driver_.program.engine.running();
+    if (*runs < 3 || target.waits != Engine::Waiting::Pause ||
+        !driver_.early(now.countsLeft - target.countsLeft, {KeyPress::functionKey(1)}) || !weigh() ||
+        !driver_.type(" ") || driver_.program.engine.running().root != routineId(titleLoop)) {
+      return false;
+    }
+    return runIntoPause(driver_, target, *runs - 2, keys);
   }
   // F2 in the pause between two poses, and a weighing of one ball a side, up to the key wait
   // after it: two balls that are not the odd one, so that the scale stays level and the outcome
@@ -578,12 +590,14 @@ class Rebuild {
   // Before the route of `calls[at]`: where no puzzle is drawn yet in the rebuilt game, the draws
   // of the puzzle to come are set so that the first verdict rebuilt in it, before its F9, is as
   // right or wrong as the live one.
+  // A right verdict given from a pass before any puzzle of the game has a puzzle drawn on the way.
   void drawsFor(const std::vector<View>& calls, const std::vector<Route>& routes, std::size_t at) {
     if (driver_.program.state.puzzleReady != 0) return;
     for (std::size_t i = at; i < calls.size(); ++i) {
       if (routes[i] == Route::VerdictInterrupted || routes[i] == Route::VerdictIntoRocking) {
         if (const std::optional<Replies> replies = replies_.of(calls[i])) {
           driver_.program.display.scriptRandom(replies->drawsOfAPuzzle());
+          puzzleFirst_ = replies->right && i == at + 1 && routes[at] == Route::TitleIntoVerdict;
         }
         return;
       }
@@ -621,6 +635,7 @@ class Rebuild {
   std::optional<RoomFrom> roomFrom_;
   Driver apart_{Driver::Start::Apart};
   VerdictReplies replies_;
+  bool puzzleFirst_ = false;  // for the next route: see drawsFor
   int launchColour_ = firstColour;  // the colour the running pass began with
 };
 
