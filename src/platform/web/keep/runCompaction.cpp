@@ -131,7 +131,7 @@ bool isBase(Route route) {
 // Where it dropped the pass and the picture beneath the oldest key wait, a pass interrupted by F2
 // at once, with no weighing armed, goes straight into a key wait over that one call
 // (BaseIntoKeyWait), dropped the same way; beneath the oldest verdict, a pass interrupted by F8 at
-// once (BaseIntoVerdict: with no puzzle drawn in the rebuilt game, only a wrong one is made so).
+// once (BaseIntoVerdict).
 std::optional<std::vector<Route>> routesOf(const std::vector<View>& calls) {
   std::vector<Route> routes;
   routes.reserve(calls.size() + 1);
@@ -475,6 +475,7 @@ class Rebuild {
     const RunLog& log = driver_.keeper.log();
     roomFrom_ = RoomFrom{log.steps.size(), log.onTimeRunsAfter, writeProgramState(program, &program.display)};
     launchColour_ = static_cast<int>(program.state.titleColour);
+    if (std::exchange(puzzleFirst_, false) && !drawPuzzle()) return false;
     switch (route) {
       case Route::BaseIntoRocking:
         return driver_.early(0, {KeyPress::functionKey(1)});
@@ -527,12 +528,16 @@ class Rebuild {
     launchColour_ = static_cast<int>(driver_.program.state.titleColour);
     if (!puzzleFirst) return runIntoPause(driver_, target, *runs, keys);
     const View now = driver_.program.engine.running();
-    if (*runs < 3 || target.waits != Engine::Waiting::Pause ||
-        !driver_.early(now.countsLeft - target.countsLeft, {KeyPress::functionKey(1)}) || !weigh() ||
-        !driver_.type(" ") || driver_.program.engine.running().root != routineId(titleLoop)) {
+    if (*runs < 3 || target.waits != Engine::Waiting::Pause || !drawPuzzle(now.countsLeft - target.countsLeft)) {
       return false;
     }
     return runIntoPause(driver_, target, *runs - 2, keys);
+  }
+  // From a pass in a pause, `due` counts into it: F1 draws the puzzle, F2 and a weighing, and a
+  // space at its key wait returns into the pass.
+  bool drawPuzzle(int due = 0) {
+    return driver_.early(due, {KeyPress::functionKey(1)}) && weigh() && driver_.type(" ") &&
+           driver_.program.engine.running().root == routineId(titleLoop) && driver_.paused();
   }
   // F2 in the pause between two poses, and a weighing of one ball a side, up to the key wait
   // after it: two balls that are not the odd one, so that the scale stays level and the outcome
@@ -590,18 +595,23 @@ class Rebuild {
   // Before the route of `calls[at]`: where no puzzle is drawn yet in the rebuilt game, the draws
   // of the puzzle to come are set so that the first verdict rebuilt in it, before its F9, is as
   // right or wrong as the live one.
-  // A right verdict given from a pass before any puzzle of the game has a puzzle drawn on the way.
-  void drawsFor(const std::vector<View>& calls, const std::vector<Route>& routes, std::size_t at) {
+  // A right verdict that comes before any F1 of the game (on a fresh pass, or over the base of the
+  // routes) has a puzzle drawn on the way. `base`: the base route, before the first call's.
+  void drawsFor(const std::vector<View>& calls, const std::vector<Route>& routes, std::size_t at,
+                std::optional<Route> base = std::nullopt) {
+    puzzleFirst_ = false;
     if (driver_.program.state.puzzleReady != 0) return;
+    bool drawn = base == Route::BaseIntoRocking;  // by an F1 before the verdict
     for (std::size_t i = at; i < calls.size(); ++i) {
       if (routes[i] == Route::VerdictInterrupted || routes[i] == Route::VerdictIntoRocking) {
         if (const std::optional<Replies> replies = replies_.of(calls[i])) {
           driver_.program.display.scriptRandom(replies->drawsOfAPuzzle());
-          puzzleFirst_ = replies->right && i == at + 1 && routes[at] == Route::TitleIntoVerdict;
+          puzzleFirst_ = replies->right && !drawn;
         }
         return;
       }
       if (endsWithNewGame(routes[i])) return;
+      drawn = drawn || routes[i] == Route::TitleIntoRocking;
     }
   }
 
@@ -665,8 +675,10 @@ std::optional<RunLog> compactRunLog(const Program& live, const std::string& last
   const auto rebuild = std::make_unique<Rebuild>(live);
   const bool base = !routes->empty() && isBase(routes->front());
   const std::vector<Route> callRoutes(routes->begin() + (base ? 1 : 0), routes->end());
-  rebuild->drawsFor(calls, callRoutes, 0);
-  if (base && !rebuild->base(routes->front())) return std::nullopt;
+  if (base) {
+    rebuild->drawsFor(calls, callRoutes, 0, routes->front());
+    if (!rebuild->base(routes->front())) return std::nullopt;
+  }
   for (std::size_t i = 0; i < calls.size(); ++i) {
     rebuild->drawsFor(calls, callRoutes, i);
     if (!rebuild->reach(calls[i], callRoutes[i])) return std::nullopt;

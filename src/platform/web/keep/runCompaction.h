@@ -40,18 +40,17 @@
 // F8 alone on the call beneath, the replies typed ahead, runs that only check, then the key with
 // F9 beside it, or F1 alone where the scale rocks anew over it. Whether they are right again
 // depends on the puzzle of the rebuilt game, whose draws are set, before its F1, to the answer
-// the live verdict had or to another. Where a right verdict comes from a fresh pass, a puzzle is
-// drawn on the way: F1, a weighing and a space return into the pass, as many of its boundaries
-// as two runs into its pause. Beneath the oldest verdict where the full stack dropped the calls
-// beneath it, only a wrong verdict is made again.
+// the live verdict had or to another. Where a right verdict comes before any F1 of the rebuilt
+// game (from a fresh pass, or over the pass that stands in for calls the full stack dropped), a
+// puzzle is drawn on the way: F1, a weighing and a space return into the pass, as many of its
+// boundaries as two runs into its pause.
 //
 // Not made again, so a log with such a call pending stays long: the help page at its key wait
 // (its frame holds the screen it saved when it began, which neither the engine's view nor the
 // data show, and which it puts back if the game ever returns into it); a review at its key wait
 // (what it saw is the record of the game it replayed as the tables then stood, gone from the
 // data once they changed); a verdict whose replies were not one letter each (the replies as typed
-// are in neither the data nor the engine's view, only in what it saw), or that was right where
-// the calls beneath it were dropped.
+// are in neither the data nor the engine's view, only in what it saw).
 //
 // The short log is: those keys, from boot, for every pending call and then for the running pass,
 // and a step that sets the program's data as the long run left it (programState.h). It is kept
