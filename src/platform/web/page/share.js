@@ -13,7 +13,7 @@ var gameShare = (function () {
   const code = document.getElementById('shareCode');
   const notice = document.getElementById('shareNotice');
   const question = document.getElementById('shareQuestion');
-  const pasted = document.getElementById('pasted');
+  const pasted = gamePage.fieldAfterFirstFrame('pastedField');
   const view = document.getElementById('view');
   const hasAddress = location.protocol === 'http:' || location.protocol === 'https:';
   let pending = codeInFragment();
