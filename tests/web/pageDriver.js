@@ -89,23 +89,25 @@ function recordPolicyViolations() {
   });
 }
 
-// Starts Firefox ESR headless with a new empty profile (puppeteer's, removed on close), driven
-// over WebDriver BiDi; gives { browser, close }.
-async function launchFirefox() {
+// Starts Firefox ESR headless with a new empty profile (puppeteer's, removed on close), or with
+// the profile folder `profile` as a closed browser left it (kept), driven over WebDriver BiDi;
+// gives { browser, close }.
+async function launchFirefox(profile = null) {
   const executablePath = findFirefox();
   if (!executablePath) throw new Error('no firefox-esr on PATH (scripts/test installs it)');
-  const browser = await puppeteer.launch({ browser: 'firefox', executablePath, headless: true, protocolTimeout: 60000 });
+  const browser = await puppeteer.launch({ browser: 'firefox', executablePath, headless: true, protocolTimeout: 60000,
+                                           ...(profile ? { userDataDir: profile } : {}) });
   return { browser, close: () => browser.close() };
 }
 
 // The page of `engine` ('chromium', 'firefox' or 'webkit'): { run (its browser's { browser,
 // close }), page }.
-async function openEngine(engine, chromium, profile) {
+async function openEngine(engine, chromium, profile, webkitArgs) {
   if (engine === 'webkit') {
-    const page = await WebKitPage.launch();
+    const page = await WebKitPage.launch({ args: webkitArgs });
     return { run: { browser: null, close: () => page.close() }, page };
   }
-  const run = engine === 'firefox' ? await launchFirefox() : await launchChromium(chromium, profile);
+  const run = engine === 'firefox' ? await launchFirefox(profile) : await launchChromium(chromium, profile);
   return { run, page: (await run.browser.pages())[0] || (await run.browser.newPage()) };
 }
 
@@ -115,15 +117,16 @@ class GamePage {
   // puppeteer's KnownDevices: its viewport, touch and user agent); `palette` is the 0xRRGGBB of
   // each colour index; `beforeLoad`, if given, runs in the page before any of its scripts. With
   // `newRunEachLoad`, every load of the page starts a new run, as the page did before it kept its
-  // run (for the tests of what a reload does to anything else). `profile` (Chromium): the
-  // browser's profile folder, kept when the browser closes (none: a new one, removed).
+  // run (for the tests of what a reload does to anything else). `profile` (Chromium, Firefox):
+  // the browser's profile folder, kept when the browser closes (none: a new one, removed).
+  // `webkitArgs`: more of MiniBrowser's options (webkitDriver.js).
   // In WebKit nothing runs before the page's scripts (WebDriver has no way to): there `beforeLoad`
   // cannot be given, no first frame is recorded, and errors and breaches of the policy are seen
   // from the load on.
   static async open({ site, palette, viewport = { width: 1000, height: 800 }, device = null, chromium = findChromium(), at = '', url, beforeLoad,
-                      engine = 'chromium', newRunEachLoad = false, profile = null }) {
+                      engine = 'chromium', newRunEachLoad = false, profile = null, webkitArgs = [] }) {
     const server = url ? null : await serveFolder(site);
-    const { run: chromiumRun, page } = await openEngine(engine, chromium, profile);
+    const { run: chromiumRun, page } = await openEngine(engine, chromium, profile, webkitArgs);
     if (engine === 'webkit') {
       if (beforeLoad || device || newRunEachLoad) throw new Error('WebKit runs nothing before the page and emulates no device');
       const game = new GamePage(server, chromiumRun, page, palette);
@@ -137,8 +140,14 @@ class GamePage {
     if (beforeLoad) await page.evaluateOnNewDocument(beforeLoad);
     if (newRunEachLoad) await page.evaluateOnNewDocument(forgetKeptRun, keptRunItem);
     const game = new GamePage(server, chromiumRun, page, palette);
-    page.on('pageerror', (error) => game.errors.push(String(error)));
-    page.on('console', (message) => { if (message.type() === 'error') game.errors.push(message.text()); });
+    // The browser's own request for /favicon.ico, on a document that names no icon (an image
+    // opened as a page), is none of the page's (Firefox reports it as an error of the page that
+    // follows when the next navigation cut it short).
+    const browsersOwn = (text, url = '') => /\/favicon\.ico\b/.test(`${url} ${text}`);
+    page.on('pageerror', (error) => { if (!browsersOwn(String(error))) game.errors.push(String(error)); });
+    page.on('console', (message) => {
+      if (message.type() === 'error' && !browsersOwn(message.text(), message.location()?.url)) game.errors.push(message.text());
+    });
     page.on('framenavigated', (frame) => { if (frame === page.mainFrame()) game.navigations++; });
     page.on('request', (request) => game.requests.push(request.url()));
     await page.bringToFront();  // a page without the window's focus gets no focus or blur events

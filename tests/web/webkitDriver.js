@@ -69,7 +69,8 @@ function watchPage() {
 }
 
 class WebKitPage {
-  static async launch() {
+  // `args`: more of MiniBrowser's options (its settings, as --enable-html5-local-storage=false).
+  static async launch({ args = [] } = {}) {
     const miniBrowser = findMiniBrowser();
     if (!miniBrowser) throw new Error('no MiniBrowser (scripts/test installs webkit2gtk-driver)');
     const xvfb = await startXvfb();
@@ -84,7 +85,7 @@ class WebKitPage {
         await new Promise((resolve) => setTimeout(resolve, 50));
       }
       const session = await page.request('POST', '/session', {
-        capabilities: { alwaysMatch: { 'webkitgtk:browserOptions': { binary: miniBrowser, args: ['--automation'] } } },
+        capabilities: { alwaysMatch: { 'webkitgtk:browserOptions': { binary: miniBrowser, args: ['--automation', ...args] } } },
       });
       if (!session.value?.sessionId) throw new Error(`WebKitWebDriver refused a session: ${JSON.stringify(session)}`);
       page.session = `/session/${session.value.sessionId}`;

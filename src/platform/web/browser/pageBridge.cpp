@@ -43,6 +43,7 @@ EM_JS(void, showOfferOnPage, (const char* code), { gameShare.showOffer(UTF8ToStr
 EM_JS(void, showNoticeOnPage, (const char* sentence), { gameShare.showNotice(UTF8ToString(sentence)); });
 EM_JS(void, askToOpenOnPage, (), { gameShare.askToOpen(); });
 EM_JS(void, withdrawQuestionOnPage, (), { gameShare.withdrawQuestion(); });
+EM_JS(void, keepShareCodeOnPage, (const char* code, int agreed), { gameShare.keepCode(UTF8ToString(code), agreed !== 0); });
 EM_JS(int, readKeptRunOnPage, (), { return gameKeep.read(); });
 EM_JS(int, keptRunLengthOnPage, (), { return lengthBytesUTF8(gameKeep.lastRead()); });
 EM_JS(void, copyKeptRunFromPage, (char* buffer, int size), { stringToUTF8(gameKeep.lastRead(), buffer, size); });
@@ -85,6 +86,7 @@ void pageShowOffer(const std::string& code) { showOfferOnPage(code.c_str()); }
 void pageShowNotice(std::string_view sentence) { showNoticeOnPage(std::string(sentence).c_str()); }
 void pageAskToOpen() { askToOpenOnPage(); }
 void pageWithdrawQuestion() { withdrawQuestionOnPage(); }
+void pageKeepShareCode(const std::string& code, bool agreed) { keepShareCodeOnPage(code.c_str(), agreed ? 1 : 0); }
 
 KeptRun pageReadKeptRun() {
   const auto read = static_cast<KeptRunRead>(readKeptRunOnPage());

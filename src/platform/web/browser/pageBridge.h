@@ -71,6 +71,9 @@ void pageShowNotice(std::string_view sentence);
 void pageAskToOpen();
 // share.js: the question asked no longer applies.
 void pageWithdrawQuestion();
+// share.js: the code still to deal with ('' for none), which the page keeps for its tab, and
+// whether it is being opened (a reload then opens it without asking).
+void pageKeepShareCode(const std::string& code, bool agreed);
 
 // keep.js: the run the browser keeps for the page (runLog.h's text), the browser's answer to
 // keeping one, and the sentence beside the screen that says why no run is kept ('' for none).

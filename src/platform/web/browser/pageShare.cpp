@@ -6,11 +6,23 @@
 #include "sharing/shareOffer.h"
 #include "state/sharedGameState.h"
 
+namespace {
+
+std::string codeOf(const SharedGame& game) { return makeShareCode(game).value_or(""); }
+
+}  // namespace
+
 void PageShare::codeArrived(Program& program, std::string_view alreadyOpened) {
   // A text longer than what is taken (room for a code with a link's address and a sentence
   // around it) is cut, and still refused as too long.
   const std::string code = pageTakeCode(4 * longestShareCode - 2);
   if (code.empty()) return;
+  take(program, code, alreadyOpened);
+  keptPending_.reset();  // whatever came of it, the page is told what is still to deal with
+  keepPending();
+}
+
+void PageShare::take(Program& program, std::string_view code, std::string_view alreadyOpened) {
   ShareReading read = readShareCodeInText(code);
   if (!read.game) {
     pageShowNotice(read.refusalSentence());
@@ -23,7 +35,12 @@ void PageShare::codeArrived(Program& program, std::string_view alreadyOpened) {
     pageAskToOpen();
     return;
   }
-  opening_.emplace(program, std::move(*read.game));
+  open(program, std::move(*read.game));
+}
+
+void PageShare::open(Program& program, SharedGame game) {
+  openingCode_ = codeOf(game);
+  opening_.emplace(program, std::move(game));
   storedTaken_ = false;
 }
 
@@ -35,9 +52,14 @@ std::string PageShare::takeStored(const Program& program) {
 
 void PageShare::openAgreed(Program& program) {
   if (!asked_) return;
-  opening_.emplace(program, std::move(*asked_));
-  storedTaken_ = false;
+  open(program, std::move(*asked_));
   asked_.reset();
+  keepPending();
+}
+
+void PageShare::openDeclined() {
+  asked_.reset();
+  keepPending();
 }
 
 void PageShare::showOffer(const Program& program) {
@@ -45,6 +67,16 @@ void PageShare::showOffer(const Program& program) {
   if (offer == offered_) return;
   offered_ = std::move(offer);
   pageShowOffer(offered_);
+}
+
+void PageShare::keepPending() {
+  Pending pending;
+  if (asked_) pending.code = codeOf(*asked_);
+  else if (waiting_) pending.code = codeOf(*waiting_);
+  else if (opening_ && !opening_->done()) pending = {openingCode_, true};
+  if (pending == keptPending_) return;
+  pageKeepShareCode(pending.code, pending.agreed);
+  keptPending_ = std::move(pending);
 }
 
 void PageShare::ended() {
@@ -56,13 +88,14 @@ void PageShare::ended() {
   opening_.reset();
   offered_.clear();
   pageShowOffer("");
+  keepPending();
 }
 
 void PageShare::started(Program& program, std::string_view alreadyOpened) {
   if (waiting_) {
-    opening_.emplace(program, std::move(*waiting_));
-    storedTaken_ = false;
+    open(program, std::move(*waiting_));
     waiting_.reset();
   }
   codeArrived(program, alreadyOpened);
+  keepPending();
 }

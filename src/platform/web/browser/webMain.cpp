@@ -172,6 +172,7 @@ class Page final : public PageRequests {
     narration_->frameEnded();
     showInputMode();
     share_.showOffer(*program_);
+    share_.keepPending();
     unwritten_ = true;
     // Once the program waits for a key, nothing moves it before the player does: kept now.
     const bool step = keeper_.log().steps.size() != stepsBefore;

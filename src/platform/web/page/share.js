@@ -2,8 +2,13 @@
 // game's code with a copy button and, where the page has an address to give (served over HTTP,
 // not opened from disk), a link to the page with the code in its fragment; the field where a
 // code or a link is pasted; the sentence of a code that cannot be read; the question asked before
-// a code that arrives during a game replaces it. The game calls gameShare.takeCode, showOffer,
-// showNotice, askToOpen and withdrawQuestion; the page calls the game's ShareCodeArrived,
+// a code that arrives during a game replaces it. The code still to deal with (asked about, or
+// being opened) is kept for the tab, in its session storage, so that a reload takes it again
+// before the code in the fragment: a question belongs to the tab its code came to, and the run
+// (keep.js) may be another tab's. The game asks again about a code the player had agreed to open,
+// and the page gives the same answer at once. A link declined leaves the address, so that a
+// reload does not ask again. The game calls gameShare.takeCode, showOffer, showNotice, askToOpen,
+// withdrawQuestion and keepCode; the page calls the game's ShareCodeArrived,
 // ShareOpenAgreed and ShareOpenDeclined (gameBridge.call), once the game has taken its first code
 // (before that the program may not be ready, and a code that comes waits for it).
 var gameShare = (function () {
@@ -16,10 +21,22 @@ var gameShare = (function () {
   const pasted = gamePage.fieldAfterFirstFrame('pastedField');
   const view = document.getElementById('view');
   const hasAddress = location.protocol === 'http:' || location.protocol === 'https:';
-  let pending = codeInFragment();
+  const keptItem = 'twelveballs.shareCode';
+  const kept = keptCode();
+  let pending = kept.code || codeInFragment();
+  let agreedBefore = kept.agreed ? kept.code : '';  // the first code the game takes, if agreed to
+  let openAtOnce = false;  // the game is about to ask about the code the player had agreed to open
   let gameReady = false;  // the game has taken a code: it can be called
 
   function codeInFragment() { return location.hash.replace(/^#/, ''); }
+  // { code, agreed } as keepCode kept it; code '' for none or what cannot be read.
+  function keptCode() {
+    try {
+      const { code, agreed } = JSON.parse(sessionStorage.getItem(keptItem));
+      if (typeof code === 'string' && typeof agreed === 'boolean') return { code, agreed };
+    } catch {}
+    return { code: '', agreed: false };
+  }
   function pageAddress() { return location.href.replace(/#.*$/, ''); }
 
   // A code for the game: taken at once when it is ready, else when it asks.
@@ -42,13 +59,17 @@ var gameShare = (function () {
 
   document.getElementById('copyLink').addEventListener('click', (event) => copy(link.href, event.target));
   document.getElementById('copyCode').addEventListener('click', (event) => copy(code.textContent, event.target));
-  document.getElementById('shareOpen').addEventListener('click', () => {
+  function openAgreed() {
     question.hidden = true;
     if (gameReady) gameBridge.call('ShareOpenAgreed');
+  }
+  document.getElementById('shareOpen').addEventListener('click', () => {
+    openAgreed();
     view.focus();
   });
   document.getElementById('shareKeep').addEventListener('click', () => {
     question.hidden = true;
+    if (codeInFragment()) history.replaceState(history.state, '', pageAddress());
     if (gameReady) gameBridge.call('ShareOpenDeclined');
     view.focus();
   });
@@ -69,6 +90,8 @@ var gameShare = (function () {
       gameReady = true;
       const taken = pending;
       pending = '';
+      openAtOnce = taken !== '' && taken === agreedBefore;
+      agreedBefore = '';
       return taken;
     },
     // The code of the game on screen to share, or '' for none.
@@ -87,8 +110,23 @@ var gameShare = (function () {
     },
     // Why a code could not be opened, or '' once another has been.
     showNotice(sentence) { notice.textContent = sentence; },
-    askToOpen() { question.hidden = false; },
+    askToOpen() {
+      if (openAtOnce) {
+        openAtOnce = false;
+        setTimeout(openAgreed);  // once the game's call that asks has returned
+        return;
+      }
+      question.hidden = false;
+    },
     // The question no longer applies (the game it would end has ended).
     withdrawQuestion() { question.hidden = true; },
+    // The code still to deal with, '' for none, and whether it is being opened (storage refused:
+    // a reload forgets it).
+    keepCode(code, agreed) {
+      try {
+        if (code) sessionStorage.setItem(keptItem, JSON.stringify({ code, agreed }));
+        else sessionStorage.removeItem(keptItem);
+      } catch {}
+    },
   };
 })();
