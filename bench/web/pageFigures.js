@@ -11,6 +11,7 @@
 // then the benchmark ends with exit code 1.
 const fs = require('fs');
 const path = require('path');
+const os = require('os');
 const zlib = require('zlib');
 const repo = path.resolve(__dirname, '../..');
 const { launchChromium } = require(path.join(repo, 'tests/web/pageDriver'));
@@ -28,6 +29,9 @@ const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
 
 const missed = [];
+
+// The machine's load average over the last minute, as the figures' context.
+const loadAverage = () => os.loadavg()[0].toFixed(1);
 
 // Prints one figure; `target` is { text, met } where there is one.
 function figure(name, value, unit, target = null) {
@@ -78,6 +82,7 @@ function transferSizes() {
 async function loadFigures(browser, pages) {
   const times = { minimal: [], game: [] };
   const ratios = [];
+  const loadBefore = loadAverage();
   for (let round = 0; round <= loads; ++round) {
     const ms = {};
     for (const [name, url] of Object.entries(pages)) {
@@ -92,6 +97,7 @@ async function loadFigures(browser, pages) {
     times.game.push(ms.game);
     ratios.push(ms.game / ms.minimal);
   }
+  console.log(`  the machine's load average over the last minute: ${loadBefore} before the loads, ${loadAverage()} after`);
   figure('load to first frame: minimal page', median(times.minimal).toFixed(1), 'ms');
   figure('load to first frame: the game (start-up screen)', median(times.game).toFixed(1), 'ms');
   console.log(`  ${(median(times.game) - median(times.minimal)).toFixed(1)} ms more; loaded in turns, ${loads} rounds`);

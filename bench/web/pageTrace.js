@@ -6,6 +6,7 @@
 // first frame (the performance mark first-frame), and the time the main thread was idle then:
 //   node bench/web/pageTrace.js [ROUNDS] [SITE]   (5 rounds after one not counted; SITE: build-web/)
 const fs = require('fs');
+const os = require('os');
 const path = require('path');
 const repo = path.resolve(__dirname, '../..');
 const { launchChromium } = require(path.join(repo, 'tests/web/pageDriver'));
@@ -66,7 +67,8 @@ async function main() {
   const pages = { minimal: `${minimal.url}minimal.html`, game: game.url };
   const chromium = await launchChromium();
   const works = { minimal: [], game: [] };
-  const file = path.join(require('os').tmpdir(), `pageTrace-${process.pid}.json`);
+  const file = path.join(os.tmpdir(), `pageTrace-${process.pid}.json`);
+  const loadBefore = os.loadavg()[0].toFixed(1);
   try {
     for (let round = 0; round <= rounds; ++round) {
       for (const [name, url] of Object.entries(pages)) {
@@ -80,6 +82,7 @@ async function main() {
     await game.close();
     await minimal.close();
   }
+  console.log(`the machine's load average over the last minute: ${loadBefore} before the loads, ${os.loadavg()[0].toFixed(1)} after`);
   for (const [name, list] of Object.entries(works)) {
     console.log(`${name}: medians over ${rounds} loads, ms on the main thread before the first frame`);
     const names = [...new Set(list.flatMap(Object.keys))];

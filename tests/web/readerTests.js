@@ -331,6 +331,24 @@ const scenarios = {
     await ear.hear(/^The game has ended\.$/);
   },
 
+  // A reload at the help page, where the game waits for a key and nothing runs until one comes:
+  // the page says where the run came back to, and the help page's text is in its place at once.
+  async AReloadAtTheHelpPageShowsItsTextBeforeAnyKey(game) {
+    const ear = new Ear(game);
+    await ear.hear(/^Title: TRAVO KIP NESA\./);
+    await game.press('F5');
+    await ear.hear(/^HELP\./);
+    await framesPass(game);  // the run is kept once the game waits for the key
+    await game.page.reload({ waitUntil: 'load' });
+    await new Ear(game).hear(/^Back to game #/);
+    const helpShown = () => game.page.evaluate(() => {
+      const help = document.getElementById('helpText');
+      return !help.hidden && help.querySelectorAll('p').length > 0;
+    });
+    await game.page.waitForFunction(() => !document.getElementById('helpText').hidden, { timeout: 5000 }).catch(() => {});
+    check(await helpShown(), 'after the reload at the help page its text is not in the page');
+  },
+
   // axe-core finds nothing wrong with the title screen, a game in progress (its record shown
   // too), the help page or the page shown once the game has ended; the game started again begins with an empty record.
   async AxeFindsNoViolations(game) {

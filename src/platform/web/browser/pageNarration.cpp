@@ -15,14 +15,31 @@ std::string joined(const std::vector<std::string>& parts, const char* between) {
 
 // Each run's sentences are one message; the page speaks the messages of a frame one after another.
 bool PageNarration::ranUntilBlocked(const Engine::Blocked&) {
+  if (deferring_) {
+    deferring_ = false;
+    lookWaits_ = true;
+  } else {
+    look();
+  }
+  return false;
+}
+
+void PageNarration::look() {
   Narration narration = narrator_.observe(readScreen(program_.display), program_.state, program_.engine.progress());
   if (!narration.sentences.empty()) pageSay(joined(narration.sentences, " "));
   record_ = std::move(narration.record);
   help_ = std::move(narration.help);
-  return false;
+}
+
+void PageNarration::lookNow() {
+  if (!lookWaits_) return;
+  lookWaits_ = false;
+  look();
+  frameEnded();
 }
 
 void PageNarration::frameEnded() {
+  if (lookWaits_) return;  // with the look
   // The first frame of a program replaces what an earlier program left on the page.
   if (!shownOnce_ || record_ != shownRecord_) {
     shownRecord_ = record_;

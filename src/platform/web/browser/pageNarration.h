@@ -22,6 +22,12 @@ class PageNarration final : public AfterRun {
   bool ranUntilBlocked(const Engine::Blocked& blocked) override;
   // The frame's last run of the engine is over: the record and the help text are brought up to date.
   void frameEnded();
+  // The look after the next run of the engine waits for lookNow(), and so do the record and the
+  // help text: the page's first frame goes out before them. Only for a frame that runs the
+  // engine once (no shared game opening), since the look must see the screen that run left.
+  void deferLook() { deferring_ = true; }
+  // Takes the look deferred, if one waits; called before the engine runs again.
+  void lookNow();
   // The program has ended.
   static void ended();
   // The program is a kept run brought back (before its first frame): what it shows is taken as
@@ -36,4 +42,8 @@ class PageNarration final : public AfterRun {
   std::vector<std::string> shownRecord_;  // as the page shows it
   std::vector<std::string> shownHelp_;
   bool shownOnce_ = false;  // the record and the help text have been put on the page
+  bool deferring_ = false;  // the next look waits
+  bool lookWaits_ = false;  // a run of the engine has not been looked at yet
+
+  void look();
 };

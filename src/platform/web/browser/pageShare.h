@@ -41,6 +41,8 @@ class PageShare {
   void started(Program& program, std::string_view alreadyOpened = {});
   // Once the opening has stored its shared game in `program`: that game's share code, given once.
   std::string takeStored(const Program& program);
+  // A shared game is being opened: the engine's runs press its keys.
+  bool opening() const { return opening_ && !opening_->done(); }
 
  private:
   // What codeArrived does with a code taken from the page.

@@ -87,7 +87,13 @@ class Page final : public PageRequests {
     shownMode_.reset();
     showInputMode();
     share_.started(*program_, keeper_.lastShared());
+    // What the first frame shows is told to a screen reader once the frame is out (the live
+    // region speaks nothing before the page has loaded anyway), unless a shared game opens in it:
+    // then each of the frame's runs of the engine is looked at as it ends.
+    const bool lookLater = !share_.opening();
+    if (lookLater) narration_->deferLook();
     frame();  // the first frame at once, not an animation frame later
+    if (lookLater && program_) emscripten_request_animation_frame(&Page::onFirstFrameShown, this);
   }
 
   void shareCodeArrived() override {
@@ -145,6 +151,7 @@ class Page final : public PageRequests {
     frameRequested_ = false;
     if (!program_) return;
     cancelTimer();
+    narration_->lookNow();  // a look deferred sees the screen before this frame's runs
     const std::uint64_t stepsBefore = keeper_.log().steps.size();
     KeptRunClock clock(keeper_, clock_, [this] { return share_.takeStored(*program_); });
     const Engine::Blocked blocked = [&] {
@@ -185,6 +192,15 @@ class Page final : public PageRequests {
   static EM_BOOL onFrame(double, void* page) {
     static_cast<Page*>(page)->frame();
     return EM_FALSE;  // one frame, not a loop
+  }
+  // In the rendering of the first frame: the deferred look comes in a task after it.
+  static EM_BOOL onFirstFrameShown(double, void* page) {
+    emscripten_set_timeout(&Page::onLookNow, 0, page);
+    return EM_FALSE;
+  }
+  static void onLookNow(void* page) {
+    auto* self = static_cast<Page*>(page);
+    if (self->narration_) self->narration_->lookNow();
   }
   static void onTimer(void* page) {
     auto* self = static_cast<Page*>(page);

@@ -16,6 +16,16 @@ var gamePage = (function () {
   // No scale until the page is first laid out: until then nothing is drawn on the visible canvas,
   // which layout then fills from the screen canvas.
   let scaleX = 0, scaleY = 0, framesShown = 0;
+  const afterFirstFrame = [];  // what waits for the first frame to be out (fieldAfterFirstFrame)
+
+  // The text field in the template `templateId`, put in its place in the page once the first
+  // frame is out; until then it can be set up, but is in no document.
+  function fieldAfterFirstFrame(templateId) {
+    const template = document.getElementById(templateId);
+    const field = template.content.firstElementChild;
+    afterFirstFrame.push(() => template.replaceWith(template.content));
+    return field;
+  }
 
   // Sharp scaling: the visible canvas holds the screen enlarged by whole numbers per axis
   // (nearest neighbour), the smallest enlargement that reaches the 4:3 area in device pixels;
@@ -55,9 +65,8 @@ var gamePage = (function () {
   // field, touch.js) has lost the focus, or the page itself has, to the browser's own window or
   // another; a browser that has not yet given the page the keyboard keeps F1 and the rest for
   // itself. No hint once the game has ended.
-  const typing = document.getElementById('typing');
   function showHint() {
-    const keysReachGame = document.activeElement === view || document.activeElement === typing;
+    const keysReachGame = document.activeElement === view || document.activeElement.id === 'typing';
     hint.hidden = (document.hasFocus() && keysReachGame) || !ended.hidden || view.hidden;
   }
   document.addEventListener('focusin', showHint);
@@ -95,11 +104,15 @@ var gamePage = (function () {
       showOnView(x, y, width, height);
       if (framesShown++ === 0) {
         performance.mark('first-frame');
-        // The page's text in a task after the frame that shows the picture.
-        requestAnimationFrame(() => setTimeout(() => document.body.classList.remove('starting')));
+        // The page's text and its text fields in a task after the frame that shows the picture.
+        requestAnimationFrame(() => setTimeout(() => {
+          document.body.classList.remove('starting');
+          for (const run of afterFirstFrame.splice(0)) run();
+        }));
       }
     },
     toggleFullScreen,
+    fieldAfterFirstFrame,
     showEnded() {
       view.hidden = true;
       ended.hidden = false;

@@ -18,7 +18,7 @@ var gameShare = (function () {
   const code = document.getElementById('shareCode');
   const notice = document.getElementById('shareNotice');
   const question = document.getElementById('shareQuestion');
-  const pasted = document.getElementById('pasted');
+  const pasted = gamePage.fieldAfterFirstFrame('pastedField');
   const view = document.getElementById('view');
   const hasAddress = location.protocol === 'http:' || location.protocol === 'https:';
   const keptItem = 'twelveballs.shareCode';
@@ -29,10 +29,13 @@ var gameShare = (function () {
   let gameReady = false;  // the game has taken a code: it can be called
 
   function codeInFragment() { return location.hash.replace(/^#/, ''); }
-  // { code, agreed } as keepCode kept it; code '' for none or what cannot be read.
+  // { code, agreed } as keepCode kept it; code '' for none or what cannot be read. Nothing kept
+  // throws nothing: the browser's first exception of a page costs it milliseconds (it works out
+  // where in the script it stands), and this runs before the first frame.
   function keptCode() {
     try {
-      const { code, agreed } = JSON.parse(sessionStorage.getItem(keptItem));
+      const text = sessionStorage.getItem(keptItem);
+      const { code, agreed } = text === null ? {} : JSON.parse(text);
       if (typeof code === 'string' && typeof agreed === 'boolean') return { code, agreed };
     } catch {}
     return { code: '', agreed: false };
