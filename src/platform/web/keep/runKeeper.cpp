@@ -88,12 +88,12 @@ void RunKeeper::shortenWhenDue(const Engine::Blocked& blocked) {
   if (state.weighNo != 0 || state.puzzleReady != 0 || !atShorteningMoment(*program_)) return;
   // Tried at this moment: the next try comes as many keys later, whatever came of it.
   keysSinceShort_ = 0;
-  std::optional<RunLog> shorter = compactRunLog(*program_, lastShared());
+  std::optional<RunLog> shorter = compactRunLog(*program_, log_, lastShared());
   if (shorter && writeRunLog(*shorter).size() < writeRunLog(log_).size()) log_ = std::move(*shorter);
 }
 
 std::optional<std::uint64_t> RunKeeper::resume(Program& program, const RunLog& log, std::uint64_t startUs,
-                                               std::uint64_t runLimit) {
+                                               std::uint64_t runLimit, const BeforeRun& beforeEachRun) {
   stop(program);
   std::vector<float> drawn;
   program.display.keepDraws(&drawn);
@@ -110,6 +110,7 @@ std::optional<std::uint64_t> RunKeeper::resume(Program& program, const RunLog& l
     for (std::uint64_t i = 0; i < count; ++i) {
       if (!paused()) return false;
       clock.set(std::max(clock.nowUs(), blocked->deadlineUs));
+      if (beforeEachRun) beforeEachRun(program, {});
       if (!run()) return false;
     }
     return true;
@@ -151,6 +152,7 @@ std::optional<std::uint64_t> RunKeeper::resume(Program& program, const RunLog& l
       }
       storeSharedGame(program.state, program.state.gameNo - 1, *read.game);
     }
+    if (beforeEachRun) beforeEachRun(program, step.keys);
     for (const KeyPress key : step.keys) program.display.pressKey(key);
     if (!run()) {
       fits = false;
