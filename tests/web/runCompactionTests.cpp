@@ -540,6 +540,48 @@ void helpPage(PageRun& p) {
   p.untilInput();
 }
 
+// Each game's verdict given from the title loop after a space, then the help page (the method's
+// judgement and the share code), left by F1, which sets the scale rocking over it; then F9 at some
+// pose. Each game leaves four calls pending, a help page among them made from the data of its
+// own moment, each moment another: a short log made over forty of them brings the run back
+// exactly, and it plays on alike. (Such a log keeps the data and screen of every help page's
+// moment, written over the rebuilt run's screen: kilobytes each, more than the keys of a game, so
+// the page keeps the long log here; the keeper does not try while that cannot pay.)
+TEST(RunCompaction, ARunOfHelpPagesAfterEachVerdictLeftByF1IsBroughtBackExactlyByAShortLog) {
+  constexpr int games = 40;
+  const auto game = [](PageRun& p, int n) {
+    const char* const balls[] = {"A", "c", "K"};
+    startGame(p);
+    weighAgainstB(p);
+    giveVerdict(p, balls[n % 3], n % 2 == 0 ? "H" : "l");
+    helpPage(p);
+    startGame(p);
+    p.pass(static_cast<std::uint64_t>(n % 4) * 1'250'000);
+    newGameNow(p);
+  };
+  PageRun kept(1'000'000, 0);
+  kept.program.display.scriptRandom({0.55f, 0.2f, 0.9f, 0.7f});
+  kept.keepNew();
+  for (int n = 0; n < games; ++n) game(kept, n);
+  ASSERT_EQ(kept.program.savedScreens.entries().size(), static_cast<std::size_t>(games)) << "one help page a game";
+  const std::optional<RunLog> shorter = compactRunLog(kept.program, kept.keeper.log(), "");
+  ASSERT_TRUE(shorter);
+  RecordProperty("shortLogBytes", static_cast<int>(writeRunLog(*shorter).size()));
+  RecordProperty("longLogBytes", static_cast<int>(writeRunLog(kept.keeper.log()).size()));
+
+  PageRun back(2'000, 0);
+  ASSERT_TRUE(back.resume(writeRunLog(*shorter)));
+  expectSamePlace(kept.program, back.program, "after " + std::to_string(games) + " games");
+  back.program.display.scriptRandom({0.3f, 0.6f});
+  kept.program.display.scriptRandom({0.3f, 0.6f});
+  back.setSinceLastRunUs(kept.sinceLastRunUs());
+  for (PageRun* p : {&kept, &back}) {
+    game(*p, 1);
+    spaceThenAGame(*p);
+  }
+  expectSamePlace(kept.program, back.program, "two games after");
+}
+
 // F3, a review of game 1, and a space at its key wait, which starts the next game.
 void reviewGameOne(PageRun& p) {
   p.press(KeyPress::functionKey(3));

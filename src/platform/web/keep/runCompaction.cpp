@@ -483,11 +483,20 @@ std::optional<std::vector<HelpMoment>> helpMomentsOf(const RunLog& kept) {
   };
   std::vector<Listed> listed;
   std::optional<HelpMoment> beforeThisRun;
+  // Both lists in the order of saving, so one pass over them matches them; most runs change none.
   const auto takeNewlySaved = [&](const Program& program) {
+    const std::vector<SavedScreens::Entry>& entries = program.savedScreens.entries();
+    if (entries.size() == listed.size() &&
+        (entries.empty() || (entries.front().serial == listed.front().serial && entries.back().serial == listed.back().serial))) {
+      return;
+    }
     std::vector<Listed> now;
-    for (const SavedScreens::Entry& entry : program.savedScreens.entries()) {
-      const auto known = std::find_if(listed.begin(), listed.end(), [&](const Listed& l) { return l.serial == entry.serial; });
-      now.push_back(known != listed.end() ? std::move(*known) : Listed{entry.serial, beforeThisRun});
+    now.reserve(entries.size());
+    auto known = listed.begin();
+    for (const SavedScreens::Entry& entry : entries) {
+      while (known != listed.end() && known->serial < entry.serial) ++known;
+      const bool found = known != listed.end() && known->serial == entry.serial;
+      now.push_back(found ? std::move(*known) : Listed{entry.serial, beforeThisRun});
     }
     listed = std::move(now);
   };

@@ -58,7 +58,10 @@
 // alone where a verdict's prompts follow, F5 alone where another help screen does. The screens
 // saved are listed by the program (savedScreen.h), and the comparison below takes them in. Where
 // the full stack dropped the call beneath the oldest help screen, a pass interrupted by F5 at once
-// stands in for it.
+// stands in for it. Each such step holds the data and the screen of its moment written over the
+// rebuilt run's screen, which differs from it (the title's colours, the record panel): tens of
+// kilobytes, so a short log over many help screens is longer than the keys it stands for and is
+// not kept (the keeper does not even try: runKeeper.cpp).
 //
 // Not made again, so a log with such a call pending stays long: a review at its key wait left by
 // a command key (what it saw is the record of the game it replayed as the tables then stood, gone

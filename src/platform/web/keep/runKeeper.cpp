@@ -88,6 +88,12 @@ void RunKeeper::shortenWhenDue(const Engine::Blocked& blocked) {
   if (state.weighNo != 0 || state.puzzleReady != 0 || !atShorteningMoment(*program_)) return;
   // Tried at this moment: the next try comes as many keys later, whatever came of it.
   keysSinceShort_ = 0;
+  // A short log sets the data and screen of each pending help page's moment (kilobytes each):
+  // not made while the data alone, that many times, would be more than what is kept now.
+  const std::size_t helpPages = program_->savedScreens.entries().size();
+  if (helpPages > 0 && helpPages * writeProgramState(*program_, &program_->display).size() >= writeRunLog(log_).size()) {
+    return;
+  }
   std::optional<RunLog> shorter = compactRunLog(*program_, log_, lastShared());
   if (shorter && writeRunLog(*shorter).size() < writeRunLog(log_).size()) log_ = std::move(*shorter);
 }
