@@ -101,6 +101,13 @@ class Page final : public PageRequests {
     share_.codeArrived(*program_);
     requestFrame();
   }
+  // The code the tab kept comes as it would have at the start: the kept run's own shared game
+  // is let go (the page was loaded again at it).
+  void shareKeptCodeArrived() override {
+    if (!program_) return;
+    share_.codeArrived(*program_, keeper_.lastShared());
+    requestFrame();
+  }
   void shareOpenAgreed() override {
     if (!program_) return;
     share_.openAgreed(*program_);
