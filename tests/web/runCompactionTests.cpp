@@ -54,11 +54,13 @@ Moves weighing(Rng& rng) {
 }
 
 // One move of a session, drawn from `rng`, the same for every program it is given to (games,
-// waits, help, reviews, F9 or another command key while the scale rocks); one in
+// waits, help, reviews, F9 or another command key while the scale rocks or at the key wait after a
+// weighing); one in
 // `strayIn` a stray (F9 or a command key at any moment, keys typed wherever they land), which may
 // leave a call of a kind that no short log rebuilds.
 Moves drawMove(Rng& rng, int strayIn) {
-  const int move = below(rng, strayIn) == 0 ? 9 + below(rng, 3) : below(rng, 9);
+  constexpr int usualMoves = 11;
+  const int move = below(rng, strayIn) == 0 ? usualMoves + below(rng, 3) : below(rng, usualMoves);
   switch (move) {
     case 0:
     case 1:
@@ -68,7 +70,9 @@ Moves drawMove(Rng& rng, int strayIn) {
       const std::string ball = letterOf(below(rng, 12));
       const std::string weight = below(rng, 2) == 0 ? "H" : "L";
       const bool next = strayIn > 4 || below(rng, 4) != 0;
-      return [weighings, ball, weight, next](PageRun& p) {
+      // Now and then a space at the verdict's key wait first: the scale rocks again, for a while.
+      const std::uint64_t rockedUs = below(rng, 4) == 0 ? countPeriodUs * (1 + rng() % 8'000) : 0;
+      return [weighings, ball, weight, next, rockedUs](PageRun& p) {
         startGame(p);
         for (std::size_t w = 0; w < weighings.size(); ++w) {
           if (w > 0) {  // back to the title loop, and F1 sets the scale rocking again
@@ -85,6 +89,10 @@ Moves drawMove(Rng& rng, int strayIn) {
         typeLine(p, ball);
         typeLine(p, weight);
         if (next) {
+          if (rockedUs > 0) {
+            p.press(KeyPress::typed(' '));
+            p.pass(rockedUs);
+          }
           p.press(KeyPress::functionKey(9));
           p.pass(300'000);
         }
@@ -143,14 +151,74 @@ Moves drawMove(Rng& rng, int strayIn) {
         p.pass(300'000);
       };
     }
-    case 9: {  // F9 at some moment
+    case 9: {  // a weighing whose key wait, checked a few times, is left by a command key at once
+      const int keys[] = {8, 8, 1, 2, 3, 5};
+      const int key = keys[below(rng, 6)];
+      const int checks = below(rng, 3);
+      const Moves weigh = weighing(rng);
+      const std::string game = std::to_string(1 + below(rng, 10));
+      return [key, checks, weigh, game](PageRun& p) {
+        startGame(p);
+        weigh(p);
+        for (int run = 0; run < checks; ++run) p.run();
+        p.press(KeyPress::functionKey(key));
+        settle(p);
+        if (key == 1 || key == 2) {  // a weighing again at once, or a key wait again; F8 at that one
+          if (key == 1) weigh(p);
+          p.press(KeyPress::functionKey(8));
+          settle(p);
+        }
+        if (key == 3) {
+          typeLine(p, game);
+          p.press(KeyPress::typed(' '));
+        } else if (key == 5) {
+          p.press(KeyPress::functionKey(9));  // the help page left
+        } else {
+          typeLine(p, "C");
+          typeLine(p, "H");
+          p.press(KeyPress::functionKey(9));
+        }
+        p.pass(300'000);
+      };
+    }
+    case 10: {  // a verdict, at the title loop, while the scale rocks or after a weighing, its replies
+               // in either case; its key wait left by a command key
+      const int from = below(rng, 3);
+      const Moves weigh = weighing(rng);
+      const std::string ball(1, static_cast<char>((below(rng, 2) == 0 ? 'A' : 'a') + below(rng, 12)));
+      const std::string weight = std::string(1, "HLhl"[below(rng, 4)]);
+      const int keys[] = {1, 1, 3, 5};
+      const int key = keys[below(rng, 4)];
+      return [from, weigh, ball, weight, key](PageRun& p) {
+        startGame(p);
+        if (from != 1) weigh(p);
+        if (from == 0) {  // back to the title loop first
+          p.press(KeyPress::typed(' '));
+          p.pass(300'000);
+        }
+        p.press(KeyPress::functionKey(8));
+        settle(p);
+        typeLine(p, ball);
+        typeLine(p, weight);
+        p.press(KeyPress::functionKey(key));
+        settle(p);
+        if (key == 3) {
+          typeLine(p, "1");
+          p.press(KeyPress::typed(' '));
+        } else {
+          p.press(KeyPress::functionKey(9));  // while the scale rocks again, or at the help page
+        }
+        p.pass(300'000);
+      };
+    }
+    case 11: {  // F9 at some moment
       const std::uint64_t us = countPeriodUs * (rng() % 800);
       return [us](PageRun& p) {
         p.press(KeyPress::functionKey(9));
         p.pass(us);
       };
     }
-    case 10: {  // a command key at some moment, stray or not
+    case 12: {  // a command key at some moment, stray or not
       const int keys[] = {1, 2, 3, 5, 8};
       const int key = keys[below(rng, 5)];
       const std::uint64_t us = countPeriodUs * (rng() % 4'000);
@@ -239,6 +307,8 @@ TEST(RunCompaction, AShortLogBringsBackARunThatThenPlaysOnAsTheLongOneDoesInLong
   int shortened = 0;
   int refused = 0;
   int overRocking = 0;  // made with a call of the rocking scale pending
+  int overKeyWait = 0;  // made with a key wait after a weighing pending
+  int overVerdict = 0;  // made with a verdict's key wait pending
   for (unsigned session = 1; session <= 9; ++session) {
     const int strayIn = session <= 2 ? 4 : 40;
     Rng rng(session);
@@ -269,6 +339,12 @@ TEST(RunCompaction, AShortLogBringsBackARunThatThenPlaysOnAsTheLongOneDoesInLong
       overRocking += std::any_of(calls.begin(), calls.end(), [](const Engine::RoutineView& call) {
         return call.held == Engine::Held::Subroutine;
       });
+      overKeyWait += std::any_of(calls.begin(), calls.end(), [](const Engine::RoutineView& call) {
+        return call.root == routineId(weighingKeyWait);
+      });
+      overVerdict += std::any_of(calls.begin(), calls.end(), [](const Engine::RoutineView& call) {
+        return call.root == routineId(solvePuzzle);
+      });
       back = std::make_unique<PageRun>(countPeriodUs * (14 + static_cast<std::uint64_t>(move)), 0);
       back->lateUs = kept.lateUs;
       ASSERT_TRUE(back->resume(writeRunLog(*shorter))) << "session " << session << ", move " << move;
@@ -280,7 +356,11 @@ TEST(RunCompaction, AShortLogBringsBackARunThatThenPlaysOnAsTheLongOneDoesInLong
   EXPECT_GE(shortened, 20) << "short logs made (" << refused << " refused)";
   EXPECT_GE(overRocking, 5) << "short logs made over a rocking scale's call (of " << shortened << ")";
   RecordProperty("shortLogsMade", shortened);
+  EXPECT_GE(overKeyWait, 5) << "short logs made over a key wait after a weighing (of " << shortened << ")";
   RecordProperty("overARockingScale", overRocking);
+  EXPECT_GE(overVerdict, 5) << "short logs made over a verdict's key wait (of " << shortened << ")";
+  RecordProperty("overAKeyWait", overKeyWait);
+  RecordProperty("overAVerdict", overVerdict);
 }
 
 // A long run of games in which the player presses F9 while the scale rocks (at each pose in
@@ -329,26 +409,137 @@ TEST(RunCompaction, ALongRunWithF9WhileTheScaleRocksKeepsNoMoreThanItsBound) {
   expectSamePlace(kept.program, back.program, "two games after");
 }
 
+// A long run of `games` games, each played by `game` but one in forty (or as many as given) solved after a space (one
+// call left instead of as many as the others leave, so that the oldest call left when the full
+// stack drops the oldest is in turn each of the calls a game leaves): what is kept stays under
+// `bound` once the stack is full, it is made short there, also where the calls beneath the
+// oldest were dropped, and a reload from it plays on alike.
+void expectABoundedLongRun(const std::function<void(PageRun&, int)>& game, int games, std::size_t bound,
+                           int solvedAfterASpaceEvery = 40) {
+  PageRun kept(1'000'000);
+  kept.program.display.scriptRandom({0.55f, 0.2f, 0.9f, 0.7f});
+  kept.keepNew();
+  std::size_t most = 0;
+  std::size_t sizeBefore = 0;
+  int shortenedFull = 0;  // times the log was made short with the stack full
+  int overAnOldestCallWithoutItsPass = 0;
+  for (int n = 0; n < games; ++n) {
+    if (n % solvedAfterASpaceEvery == solvedAfterASpaceEvery - 1) {
+      startGame(kept);
+      weighAgainstB(kept);
+      giveVerdict(kept);
+      newGameNow(kept);
+    } else {
+      game(kept, n);
+    }
+    ASSERT_FALSE(kept.program.engine.finished()) << "game " << n;
+    const std::size_t size = writeRunLog(kept.keeper.log()).size();
+    if (kept.program.engine.pendingDepth() >= Engine::stackRoom - 2) {  // full, but for the calls a game drops
+      most = std::max(most, size);
+      if (size < sizeBefore) {
+        ++shortenedFull;
+        overAnOldestCallWithoutItsPass += kept.program.engine.pendingCalls().front().root != routineId(titleLoop);
+      }
+    }
+    sizeBefore = size;
+  }
+  EXPECT_GE(shortenedFull, 3) << "made short with the stack full";
+  EXPECT_GE(overAnOldestCallWithoutItsPass, 1) << "made short where the oldest call's pass was dropped";
+  EXPECT_LT(most, bound) << "the most kept after a game, the stack full";
+  testing::Test::RecordProperty("mostBytesKept", static_cast<int>(most));
+
+  const std::string text = writeRunLog(kept.keeper.log());
+  PageRun back(2'000);
+  ASSERT_TRUE(back.resume(text));
+  expectSamePlace(kept.program, back.program, "after " + std::to_string(games) + " games");
+  back.program.display.scriptRandom({0.3f, 0.6f});
+  kept.program.display.scriptRandom({0.3f, 0.6f});
+  back.setSinceLastRunUs(kept.sinceLastRunUs());
+  for (PageRun* p : {&kept, &back}) {
+    game(*p, 0);
+    spaceThenAGame(*p);
+  }
+  expectSamePlace(kept.program, back.program, "two games after");
+}
+
+// Each game solved by F8 at the key wait after its weighing, as a player does who gives the
+// verdict without a space first; the key wait now and then checked more than once.
+TEST(RunCompaction, ALongRunOfVerdictsAtTheKeyWaitAfterAWeighingKeepsNoMoreThanItsBound) {
+  expectABoundedLongRun(
+      [](PageRun& p, int n) {
+        startGame(p);
+        weighAgainstB(p);
+        for (int run = 0; run < n % 3; ++run) p.run();  // runs in which the key wait only checks
+        verdictThenNewGame(p);
+      },
+      600, 42'000);
+}
+
+// Each game's verdict given from the title loop, a space at its key wait (the scale rocks again)
+// and F9 at some pose.
+TEST(RunCompaction, ALongRunOfVerdictsFollowedByTheRockingScaleKeepsNoMoreThanItsBound) {
+  expectABoundedLongRun(
+      [](PageRun& p, int n) {
+        startGame(p);
+        weighAgainstB(p);
+        giveVerdict(p);
+        p.press(KeyPress::typed(' '));
+        p.pass(300'000 + static_cast<std::uint64_t>(n % 4) * 1'250'000);
+        newGameNow(p);
+      },
+      660, 52'000);
+}
+
+// Each game's verdict given by F8 at the key wait after its weighing or, every other game, from the
+// title loop after a space, its replies now right and now wrong, in either case, and its key wait
+// left by F1, which sets the scale rocking again on the same puzzle; then F9 at some pose.
+TEST(RunCompaction, ALongRunOfVerdictsLeftByF1KeepsNoMoreThanItsBound) {
+  expectABoundedLongRun(
+      [](PageRun& p, int n) {
+        const char* const replies[][2] = {{"A", "H"}, {"g", "l"}, {"K", "H"}, {"b", "L"}, {"k", "h"}};
+        startGame(p);
+        weighAgainstB(p);
+        if (n % 2 == 1) {
+          p.press(KeyPress::typed(' '));
+          p.pass(300'000);
+        }
+        solveNow(p, replies[n % 5][0], replies[n % 5][1]);
+        startGame(p);
+        p.pass(static_cast<std::uint64_t>(n % 4) * 1'250'000);
+        newGameNow(p);
+      },
+      420, 41'000, 31);  // one in 31 after a space: the oldest call is in turn a verdict
+}
+
+// F3, a review of game 1, and a space at its key wait, which starts the next game.
+void reviewGameOne(PageRun& p) {
+  p.press(KeyPress::functionKey(3));
+  p.untilInput();
+  p.answer("1");
+  p.press(KeyPress::typed(' '));
+  p.pass(400'000);
+}
+
 // The moments where a short log is made and where none is, and a short log changed in its data.
 TEST(RunCompaction, AShortLogIsMadeOnlyWhereItsKeysRebuildEveryCallAndIsRefusedWhenItsDataIsChanged) {
   struct Case {
     const char* moment;
     Moves reach;
-    bool made;
+    enum { Made, Refused, NotAMoment } made;  // Refused: where a call pending looks like one rebuilt
     RoutineId newest;  // what made the newest pending call (none: none is pending)
     Engine::Waiting newestWaits;
   };
   using W = Engine::Waiting;
   const Case cases[] = {
-      {"the title loop at start-up", [](PageRun& p) { p.pass(700'000); }, true, nullptr, W::Nothing},
+      {"the title loop at start-up", [](PageRun& p) { p.pass(700'000); }, Case::Made, nullptr, W::Nothing},
       {"the title loop after a verdict and F9",
        [](PageRun& p) {
          spaceThenAGame(p);
          p.press(KeyPress::functionKey(9));
          p.pass(400'000);
        },
-       true, routineId(titleLoop), W::Pause},
-      {"the rocking scale", startGame, false, routineId(drawLevelScale), W::Nothing},
+       Case::Made, routineId(titleLoop), W::Pause},
+      {"the rocking scale", startGame, Case::NotAMoment, routineId(drawLevelScale), W::Nothing},
       {"a line being typed",
        [](PageRun& p) {
          startGame(p);
@@ -356,13 +547,13 @@ TEST(RunCompaction, AShortLogIsMadeOnlyWhereItsKeysRebuildEveryCallAndIsRefusedW
          p.untilInput();
          p.type("1");
        },
-       false, routineId(drawLevelScale), W::Nothing},
+       Case::NotAMoment, routineId(drawLevelScale), W::Nothing},
       {"the title loop over a rocking scale's call left by F9",
        [](PageRun& p) {
          startGame(p);
          newGameNow(p);
        },
-       true, routineId(drawLevelScale), W::Nothing},
+       Case::Made, routineId(drawLevelScale), W::Nothing},
       {"the title loop over the calls F9 left at each pose of the rocking scale",
        [](PageRun& p) {
          for (const std::uint64_t poses : {0, 1, 2, 3}) {  // level, left down, right down, level without the logo
@@ -371,13 +562,13 @@ TEST(RunCompaction, AShortLogIsMadeOnlyWhereItsKeysRebuildEveryCallAndIsRefusedW
            newGameNow(p);
          }
        },
-       true, routineId(drawLevelScale), W::Nothing},
+       Case::Made, routineId(drawLevelScale), W::Nothing},
       {"the title loop over a verdict given while the scale rocked, and F9",
        [](PageRun& p) {
          startGame(p);
          verdictThenNewGame(p);
        },
-       true, routineId(pauseAndClear), W::Pause},
+       Case::Made, routineId(pauseAndClear), W::Pause},
       {"the title loop over a verdict whose F8 came once a letter's pause had fallen due",
        [](PageRun& p) {
          p.lateUs = 40 * countPeriodUs;
@@ -386,7 +577,7 @@ TEST(RunCompaction, AShortLogIsMadeOnlyWhereItsKeysRebuildEveryCallAndIsRefusedW
          p.setSinceLastRunUs(120 * countPeriodUs);
          verdictThenNewGame(p);
        },
-       true, routineId(titleLoop), W::Nothing},
+       Case::Made, routineId(titleLoop), W::Nothing},
       {"the title loop over F1 pressed again while the scale rocked, and F9 after it",
        [](PageRun& p) {
          startGame(p);
@@ -394,17 +585,93 @@ TEST(RunCompaction, AShortLogIsMadeOnlyWhereItsKeysRebuildEveryCallAndIsRefusedW
          startGame(p);
          newGameNow(p);
        },
-       true, routineId(drawLevelScale), W::Nothing},
+       Case::Made, routineId(drawLevelScale), W::Nothing},
       {"the title loop over a review begun while the scale rocked",
        [](PageRun& p) {
          startGame(p);
-         p.press(KeyPress::functionKey(3));
-         p.untilInput();
-         p.answer("1");
-         p.press(KeyPress::typed(' '));
-         p.pass(400'000);
+         reviewGameOne(p);
        },
-       true, routineId(pauseAndClear), W::Pause},
+       Case::Made, routineId(pauseAndClear), W::Pause},
+      {"the title loop over the key wait after a weighing, left by F8 and F9 after the verdict",
+       [](PageRun& p) {
+         startGame(p);
+         weighAgainstB(p);
+         verdictThenNewGame(p);
+       },
+       Case::Made, routineId(weighingKeyWait), W::Key},
+      {"the title loop over the key wait after a weighing, left by F8 after checks with no key",
+       [](PageRun& p) {
+         startGame(p);
+         weighAgainstB(p);
+         for (int run = 0; run < 3; ++run) p.run();
+         verdictThenNewGame(p);
+       },
+       Case::Made, routineId(weighingKeyWait), W::Key},
+      {"the title loop over the key wait after a tilted weighing, left by F8",
+       [](PageRun& p) {
+         startGame(p);
+         p.press(KeyPress::functionKey(2));
+         p.untilInput();
+         p.answer("2");
+         for (const char* ball : {"A", "B", "C", "D"}) p.answer(ball);  // the odd ball, A, on the left pan
+         verdictThenNewGame(p);
+       },
+       Case::Made, routineId(weighingKeyWait), W::Key},
+      {"the title loop over the key wait after a weighing, left by a review",
+       [](PageRun& p) {
+         startGame(p);
+         weighAgainstB(p);
+         reviewGameOne(p);
+       },
+       Case::Made, routineId(weighingKeyWait), W::Key},
+      {"the title loop over the key wait after a weighing, left by the help page and F9",
+       [](PageRun& p) {
+         startGame(p);
+         weighAgainstB(p);
+         p.press(KeyPress::functionKey(5));
+         p.untilInput();
+         newGameNow(p);
+       },
+       Case::Made, routineId(weighingKeyWait), W::Key},
+      {"the title loop over the key waits of seven weighings, each left by F1 but the last, by F8",
+       [](PageRun& p) {
+         for (int w = 0; w < 7; ++w) {
+           startGame(p);
+           weighAgainstB(p);
+         }
+         verdictThenNewGame(p);
+       },
+       Case::Made, routineId(weighingKeyWait), W::Key},
+      {"the title loop over a key wait left by F2, and the key wait after it left by F8",
+       [](PageRun& p) {
+         startGame(p);
+         weighAgainstB(p);
+         p.press(KeyPress::functionKey(2));
+         verdictThenNewGame(p);
+       },
+       Case::Made, routineId(weighingKeyWait), W::Key},
+      {"the key wait after a weighing", [](PageRun& p) {
+         startGame(p);
+         weighAgainstB(p);
+       },
+       Case::NotAMoment, routineId(drawLevelScale), W::Nothing},
+      {"the title loop over a key wait left by F8 whose verdict's key wait the help page left, and F9",
+       [](PageRun& p) {
+         startGame(p);
+         weighAgainstB(p);
+         solveNow(p);
+         p.press(KeyPress::functionKey(5));
+         p.untilInput();
+         newGameNow(p);
+       },
+       Case::Made, routineId(solvePuzzle), W::Key},
+      {"the title loop over the help page's key wait left by F8",
+       [](PageRun& p) {
+         p.press(KeyPress::functionKey(5));
+         p.untilInput();
+         verdictThenNewGame(p);
+       },
+       Case::NotAMoment, routineId(showHelp), W::Key},
       {"the title loop over the rocking scale after a verdict, left by F9",
        [](PageRun& p) {
          spaceThenAGame(p);
@@ -413,7 +680,77 @@ TEST(RunCompaction, AShortLogIsMadeOnlyWhereItsKeysRebuildEveryCallAndIsRefusedW
          p.press(KeyPress::functionKey(9));
          p.pass(400'000);
        },
-       false, routineId(drawLevelScale), W::Nothing},
+       Case::Made, routineId(drawLevelScale), W::Nothing},
+      {"the title loop over the rocking scale after a verdict at the key wait after a weighing, left by F9",
+       [](PageRun& p) {
+         startGame(p);
+         weighAgainstB(p);
+         solveNow(p);
+         p.press(KeyPress::typed(' '));
+         p.pass(300'000);
+         newGameNow(p);
+       },
+       Case::Made, routineId(drawLevelScale), W::Nothing},
+      {"the title loop over the rocking scale after a verdict given while it rocked, left by F9",
+       [](PageRun& p) {
+         startGame(p);
+         solveNow(p);
+         p.press(KeyPress::typed(' '));
+         p.pass(1'500'000);
+         newGameNow(p);
+       },
+       Case::Made, routineId(drawLeftDownScale), W::Nothing},
+      {"the title loop over the rocking scale after a wrong verdict, left by F1 at the verdict's key wait",
+       [](PageRun& p) {
+         spaceThenAGame(p);
+         startGame(p);
+         newGameNow(p);
+       },
+       Case::Made, routineId(drawLevelScale), W::Nothing},
+      {"the title loop over the rocking scale after a right verdict, left by F1 at the verdict's key wait",
+       [](PageRun& p) {
+         p.press(KeyPress::typed(' '));
+         p.pass(300'000);
+         startGame(p);
+         weighAgainstB(p);
+         giveVerdict(p, "G", "L");
+         startGame(p);
+         newGameNow(p);
+       },
+       Case::Made, routineId(drawLevelScale), W::Nothing},
+      {"the title loop over the key wait after a weighing left by F8, whose verdict's key wait F1 left",
+       [](PageRun& p) {
+         startGame(p);
+         weighAgainstB(p);
+         solveNow(p);
+         startGame(p);
+         newGameNow(p);
+       },
+       Case::Made, routineId(drawLevelScale), W::Nothing},
+      {"the title loop over a right verdict typed in lower case, given while the scale rocked, left by F1",
+       [](PageRun& p) {
+         startGame(p);
+         solveNow(p, "g", "l");
+         startGame(p);
+         newGameNow(p);
+       },
+       Case::Made, routineId(drawLevelScale), W::Nothing},
+      {"the title loop over the key wait after a verdict, left by a review",
+       [](PageRun& p) {
+         startGame(p);
+         weighAgainstB(p);
+         solveNow(p, "G", "L");
+         reviewGameOne(p);
+       },
+       Case::Made, routineId(solvePuzzle), W::Key},
+      {"the title loop over the key wait after a verdict whose reply was two letters, left by a review",
+       [](PageRun& p) {
+         startGame(p);
+         weighAgainstB(p);
+         solveNow(p, "GA", "L");
+         reviewGameOne(p);
+       },
+       Case::Refused, routineId(solvePuzzle), W::Key},
   };
   for (const Case& c : cases) {
     PageRun kept(countPeriodUs * 3'000, 0);
@@ -427,8 +764,8 @@ TEST(RunCompaction, AShortLogIsMadeOnlyWhereItsKeysRebuildEveryCallAndIsRefusedW
     if (!calls.empty()) {
       EXPECT_EQ(calls.back().waits, c.newestWaits) << c.moment;
     }
-    ASSERT_EQ(shorter.has_value(), c.made) << c.moment;
-    EXPECT_EQ(atShorteningMoment(kept.program), c.made) << c.moment;
+    ASSERT_EQ(shorter.has_value(), c.made == Case::Made) << c.moment;
+    EXPECT_EQ(atShorteningMoment(kept.program), c.made != Case::NotAMoment) << c.moment;
     if (!shorter) continue;
     PageRun back(countPeriodUs * 20, 0);
     ASSERT_TRUE(back.resume(writeRunLog(*shorter))) << c.moment;

@@ -1,7 +1,10 @@
 #include "platform/web/keep/runCompaction.h"
 
 #include <array>
+#include <map>
 #include <memory>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/waits.h"
@@ -17,6 +20,7 @@ using View = Engine::RoutineView;
 // with them, starts and drops them: the call they interrupt is all they leave.
 constexpr std::array<int, 5> droppedHandlers{1, 2, 3, 5, 8};
 constexpr int newGameKey = 9;
+constexpr int verdictKey = 8;
 constexpr std::uint64_t startUs = 1'000'000;
 // The colours a pass may begin with: 0 only for the first pass of a run, then 1..15.
 constexpr int firstColour = 0;
@@ -53,33 +57,97 @@ bool clearingInterrupted(const View& view) {
   return interruptedInPause(view, pauseAndClear) && view.waits == Engine::Waiting::Pause;
 }
 
+// The key wait after a weighing interrupted by a command key: it saw nothing yet (a key wait
+// notes only the key it gives), and took a boundary at each check, the one the key came at
+// included, the first in the run that reached it.
+bool keyWaitInterrupted(const View& view) {
+  return view.root == routineId(weighingKeyWait) && view.held == Engine::Held::Interruption && droppable(view.key) &&
+         view.waits == Engine::Waiting::Key && view.steps >= 2;
+}
+
 // How each pending call is made again, the oldest first: from a pass of the title loop, the
 // interruption of that pass; F1 on it sets the scale rocking, whose picture calls the pause
 // between poses; that pause may be interrupted in turn, by F1 again setting the scale rocking
-// anew. Each route but an F1 that the rocking follows ends with F9, which starts the fresh pass
-// the next call is made from.
+// anew, or by F2 and a weighing, whose key wait is interrupted in turn: by F1 setting the scale
+// rocking again, by F2 starting another key wait (the weighing already taken), or by a command
+// key whose handler F9 drops. Each route but one that a call over it follows ends with F9, which
+// starts the fresh pass the next call is made from.
 enum class Route {
   BaseIntoRocking,
+  BaseIntoKeyWait,
+  BaseIntoVerdict,
   TitleInterrupted,
   TitleIntoRocking,
   Rocking,
   RockingIntoClearing,
+  RockingIntoWeighing,
   ClearingInterrupted,
-  ClearingIntoRocking
+  ClearingIntoRocking,
+  KeyWaitInterrupted,
+  KeyWaitIntoRocking,
+  KeyWaitIntoKeyWait,
+  TitleIntoVerdict,
+  ClearingIntoVerdict,
+  KeyWaitIntoVerdict,
+  VerdictInterrupted,
+  VerdictIntoRocking
 };
+
+bool intoVerdict(Route route) {
+  return route == Route::TitleIntoVerdict || route == Route::ClearingIntoVerdict || route == Route::KeyWaitIntoVerdict;
+}
+
+// Whether `call`, interrupted, lies beneath the rocking scale (`next`): by F1, or by F8 whose
+// verdict's key wait an ordinary key ended (it goes on into F1's routine).
+bool intoRocking(const View& call, const View* next) {
+  return (call.key == 1 || call.key == verdictKey) && next && rockingCall(*next);
+}
+
+// The key wait after a verdict interrupted by a command key: it saw the two replies and whether
+// they were right.
+bool verdictInterrupted(const View& view) {
+  return view.root == routineId(solvePuzzle) && view.held == Engine::Held::Interruption && droppable(view.key) &&
+         view.waits == Engine::Waiting::Key;
+}
+// Whether `call`, interrupted by F8, lies beneath that verdict's key wait, interrupted in turn.
+bool beneathVerdict(const View& call, const View* next) {
+  return call.key == verdictKey && next && verdictInterrupted(*next);
+}
+
+// The routes whose last key is F9, which starts a new game.
+bool endsWithNewGame(Route route) {
+  return route == Route::TitleInterrupted || route == Route::Rocking || route == Route::ClearingInterrupted ||
+         route == Route::KeyWaitInterrupted || route == Route::VerdictInterrupted;
+}
+
+bool isBase(Route route) {
+  return route == Route::BaseIntoRocking || route == Route::BaseIntoKeyWait || route == Route::BaseIntoVerdict;
+}
 
 //
 // Where the stack of pending calls, full, dropped the pass beneath the oldest picture, the routes
 // begin with a pass interrupted by F1 at once (BaseIntoRocking, before the routes of the calls):
 // built with the stack's own room, the last call's route drops it again as the live stack did.
+// Where it dropped the pass and the picture beneath the oldest key wait, a pass interrupted by F2
+// at once, with no weighing armed, goes straight into a key wait over that one call
+// (BaseIntoKeyWait), dropped the same way; beneath the oldest verdict, a pass interrupted by F8 at
+// once (BaseIntoVerdict).
 std::optional<std::vector<Route>> routesOf(const std::vector<View>& calls) {
   std::vector<Route> routes;
   routes.reserve(calls.size() + 1);
-  enum class Runs { TitlePass, Rocking, Clearing } runs = Runs::TitlePass;
-  if (!calls.empty() && rockingCall(calls.front())) {
+  enum class Runs { TitlePass, Rocking, Clearing, KeyWait, Verdict } runs = Runs::TitlePass;
+  if (!calls.empty() && !interruptedInPause(calls.front(), titleLoop)) {
     if (calls.size() != Engine::stackRoom - 1) return std::nullopt;
-    routes.push_back(Route::BaseIntoRocking);
-    runs = Runs::Rocking;
+    if (rockingCall(calls.front())) {
+      routes.push_back(Route::BaseIntoRocking);
+      runs = Runs::Rocking;
+    } else if (keyWaitInterrupted(calls.front())) {
+      routes.push_back(Route::BaseIntoKeyWait);
+      runs = Runs::KeyWait;
+    } else if (verdictInterrupted(calls.front())) {
+      routes.push_back(Route::BaseIntoVerdict);
+      runs = Runs::Verdict;
+    }
   }
   for (std::size_t i = 0; i < calls.size(); ++i) {
     const View& call = calls[i];
@@ -87,9 +155,12 @@ std::optional<std::vector<Route>> routesOf(const std::vector<View>& calls) {
     switch (runs) {
       case Runs::TitlePass:
         if (!interruptedInPause(call, titleLoop)) return std::nullopt;
-        if (call.key == 1 && next && rockingCall(*next)) {
+        if (intoRocking(call, next)) {
           routes.push_back(Route::TitleIntoRocking);
           runs = Runs::Rocking;
+        } else if (beneathVerdict(call, next)) {
+          routes.push_back(Route::TitleIntoVerdict);
+          runs = Runs::Verdict;
         } else {
           routes.push_back(Route::TitleInterrupted);
         }
@@ -99,6 +170,9 @@ std::optional<std::vector<Route>> routesOf(const std::vector<View>& calls) {
         if (next && clearingInterrupted(*next)) {
           routes.push_back(Route::RockingIntoClearing);
           runs = Runs::Clearing;
+        } else if (next && keyWaitInterrupted(*next)) {
+          routes.push_back(Route::RockingIntoWeighing);
+          runs = Runs::KeyWait;
         } else {
           routes.push_back(Route::Rocking);
           runs = Runs::TitlePass;
@@ -106,11 +180,39 @@ std::optional<std::vector<Route>> routesOf(const std::vector<View>& calls) {
         break;
       case Runs::Clearing:
         if (!clearingInterrupted(call)) return std::nullopt;
-        if (call.key == 1 && next && rockingCall(*next)) {  // F1 again: the scale rocks anew
+        if (intoRocking(call, next)) {  // F1 again, or a verdict: the scale rocks anew
           routes.push_back(Route::ClearingIntoRocking);
           runs = Runs::Rocking;
+        } else if (beneathVerdict(call, next)) {
+          routes.push_back(Route::ClearingIntoVerdict);
+          runs = Runs::Verdict;
         } else {
           routes.push_back(Route::ClearingInterrupted);
+          runs = Runs::TitlePass;
+        }
+        break;
+      case Runs::KeyWait:
+        if (!keyWaitInterrupted(call)) return std::nullopt;
+        if (intoRocking(call, next)) {  // a weighing again at once, or after a verdict
+          routes.push_back(Route::KeyWaitIntoRocking);
+          runs = Runs::Rocking;
+        } else if (call.key == 2 && next && keyWaitInterrupted(*next)) {  // F2 with no weighing armed
+          routes.push_back(Route::KeyWaitIntoKeyWait);
+        } else if (beneathVerdict(call, next)) {
+          routes.push_back(Route::KeyWaitIntoVerdict);
+          runs = Runs::Verdict;
+        } else {
+          routes.push_back(Route::KeyWaitInterrupted);
+          runs = Runs::TitlePass;
+        }
+        break;
+      case Runs::Verdict:
+        if (!verdictInterrupted(call)) return std::nullopt;
+        if (call.key == 1 && next && rockingCall(*next)) {  // F1 on the same puzzle
+          routes.push_back(Route::VerdictIntoRocking);
+          runs = Runs::Rocking;
+        } else {
+          routes.push_back(Route::VerdictInterrupted);
           runs = Runs::TitlePass;
         }
         break;
@@ -120,6 +222,25 @@ std::optional<std::vector<Route>> routesOf(const std::vector<View>& calls) {
   return routes;
 }
 
+// The replies a verdict saw, as typed (one character each), and whether they were right.
+struct Replies {
+  char ball = 0;
+  char weight = 0;
+  bool right = false;
+
+  std::string typed() const { return {ball, '\r', weight, '\r'}; }
+  // The answer of a game that makes them right, or none ("", which no reply matches).
+  std::string answer() const { return right ? std::string{folded(ball), folded(weight)} : ""; }
+  // The draws of a puzzle (the odd ball, then heavier or lighter) that makes them right or wrong.
+  std::vector<float> drawsOfAPuzzle() const {
+    const char odd = right ? folded(ball) : (folded(ball) == 'A' ? 'B' : 'A');
+    const float weightDraw = right && folded(weight) == 'H' ? 0.75f : 0.25f;
+    return {(static_cast<float>(odd - 'A') + 0.5f) / 12.0f, weightDraw};
+  }
+  // As the verdict keeps a reply: one beginning with "a".."l" is that letter in upper case.
+  static char folded(char c) { return c >= 'a' && c <= 'l' ? static_cast<char>(c - 'a' + 'A') : c; }
+};
+
 // A program run as the page runs it, each run at a time of its choosing: booted and kept from
 // its start, or (Apart) running nothing until a routine is started.
 class Driver {
@@ -127,6 +248,9 @@ class Driver {
   enum class Start { Booted, Apart };
   explicit Driver(Start start) {
     if (start == Start::Apart) return;
+    // Fixed draws: the puzzles they make do not matter (the data are settled at the end), and a
+    // run is always made short alike.
+    program.display.scriptRandom({0.0f});
     program.boot();
     program.engine.roomForRebuilding(true);
     keeper.keepNew(program);
@@ -138,6 +262,16 @@ class Driver {
     program.state.titleText = titleText;
     program.state.titleColour = static_cast<float>(colour);
     run();
+  }
+
+  // What a verdict started on its own sees of `replies`, in a game whose answer makes them as
+  // right as they were.
+  std::uint64_t verdictSees(const Replies& replies) {
+    program.state.gameNo = 1;
+    setAnswer(program.state, 1, replies.answer());
+    program.engine.start(solvePuzzle);
+    run();
+    return type(replies.typed()) ? program.engine.running().seen : 0;
   }
 
   bool paused() const { return blocked_.reason == Engine::Blocked::Reason::Time; }
@@ -156,6 +290,20 @@ class Driver {
     for (const KeyPress key : keys) program.display.pressKey(key);
     run();
     return true;
+  }
+  // A run while the program waits for a key or a line, after `keys`; with none, a run in which a
+  // key wait only checks for a key, and takes its boundary.
+  bool input(const std::vector<KeyPress>& keys) {
+    if (blocked_.reason != Engine::Blocked::Reason::Input) return false;
+    for (const KeyPress key : keys) program.display.pressKey(key);
+    run();
+    return true;
+  }
+  // The characters of `text` typed, then a run.
+  bool type(std::string_view text) {
+    std::vector<KeyPress> keys;
+    for (const char c : text) keys.push_back(KeyPress::typed(c));
+    return input(keys);
   }
   // On time until the running pass has seen what `target` saw, its steps not passed.
   bool reachLetterOf(const View& target) {
@@ -178,6 +326,35 @@ class Driver {
   }
   std::uint64_t nowUs_ = startUs;
   Engine::Blocked blocked_{};
+};
+
+// The replies that a verdict's key wait saw, found by running a verdict apart with each one-letter
+// reply a player types (a ball "A".."L" or "a".."l", a weight "H", "L", "h" or "l"), right and
+// wrong; each found once.
+class VerdictReplies {
+ public:
+  std::optional<Replies> of(const View& target) {
+    const auto known = found_.find(target.seen);
+    if (known != found_.end()) return known->second;
+    const std::optional<Replies> replies = search(target.seen);
+    found_.emplace(target.seen, replies);
+    return replies;
+  }
+
+ private:
+  std::optional<Replies> search(std::uint64_t seen) {
+    for (const bool right : {true, false}) {
+      for (const char ball : std::string_view("ABCDEFGHIJKLabcdefghijkl")) {
+        for (const char weight : std::string_view("HLhl")) {
+          const Replies replies{ball, weight, right};
+          if (apart_.verdictSees(replies) == seen) return replies;
+        }
+      }
+    }
+    return std::nullopt;
+  }
+  Driver apart_{Driver::Start::Apart};
+  std::map<std::uint64_t, std::optional<Replies>> found_;
 };
 
 // A colour the pass of `target` may begin with, `preferred` if it can: a pass is run apart from
@@ -238,26 +415,47 @@ class Rebuild {
     };
     switch (*route) {
       case Route::BaseIntoRocking:
-        return false;  // made by baseIntoRocking()
+      case Route::BaseIntoKeyWait:
+      case Route::BaseIntoVerdict:
+        return false;  // made by base()
       case Route::TitleInterrupted:
         return reachTitle(target, dropped()) && newest(target, 0);
       case Route::TitleIntoRocking:
+      case Route::TitleIntoVerdict:
         // F1 alone: its handler sets the scale rocking, which calls the pause between poses.
-        return reachTitle(target, {KeyPress::functionKey(target.key)}) && newest(target, 1);
+        return reachTitle(target, {KeyPress::functionKey(target.key)}, std::exchange(puzzleFirst_, false)) &&
+               beneathWhatFollows(target, *route);
       case Route::Rocking:
       case Route::RockingIntoClearing:
+      case Route::RockingIntoWeighing:
         for (int pauses = 0; !newest(target, 0); ++pauses) {
           if (pauses == rockingPauses || !driver_.onTime()) return false;
         }
         if (*route == Route::RockingIntoClearing) return true;
+        if (*route == Route::RockingIntoWeighing) return weigh() && newest(target, 0);
         launchColour_ = static_cast<int>(driver_.program.state.titleColour);
         return driver_.early(0, {KeyPress::functionKey(newGameKey)}) && newest(target, 0);
+      case Route::KeyWaitInterrupted:
+        launchColour_ = static_cast<int>(driver_.program.state.titleColour);
+        return reachKeyWait(target, dropped()) && newest(target, 0);
+      case Route::KeyWaitIntoRocking:
+      case Route::KeyWaitIntoVerdict:
+        return reachKeyWait(target, {KeyPress::functionKey(target.key)}) && beneathWhatFollows(target, *route);
+      case Route::VerdictInterrupted:
+        launchColour_ = static_cast<int>(driver_.program.state.titleColour);
+        return reachVerdict(target, dropped()) && newest(target, 0);
+      case Route::VerdictIntoRocking:
+        return reachVerdict(target, {KeyPress::functionKey(target.key)}) && newest(target, 1);
+      case Route::KeyWaitIntoKeyWait:
+        return reachKeyWait(target, {KeyPress::functionKey(target.key)}) && newest(target, 0);
       case Route::ClearingInterrupted:
-      case Route::ClearingIntoRocking: {
+      case Route::ClearingIntoRocking:
+      case Route::ClearingIntoVerdict: {
         const std::optional<std::size_t> runs = runsInto(driver_.program.engine.running(), target);
         if (!runs || *runs == 0) return false;
-        if (*route == Route::ClearingIntoRocking) {
-          return runIntoPause(driver_, target, *runs, {KeyPress::functionKey(target.key)}) && newest(target, 1);
+        if (*route != Route::ClearingInterrupted) {
+          return runIntoPause(driver_, target, *runs, {KeyPress::functionKey(target.key)}) &&
+                 beneathWhatFollows(target, *route);
         }
         launchColour_ = static_cast<int>(driver_.program.state.titleColour);
         return runIntoPause(driver_, target, *runs, dropped()) && newest(target, 0);
@@ -269,14 +467,27 @@ class Rebuild {
   // From here on the stack has its own room, so that the call it is one short of is dropped as
   // the live one's was; the log notes where (a step that settles the data as they are), for a
   // program that runs it takes one entry beyond its room until a step settles its data. F1 then
-  // interrupts the pass at once: the scale rocks over it.
-  bool baseIntoRocking() {
+  // interrupts the pass at once, and the scale rocks over it; or F2, with no weighing armed yet,
+  // and a key wait runs over it; or F8, and the verdict's prompts wait over it.
+  bool base(Route route) {
     Program& program = driver_.program;
     if (!program.engine.roomForRebuilding(false)) return false;
     const RunLog& log = driver_.keeper.log();
     roomFrom_ = RoomFrom{log.steps.size(), log.onTimeRunsAfter, writeProgramState(program, &program.display)};
     launchColour_ = static_cast<int>(program.state.titleColour);
-    return driver_.early(0, {KeyPress::functionKey(1)});
+    if (std::exchange(puzzleFirst_, false) && !drawPuzzle()) return false;
+    switch (route) {
+      case Route::BaseIntoRocking:
+        return driver_.early(0, {KeyPress::functionKey(1)});
+      case Route::BaseIntoKeyWait:
+        return program.state.weighArmed == 0 && driver_.early(0, {KeyPress::functionKey(2)}) &&
+               waitsForKeyAfterWeighing();
+      case Route::BaseIntoVerdict:
+        return driver_.early(0, {KeyPress::functionKey(verdictKey)}) &&
+               program.engine.running().root == routineId(solvePuzzle);
+      default:
+        return false;
+    }
   }
 
   // The log so far, and a last step that sets the data of `live`.
@@ -299,7 +510,10 @@ class Rebuild {
 
  private:
   // Makes `target` the running pass (no keys), or an interruption of the pass to come by `keys`.
-  bool reachTitle(const View& target, const std::vector<KeyPress>& keys) {
+  // With `puzzleFirst`, the first two runs into the pause are a puzzle drawn on the way: F1, F2
+  // and a weighing, and a space at its key wait, which returns into the pass, as many boundaries
+  // of it as two runs.
+  bool reachTitle(const View& target, const std::vector<KeyPress>& keys, bool puzzleFirst = false) {
     const std::optional<int> colour = startColourOf(apart_, target, titleText_, launchColour_);
     if (!colour) return false;
     if (*colour != launchColour_ && !steerTo(*colour)) return false;
@@ -312,8 +526,96 @@ class Rebuild {
     }
     if (*runs == 0) return false;
     launchColour_ = static_cast<int>(driver_.program.state.titleColour);
-    return runIntoPause(driver_, target, *runs, keys);
+    if (!puzzleFirst) return runIntoPause(driver_, target, *runs, keys);
+    const View now = driver_.program.engine.running();
+    if (*runs < 3 || target.waits != Engine::Waiting::Pause || !drawPuzzle(now.countsLeft - target.countsLeft)) {
+      return false;
+    }
+    return runIntoPause(driver_, target, *runs - 2, keys);
   }
+  // From a pass in a pause, `due` counts into it: F1 draws the puzzle, F2 and a weighing, and a
+  // space at its key wait returns into the pass.
+  bool drawPuzzle(int due = 0) {
+    return driver_.early(due, {KeyPress::functionKey(1)}) && weigh() && driver_.type(" ") &&
+           driver_.program.engine.running().root == routineId(titleLoop) && driver_.paused();
+  }
+  // F2 in the pause between two poses, and a weighing of one ball a side, up to the key wait
+  // after it: two balls that are not the odd one, so that the scale stays level and the outcome
+  // takes no pause (its boundaries would be more than the live run may have taken).
+  bool weigh() {
+    if (!driver_.early(0, {KeyPress::functionKey(2)})) return false;
+    const std::string& answer = driver_.program.state.currentAnswer;
+    std::string lines = "1\r";  // typed ahead: each line is taken in turn
+    for (char ball = 'A'; lines.size() < 6; ++ball) {
+      if (answer.empty() || ball != answer.front()) lines += std::string{ball, '\r'};
+    }
+    return driver_.type(lines) && waitsForKeyAfterWeighing();
+  }
+  bool waitsForKeyAfterWeighing() const {
+    const View now = driver_.program.engine.running();
+    return now.root == routineId(weighingKeyWait) && now.waits == Engine::Waiting::Key;
+  }
+  // From the key wait after a weighing, running: runs in which it only checks until one check
+  // short of `target`'s, then `keys` for the last.
+  bool reachKeyWait(const View& target, const std::vector<KeyPress>& keys) {
+    const View now = driver_.program.engine.running();
+    if (now.root != target.root || now.waits != Engine::Waiting::Key || now.seen != target.seen ||
+        target.steps <= now.steps) {
+      return false;
+    }
+    for (std::uint64_t checks = target.steps - now.steps; checks > 1; --checks) {
+      if (!driver_.input({})) return false;
+    }
+    return driver_.input(keys);
+  }
+
+  // After the key alone that leaves `target` beneath what follows: the verdict's prompts, or the
+  // rocking scale.
+  bool beneathWhatFollows(const View& target, Route route) {
+    if (intoVerdict(route)) return newest(target, 0);
+    return rockAfterVerdict(target) && newest(target, 1);
+  }
+  // Where F8 interrupted `target`: a verdict, and a space at its key wait, which goes on into F1's
+  // routine. Its call is not left pending: what it saw goes with it.
+  bool rockAfterVerdict(const View& target) {
+    if (target.key != verdictKey) return true;
+    return driver_.type("A\rH\r ");  // typed ahead: each line, and the key, is taken in turn
+  }
+
+  // From the verdict's prompts: the replies that `target` saw, typed ahead in one run, then its
+  // key wait as above. Whether they were right is decided by the puzzle, drawn to fit
+  // (drawsFor).
+  bool reachVerdict(const View& target, const std::vector<KeyPress>& keys) {
+    const std::optional<Replies> replies = replies_.of(target);
+    return replies && driver_.program.engine.running().root == routineId(solvePuzzle) &&
+           driver_.type(replies->typed()) && reachKeyWait(target, keys);
+  }
+
+ public:
+  // Before the route of `calls[at]`: where no puzzle is drawn yet in the rebuilt game, the draws
+  // of the puzzle to come are set so that the first verdict rebuilt in it, before its F9, is as
+  // right or wrong as the live one.
+  // A right verdict that comes before any F1 of the game (on a fresh pass, or over the base of the
+  // routes) has a puzzle drawn on the way. `base`: the base route, before the first call's.
+  void drawsFor(const std::vector<View>& calls, const std::vector<Route>& routes, std::size_t at,
+                std::optional<Route> base = std::nullopt) {
+    puzzleFirst_ = false;
+    if (driver_.program.state.puzzleReady != 0) return;
+    bool drawn = base == Route::BaseIntoRocking;  // by an F1 before the verdict
+    for (std::size_t i = at; i < calls.size(); ++i) {
+      if (routes[i] == Route::VerdictInterrupted || routes[i] == Route::VerdictIntoRocking) {
+        if (const std::optional<Replies> replies = replies_.of(calls[i])) {
+          driver_.program.display.scriptRandom(replies->drawsOfAPuzzle());
+          puzzleFirst_ = replies->right && !drawn;
+        }
+        return;
+      }
+      if (endsWithNewGame(routes[i])) return;
+      drawn = drawn || routes[i] == Route::TitleIntoRocking;
+    }
+  }
+
+ private:
   // Whether `target` is the pending call `below` beneath the newest.
   bool newest(const View& target, std::size_t below) const {
     const std::vector<View> calls = driver_.program.engine.pendingCalls();
@@ -342,6 +644,8 @@ class Rebuild {
   };
   std::optional<RoomFrom> roomFrom_;
   Driver apart_{Driver::Start::Apart};
+  VerdictReplies replies_;
+  bool puzzleFirst_ = false;  // for the next route: see drawsFor
   int launchColour_ = firstColour;  // the colour the running pass began with
 };
 
@@ -369,10 +673,15 @@ std::optional<RunLog> compactRunLog(const Program& live, const std::string& last
   const std::optional<std::vector<Route>> routes = routesOf(calls);
   if (!routes) return std::nullopt;
   const auto rebuild = std::make_unique<Rebuild>(live);
-  const bool base = !routes->empty() && routes->front() == Route::BaseIntoRocking;
-  if (base && !rebuild->baseIntoRocking()) return std::nullopt;
+  const bool base = !routes->empty() && isBase(routes->front());
+  const std::vector<Route> callRoutes(routes->begin() + (base ? 1 : 0), routes->end());
+  if (base) {
+    rebuild->drawsFor(calls, callRoutes, 0, routes->front());
+    if (!rebuild->base(routes->front())) return std::nullopt;
+  }
   for (std::size_t i = 0; i < calls.size(); ++i) {
-    if (!rebuild->reach(calls[i], (*routes)[base ? i + 1 : i])) return std::nullopt;
+    rebuild->drawsFor(calls, callRoutes, i);
+    if (!rebuild->reach(calls[i], callRoutes[i])) return std::nullopt;
   }
   if (!rebuild->reach(running, std::nullopt)) return std::nullopt;
   std::optional<RunLog> log = rebuild->settle(live);

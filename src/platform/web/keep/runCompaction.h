@@ -18,6 +18,40 @@
 // that pause (a verdict, a review, F1 again) leaves the pause's own call: the key comes at the
 // same count of it, with F9 beside it, or alone where it is F1 and the scale rocks anew.
 //
+// A command key at the key wait after a weighing leaves that key wait's call: it has seen nothing
+// (a key wait notes only the key it gives) and took one boundary at each check, the first in the
+// run that reached it, so a run of the engine with no key counts one more (the page runs the
+// engine after every key and notes each run, so a kept run checks as often as the live one). Over
+// the picture of the rocking scale that F2 interrupted, the weighing is made again: the picture
+// as above, F2, one ball a side that is not the odd one (the scale stays level, adding no pause),
+// runs with no key until one check is left, then the key with F9 beside it; F1 alone where the
+// scale rocks anew over it, F2 alone where another key wait follows. Where the full stack dropped
+// the picture and pass beneath the oldest such key wait, a pass interrupted by F2, with no
+// weighing armed, goes straight into a key wait in their place.
+//
+// F8 whose verdict's key wait an ordinary key ended goes on into F1's routine: the scale rocks
+// anew over the call F8 interrupted (a pass, the rocking's pause or a key wait after a weighing),
+// and the verdict's own call goes with it. F8 alone, the two replies and a space, typed ahead in
+// one run, make it again.
+//
+// A command key at the key wait after a verdict leaves the verdict's call, which saw the two
+// replies as typed and whether they were right. The replies are found by running a verdict apart
+// with each one-letter reply ("A".."L" or "a".."l", then "H", "L", "h" or "l"), right and wrong;
+// F8 alone on the call beneath, the replies typed ahead, runs that only check, then the key with
+// F9 beside it, or F1 alone where the scale rocks anew over it. Whether they are right again
+// depends on the puzzle of the rebuilt game, whose draws are set, before its F1, to the answer
+// the live verdict had or to another. Where a right verdict comes before any F1 of the rebuilt
+// game (from a fresh pass, or over the pass that stands in for calls the full stack dropped), a
+// puzzle is drawn on the way: F1, a weighing and a space return into the pass, as many of its
+// boundaries as two runs into its pause.
+//
+// Not made again, so a log with such a call pending stays long: the help page at its key wait
+// (its frame holds the screen it saved when it began, which neither the engine's view nor the
+// data show, and which it puts back if the game ever returns into it); a review at its key wait
+// (what it saw is the record of the game it replayed as the tables then stood, gone from the
+// data once they changed); a verdict whose replies were not one letter each (the replies as typed
+// are in neither the data nor the engine's view, only in what it saw).
+//
 // The short log is: those keys, from boot, for every pending call and then for the running pass,
 // and a step that sets the program's data as the long run left it (programState.h). It is kept
 // only after a program that runs it compares alike with the live one in everything that decides
@@ -34,8 +68,11 @@
 // Whether `live` stands where a short log may bring it back: the running routine a pass of the
 // title loop in a pause, every pending call one of the kinds above (a pass interrupted in or
 // right after a letter's pause by F1, F2, F3, F5 or F8; over an F1, a picture of the rocking
-// scale at its call of the pause; over that, the pause interrupted by one of those keys), no key
-// pending, held or queued and no line being typed. Cheap.
+// scale at its call of the pause; over that, the pause interrupted by one of those keys, or the
+// key wait after a weighing interrupted by one of them; over an F8 of those, the rocking scale
+// after its verdict or the verdict's key wait interrupted by one of them), no key pending, held
+// or queued and no line being typed. Cheap: whether the replies of a verdict can be found is
+// left to compactRunLog.
 bool atShorteningMoment(const Program& live);
 
 // A log, a few bytes a pending call and the program's data, that brings a fresh program to where
