@@ -112,6 +112,10 @@ EMSCRIPTEN_KEEPALIVE int gameShareCodeArrived() {
   connected->shareCodeArrived();
   return 0;
 }
+EMSCRIPTEN_KEEPALIVE int gameShareKeptCodeArrived() {
+  connected->shareKeptCodeArrived();
+  return 0;
+}
 EMSCRIPTEN_KEEPALIVE int gameShareOpenAgreed() {
   connected->shareOpenAgreed();
   return 0;

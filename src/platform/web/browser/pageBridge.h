@@ -26,9 +26,10 @@ class PageRequests {
   // A tap at (x, y) in screen pixels: the key-bar key it pressed, 0 for none.
   virtual int tap(int xPx, int yPx) = 0;
   virtual InputMode inputMode() const = 0;
-  // share.js: a code has come (in the page's fragment or pasted); the player agreed to open the
-  // one asked about, or declined.
+  // share.js: a code has come (in the page's fragment or pasted), or the one kept for the tab,
+  // read once the first frame was out; the player agreed to open the one asked about, or declined.
   virtual void shareCodeArrived() = 0;
+  virtual void shareKeptCodeArrived() = 0;
   virtual void shareOpenAgreed() = 0;
   virtual void shareOpenDeclined() = 0;
   // keep.js: the page is being hidden or left: what is not kept yet of the run is kept now.

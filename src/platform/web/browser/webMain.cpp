@@ -101,6 +101,13 @@ class Page final : public PageRequests {
     share_.codeArrived(*program_);
     requestFrame();
   }
+  // The code the tab kept comes as it would have at the start: the kept run's own shared game
+  // is let go (the page was loaded again at it).
+  void shareKeptCodeArrived() override {
+    if (!program_) return;
+    share_.codeArrived(*program_, keeper_.lastShared());
+    requestFrame();
+  }
   void shareOpenAgreed() override {
     if (!program_) return;
     share_.openAgreed(*program_);
@@ -306,10 +313,13 @@ Page page;
 
 }  // namespace
 
-int main() {
+// The page's start, called once the runtime is ready (bridge.js). It is no main(): the runtime
+// ends a main() that returns by throwing an exception, in the task of the first frame, which cost
+// the page a millisecond before that frame reached the screen. The page lives on after it: its
+// callbacks run the game.
+extern "C" EMSCRIPTEN_KEEPALIVE void gameStartPage() {
   pageConnect(page);
   emscripten_set_keydown_callback(canvasSelector, &page, EM_FALSE, &Page::onKeyDown);
   emscripten_set_click_callback(startAgainSelector, &page, EM_FALSE, &Page::onStartAgain);
   page.start();
-  return 0;  // the page lives on: its callbacks run the game
 }

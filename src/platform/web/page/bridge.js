@@ -25,3 +25,5 @@ var gameBridge = (function () {
   };
   return bridge;
 })();
+// The game starts as soon as its runtime is ready (browser/webMain.cpp: gameStartPage).
+Module['onRuntimeInitialized'] = () => Module['ccall']('gameStartPage', null, [], []);

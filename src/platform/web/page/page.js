@@ -16,7 +16,7 @@ var gamePage = (function () {
   // No scale until the page is first laid out: until then nothing is drawn on the visible canvas,
   // which layout then fills from the screen canvas.
   let scaleX = 0, scaleY = 0, framesShown = 0;
-  const afterFirstFrame = [];  // what waits for the first frame to be out (fieldAfterFirstFrame)
+  const afterFirstFrame = [];  // what waits for the first frame to be out
 
   // The text field in the template `templateId`, put in its place in the page once the first
   // frame is out; until then it can be set up, but is in no document.
@@ -113,6 +113,8 @@ var gamePage = (function () {
     },
     toggleFullScreen,
     fieldAfterFirstFrame,
+    // Runs `run` in a task after the frame that shows the game's first picture.
+    afterFirstFrame(run) { afterFirstFrame.push(run); },
     showEnded() {
       view.hidden = true;
       ended.hidden = false;

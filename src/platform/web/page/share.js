@@ -10,7 +10,11 @@
 // reload does not ask again. The game calls gameShare.takeCode, showOffer, showNotice, askToOpen,
 // withdrawQuestion and keepCode; the page calls the game's ShareCodeArrived,
 // ShareOpenAgreed and ShareOpenDeclined (gameBridge.call), once the game has taken its first code
-// (before that the program may not be ready, and a code that comes waits for it).
+// (before that the program may not be ready, and a code that comes waits for it). The code kept
+// for the tab is read as the game starts only where the address holds one too (the kept one comes
+// first); else once the first frame is out (the first read of the session storage cost that frame
+// most of a millisecond), and handed to the game then (ShareKeptCodeArrived), as it would have
+// been at the start.
 var gameShare = (function () {
   const offer = document.getElementById('share');
   const link = document.getElementById('shareLink');
@@ -22,16 +26,16 @@ var gameShare = (function () {
   const view = document.getElementById('view');
   const hasAddress = location.protocol === 'http:' || location.protocol === 'https:';
   const keptItem = 'twelveballs.shareCode';
-  const kept = keptCode();
-  let pending = kept.code || codeInFragment();
-  let agreedBefore = kept.agreed ? kept.code : '';  // the first code the game takes, if agreed to
+  let keptRead = false;  // the kept code has been read (or replaced by the game's own)
+  let pending = codeInFragment();
+  let agreedBefore = '';  // the kept code, if the player had agreed to open it
   let openAtOnce = false;  // the game is about to ask about the code the player had agreed to open
   let gameReady = false;  // the game has taken a code: it can be called
 
   function codeInFragment() { return location.hash.replace(/^#/, ''); }
   // { code, agreed } as keepCode kept it; code '' for none or what cannot be read. Nothing kept
   // throws nothing: the browser's first exception of a page costs it milliseconds (it works out
-  // where in the script it stands), and this runs before the first frame.
+  // where in the script it stands), and this can run before the first frame.
   function keptCode() {
     try {
       const text = sessionStorage.getItem(keptItem);
@@ -41,6 +45,20 @@ var gameShare = (function () {
     return { code: '', agreed: false };
   }
   function pageAddress() { return location.href.replace(/#.*$/, ''); }
+
+  // The kept code becomes the one to take next, before any other.
+  function readKept() {
+    keptRead = true;
+    const kept = keptCode();
+    if (!kept.code) return;
+    pending = kept.code;
+    agreedBefore = kept.agreed ? kept.code : '';
+  }
+  function keptArrivesLate() {
+    if (keptRead) return;
+    readKept();
+    if (pending) gameBridge.call('ShareKeptCodeArrived');
+  }
 
   // A code for the game: taken at once when it is ready, else when it asks.
   function arrived(text) {
@@ -90,6 +108,10 @@ var gameShare = (function () {
   return {
     // The code the page was opened with, or changed to or pasted since; each is handed over once.
     takeCode() {
+      if (!gameReady && !keptRead) {
+        if (pending) readKept();
+        else gamePage.afterFirstFrame(keptArrivesLate);
+      }
       gameReady = true;
       const taken = pending;
       pending = '';
@@ -126,6 +148,9 @@ var gameShare = (function () {
     // The code still to deal with, '' for none, and whether it is being opened (storage refused:
     // a reload forgets it).
     keepCode(code, agreed) {
+      // Nothing to remove before the kept code is read: it comes to the game, which tells again.
+      if (!keptRead && !code) return;
+      keptRead = true;
       try {
         if (code) sessionStorage.setItem(keptItem, JSON.stringify({ code, agreed }));
         else sessionStorage.removeItem(keptItem);
