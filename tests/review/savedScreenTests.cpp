@@ -55,6 +55,41 @@ TEST(SavedScreen, IsSavedFromTheDisplayAndPutBackOnItExactly) {
   EXPECT_TRUE(sameScreen(display->snapshot(), *before));
 }
 
+// The screens saved into frames are listed in the order they were saved, for as long as the
+// frames hold them; two lists are alike when they hold the same screens in that order.
+TEST(SavedScreen, ListedScreensStayListedInTheOrderSavedUntilTheirFramesGo) {
+  auto display = std::make_unique<Display>();
+  SavedScreens mine;
+  SavedScreens other;
+  auto first = std::make_unique<ListedScreen>(mine);
+  EXPECT_TRUE(mine.entries().empty()) << "listed only once saved";
+  display->writeText("first");
+  first->save(*display);
+  ListedScreen second(mine);
+  display->writeText(" second");
+  second.save(*display);
+  ASSERT_EQ(mine.entries().size(), 2u);
+  EXPECT_LT(mine.entries()[0].serial, mine.entries()[1].serial);
+
+  ListedScreen otherSecond(other);  // the same screens saved the other way round
+  otherSecond.save(*display);
+  EXPECT_FALSE(mine == other);
+  auto otherFirst = std::make_unique<ListedScreen>(other);
+  display->clearScreen();
+  display->writeText("first");
+  otherFirst->save(*display);
+  EXPECT_FALSE(mine == other) << "the order differs";
+
+  first.reset();
+  ASSERT_EQ(mine.entries().size(), 1u) << "gone with its frame";
+  otherFirst.reset();
+  EXPECT_TRUE(mine == other);
+  display->writeText("!");
+  second.save(*display);  // saved again: listed once, where it was
+  EXPECT_EQ(mine.entries().size(), 1u);
+  EXPECT_FALSE(mine == other);
+}
+
 // A help screen called on itself saves the same help page each time: up to the stack's room of
 // 1000 calls. Saved screens identical to the one saved last keep one copy between them.
 TEST(SavedScreen, TheSameScreenSavedAgainSharesTheCopySavedLast) {

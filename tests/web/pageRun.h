@@ -152,6 +152,7 @@ inline void expectSamePlace(const Program& kept, const Program& back, const std:
   // Every routine, pending and running, where it stopped and with what it saw; the data whole.
   EXPECT_TRUE(kept.engine.pendingCalls() == back.engine.pendingCalls()) << moment << ": the pending calls differ";
   EXPECT_TRUE(kept.engine.running() == back.engine.running()) << moment << ": the running routines differ";
+  EXPECT_TRUE(kept.savedScreens == back.savedScreens) << moment << ": the screens the help pages saved differ";
   EXPECT_TRUE(writeProgramState(kept) == writeProgramState(back)) << moment << ": the data differ";
 }
 

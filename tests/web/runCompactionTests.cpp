@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <memory>
 #include <random>
 #include <string>
@@ -51,6 +52,18 @@ Moves weighing(Rng& rng) {
     typeLine(p, std::to_string(count));
     for (int i = 0; i < 2 * count; ++i) typeLine(p, letterOf(balls[static_cast<std::size_t>(i)]));
   };
+}
+
+// The help page at its key wait left by F9, by F1 (the scale rocks, then F9) or by F8 (a verdict,
+// then F9); the last two leave it pending.
+void leaveHelp(PageRun& p, int key) {
+  p.press(KeyPress::functionKey(key));
+  settle(p);
+  if (key == 8) {
+    typeLine(p, "D");
+    typeLine(p, "L");
+  }
+  if (key != 9) p.press(KeyPress::functionKey(9));
 }
 
 // One move of a session, drawn from `rng`, the same for every program it is given to (games,
@@ -157,7 +170,8 @@ Moves drawMove(Rng& rng, int strayIn) {
       const int checks = below(rng, 3);
       const Moves weigh = weighing(rng);
       const std::string game = std::to_string(1 + below(rng, 10));
-      return [key, checks, weigh, game](PageRun& p) {
+      const int helpLeftBy = std::array{9, 1, 8}[static_cast<std::size_t>(below(rng, 3))];
+      return [key, checks, weigh, game, helpLeftBy](PageRun& p) {
         startGame(p);
         weigh(p);
         for (int run = 0; run < checks; ++run) p.run();
@@ -172,7 +186,7 @@ Moves drawMove(Rng& rng, int strayIn) {
           typeLine(p, game);
           p.press(KeyPress::typed(' '));
         } else if (key == 5) {
-          p.press(KeyPress::functionKey(9));  // the help page left
+          leaveHelp(p, helpLeftBy);
         } else {
           typeLine(p, "C");
           typeLine(p, "H");
@@ -189,7 +203,8 @@ Moves drawMove(Rng& rng, int strayIn) {
       const std::string weight = std::string(1, "HLhl"[below(rng, 4)]);
       const int keys[] = {1, 1, 3, 5};
       const int key = keys[below(rng, 4)];
-      return [from, weigh, ball, weight, key](PageRun& p) {
+      const int helpLeftBy = std::array{9, 1, 8}[static_cast<std::size_t>(below(rng, 3))];
+      return [from, weigh, ball, weight, key, helpLeftBy](PageRun& p) {
         startGame(p);
         if (from != 1) weigh(p);
         if (from == 0) {  // back to the title loop first
@@ -205,8 +220,10 @@ Moves drawMove(Rng& rng, int strayIn) {
         if (key == 3) {
           typeLine(p, "1");
           p.press(KeyPress::typed(' '));
+        } else if (key == 5) {
+          leaveHelp(p, helpLeftBy);
         } else {
-          p.press(KeyPress::functionKey(9));  // while the scale rocks again, or at the help page
+          p.press(KeyPress::functionKey(9));  // while the scale rocks again
         }
         p.pass(300'000);
       };
@@ -309,6 +326,7 @@ TEST(RunCompaction, AShortLogBringsBackARunThatThenPlaysOnAsTheLongOneDoesInLong
   int overRocking = 0;  // made with a call of the rocking scale pending
   int overKeyWait = 0;  // made with a key wait after a weighing pending
   int overVerdict = 0;  // made with a verdict's key wait pending
+  int overHelp = 0;     // made with a help page pending
   for (unsigned session = 1; session <= 9; ++session) {
     const int strayIn = session <= 2 ? 4 : 40;
     Rng rng(session);
@@ -329,7 +347,7 @@ TEST(RunCompaction, AShortLogBringsBackARunThatThenPlaysOnAsTheLongOneDoesInLong
       }
       if (kept.program.engine.finished()) break;  // a key reached the title loop, which ends the run
       if (!atShorteningMoment(kept.program) || below(rng, 3) != 0) continue;
-      const std::optional<RunLog> shorter = compactRunLog(kept.program, kept.keeper.lastShared());
+      const std::optional<RunLog> shorter = compactRunLog(kept.program, kept.keeper.log(), kept.keeper.lastShared());
       if (!shorter) {
         ++refused;
         continue;
@@ -344,6 +362,9 @@ TEST(RunCompaction, AShortLogBringsBackARunThatThenPlaysOnAsTheLongOneDoesInLong
       });
       overVerdict += std::any_of(calls.begin(), calls.end(), [](const Engine::RoutineView& call) {
         return call.root == routineId(solvePuzzle);
+      });
+      overHelp += std::any_of(calls.begin(), calls.end(), [](const Engine::RoutineView& call) {
+        return call.root == routineId(showHelp);
       });
       back = std::make_unique<PageRun>(countPeriodUs * (14 + static_cast<std::uint64_t>(move)), 0);
       back->lateUs = kept.lateUs;
@@ -361,6 +382,8 @@ TEST(RunCompaction, AShortLogBringsBackARunThatThenPlaysOnAsTheLongOneDoesInLong
   EXPECT_GE(overVerdict, 5) << "short logs made over a verdict's key wait (of " << shortened << ")";
   RecordProperty("overAKeyWait", overKeyWait);
   RecordProperty("overAVerdict", overVerdict);
+  EXPECT_GE(overHelp, 5) << "short logs made over a help page (of " << shortened << ")";
+  RecordProperty("overAHelpPage", overHelp);
 }
 
 // A long run of games in which the player presses F9 while the scale rocks (at each pose in
@@ -509,6 +532,54 @@ TEST(RunCompaction, ALongRunOfVerdictsLeftByF1KeepsNoMoreThanItsBound) {
         newGameNow(p);
       },
       420, 41'000, 31);  // one in 31 after a space: the oldest call is in turn a verdict
+}
+
+// F5, and the help page waits for a key.
+void helpPage(PageRun& p) {
+  p.press(KeyPress::functionKey(5));
+  p.untilInput();
+}
+
+// Each game's verdict given from the title loop after a space, then the help page (the method's
+// judgement and the share code), left by F1, which sets the scale rocking over it; then F9 at some
+// pose. Each game leaves four calls pending, a help page among them made from the data of its
+// own moment, each moment another: a short log made over forty of them brings the run back
+// exactly, and it plays on alike. (Such a log keeps the data and screen of every help page's
+// moment, written over the rebuilt run's screen: kilobytes each, more than the keys of a game, so
+// the page keeps the long log here; the keeper does not try while that cannot pay.)
+TEST(RunCompaction, ARunOfHelpPagesAfterEachVerdictLeftByF1IsBroughtBackExactlyByAShortLog) {
+  constexpr int games = 40;
+  const auto game = [](PageRun& p, int n) {
+    const char* const balls[] = {"A", "c", "K"};
+    startGame(p);
+    weighAgainstB(p);
+    giveVerdict(p, balls[n % 3], n % 2 == 0 ? "H" : "l");
+    helpPage(p);
+    startGame(p);
+    p.pass(static_cast<std::uint64_t>(n % 4) * 1'250'000);
+    newGameNow(p);
+  };
+  PageRun kept(1'000'000, 0);
+  kept.program.display.scriptRandom({0.55f, 0.2f, 0.9f, 0.7f});
+  kept.keepNew();
+  for (int n = 0; n < games; ++n) game(kept, n);
+  ASSERT_EQ(kept.program.savedScreens.entries().size(), static_cast<std::size_t>(games)) << "one help page a game";
+  const std::optional<RunLog> shorter = compactRunLog(kept.program, kept.keeper.log(), "");
+  ASSERT_TRUE(shorter);
+  RecordProperty("shortLogBytes", static_cast<int>(writeRunLog(*shorter).size()));
+  RecordProperty("longLogBytes", static_cast<int>(writeRunLog(kept.keeper.log()).size()));
+
+  PageRun back(2'000, 0);
+  ASSERT_TRUE(back.resume(writeRunLog(*shorter)));
+  expectSamePlace(kept.program, back.program, "after " + std::to_string(games) + " games");
+  back.program.display.scriptRandom({0.3f, 0.6f});
+  kept.program.display.scriptRandom({0.3f, 0.6f});
+  back.setSinceLastRunUs(kept.sinceLastRunUs());
+  for (PageRun* p : {&kept, &back}) {
+    game(*p, 1);
+    spaceThenAGame(*p);
+  }
+  expectSamePlace(kept.program, back.program, "two games after");
 }
 
 // F3, a review of game 1, and a space at its key wait, which starts the next game.
@@ -671,7 +742,42 @@ TEST(RunCompaction, AShortLogIsMadeOnlyWhereItsKeysRebuildEveryCallAndIsRefusedW
          p.untilInput();
          verdictThenNewGame(p);
        },
-       Case::NotAMoment, routineId(showHelp), W::Key},
+       Case::Made, routineId(showHelp), W::Key},
+      {"the title loop over a verdict's key wait left by the help page, whose key wait F1 left, and F9",
+       [](PageRun& p) {
+         spaceThenAGame(p);
+         helpPage(p);
+         startGame(p);
+         newGameNow(p);
+       },
+       Case::Made, routineId(drawLevelScale), W::Nothing},
+      {"the title loop over the help page left by F8 after checks with no key, over a key wait after a weighing",
+       [](PageRun& p) {
+         startGame(p);
+         weighAgainstB(p);
+         helpPage(p);
+         for (int run = 0; run < 3; ++run) p.run();
+         verdictThenNewGame(p);
+       },
+       Case::Made, routineId(showHelp), W::Key},
+      {"the title loop over the help page on the help page begun while the scale rocked, left by F8",
+       [](PageRun& p) {
+         startGame(p);
+         helpPage(p);
+         helpPage(p);
+         verdictThenNewGame(p);
+       },
+       Case::Made, routineId(showHelp), W::Key},
+      {"the title loop over the help pages after two verdicts, each left by F1, and F9",
+       [](PageRun& p) {
+         for (int game = 0; game < 2; ++game) {
+           spaceThenAGame(p);
+           helpPage(p);
+           startGame(p);
+         }
+         newGameNow(p);
+       },
+       Case::Made, routineId(drawLevelScale), W::Nothing},
       {"the title loop over the rocking scale after a verdict, left by F9",
        [](PageRun& p) {
          spaceThenAGame(p);
@@ -752,13 +858,15 @@ TEST(RunCompaction, AShortLogIsMadeOnlyWhereItsKeysRebuildEveryCallAndIsRefusedW
        },
        Case::Refused, routineId(solvePuzzle), W::Key},
   };
+  int helpDataUnset = 0;    // short logs run without the data set before a help page's F5
+  int helpScreensTold = 0;  // those refused, or whose help pages saved other screens
   for (const Case& c : cases) {
     PageRun kept(countPeriodUs * 3'000, 0);
     kept.lateUs = 7 * countPeriodUs;
     kept.program.display.scriptRandom({0.55f, 0.2f, 0.9f, 0.7f});
     kept.keepNew();
     c.reach(kept);
-    const std::optional<RunLog> shorter = compactRunLog(kept.program, "");
+    const std::optional<RunLog> shorter = compactRunLog(kept.program, kept.keeper.log(), "");
     const std::vector<Engine::RoutineView> calls = kept.program.engine.pendingCalls();
     ASSERT_EQ(calls.empty() ? nullptr : calls.back().root, c.newest) << c.moment << ": what it leaves";
     if (!calls.empty()) {
@@ -780,7 +888,26 @@ TEST(RunCompaction, AShortLogIsMadeOnlyWhereItsKeysRebuildEveryCallAndIsRefusedW
     changed = *shorter;
     changed.steps.back().keys.push_back(KeyPress::typed(' '));
     EXPECT_FALSE(PageRun(countPeriodUs * 20, 0).resume(writeRunLog(changed))) << c.moment << ": a settling step with a key";
+
+    // Without the data and screen set before a help page's F5, the page it writes or the screen it
+    // saves is another where they differ from the rebuilt run's (after a game): the program
+    // brought back stands elsewhere, or none is.
+    for (std::size_t i = 0; i + 1 < shorter->steps.size(); ++i) {
+      const std::vector<KeyPress>& next = shorter->steps[i + 1].keys;
+      if (shorter->steps[i].settled.empty() ||
+          std::find(next.begin(), next.end(), KeyPress::functionKey(5)) == next.end()) {
+        continue;
+      }
+      changed = *shorter;
+      changed.steps[i + 1].onTimeRunsBefore += changed.steps[i].onTimeRunsBefore;
+      changed.steps.erase(changed.steps.begin() + static_cast<std::ptrdiff_t>(i));
+      PageRun unsettled(countPeriodUs * 20, 0);
+      const bool broughtBack = unsettled.resume(writeRunLog(changed));
+      ++helpDataUnset;
+      helpScreensTold += !broughtBack || !(unsettled.program.savedScreens == kept.program.savedScreens);
+    }
   }
+  EXPECT_GE(helpScreensTold, 3) << "of " << helpDataUnset << " help pages' data left unset";
 }
 
 // The data a short log settles is set only where the routines made the rest alike: the traps, the

@@ -65,3 +65,22 @@ std::unique_ptr<ScreenSnapshot> SavedScreen::expand() const {
   for (const Run& run : content_->runs) at = std::fill_n(at, run.length, run.colour);
   return screen;
 }
+
+bool SavedScreens::operator==(const SavedScreens& other) const {
+  return std::equal(entries_.begin(), entries_.end(), other.entries_.begin(), other.entries_.end(),
+                    [](const Entry& a, const Entry& b) { return *a.screen == *b.screen; });
+}
+
+std::uint64_t SavedScreens::add(const SavedScreen* screen) {
+  entries_.push_back(Entry{++saved_, screen});
+  return saved_;
+}
+
+void SavedScreens::remove(std::uint64_t serial) {
+  std::erase_if(entries_, [&](const Entry& entry) { return entry.serial == serial; });
+}
+
+void ListedScreen::save(const Display& display) {
+  screen_ = SavedScreen(display);
+  if (serial_ == 0) serial_ = list_.add(&screen_);
+}

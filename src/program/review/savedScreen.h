@@ -27,6 +27,10 @@ class SavedScreen {
   std::size_t pixelBytes() const { return content_ ? content_->runs.size() * sizeof(Run) : 0; }
   // True when both keep one and the same copy of a screen.
   bool sharesCopyWith(const SavedScreen& other) const { return content_ && content_ == other.content_; }
+  // The same screen saved (or both none).
+  bool operator==(const SavedScreen& other) const {
+    return content_ == other.content_ || (content_ && other.content_ && *content_ == *other.content_);
+  }
 
  private:
   struct Run {
@@ -48,4 +52,49 @@ class SavedScreen {
   void keep(std::unique_ptr<Content> content);
 
   std::shared_ptr<const Content> content_;
+};
+
+class ListedScreen;
+
+// The screens saved and not yet given up, in the order they were saved, each with the number of
+// its saving: what a program holds beyond its data and where its routines stand (a help screen
+// pending keeps one), shown so that two programs can be compared in it too.
+class SavedScreens {
+ public:
+  struct Entry {
+    std::uint64_t serial = 0;  // 1 for the first screen this list took, and so on
+    const SavedScreen* screen = nullptr;
+  };
+  SavedScreens() = default;
+  SavedScreens(const SavedScreens&) = delete;
+  SavedScreens& operator=(const SavedScreens&) = delete;
+  const std::vector<Entry>& entries() const { return entries_; }
+  // The same screens, in the same order (whatever their serials).
+  bool operator==(const SavedScreens& other) const;
+
+ private:
+  friend class ListedScreen;
+  std::uint64_t add(const SavedScreen* screen);
+  void remove(std::uint64_t serial);
+
+  std::vector<Entry> entries_;
+  std::uint64_t saved_ = 0;
+};
+
+// A screen saved into a routine's frame and listed in `list` from its saving for as long as the
+// frame holds it.
+class ListedScreen {
+ public:
+  explicit ListedScreen(SavedScreens& list) : list_(list) {}
+  ~ListedScreen() { list_.remove(serial_); }
+  ListedScreen(const ListedScreen&) = delete;
+  ListedScreen& operator=(const ListedScreen&) = delete;
+
+  void save(const Display& display);
+  void restoreInto(Display& display) const { screen_.restoreInto(display); }
+
+ private:
+  SavedScreens& list_;
+  SavedScreen screen_;
+  std::uint64_t serial_ = 0;  // 0 until saved
 };

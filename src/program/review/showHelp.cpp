@@ -11,9 +11,9 @@ Routine showHelp(Program& program) {
   Steps& ops = program.ops;
   GameState& state = program.state;
   // Kept in this routine's frame, so a help screen called on top of this one saves and puts back
-  // its own screen and this one still has what it found.
-  SavedScreen saved;
-  co_await ops.step([&] { saved = SavedScreen(program.display); });
+  // its own screen and this one still has what it found; listed in the program while it is.
+  ListedScreen saved(program.savedScreens);
+  co_await ops.step([&] { saved.save(program.display); });
   co_await ops.armKey(5);
   co_await ops.fillBox(29, 15, 607, 320, Colour::Black);
   co_await ops.moveCursor(helpTitleRow, helpTitleColumn);

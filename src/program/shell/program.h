@@ -6,6 +6,7 @@
 #include "engine/steps.h"
 #include "state/gameState.h"
 #include "display/display.h"
+#include "program/review/savedScreen.h"
 
 struct Program;
 // The steps of the program's routines: calls and key bindings take routines of the program only.
@@ -14,6 +15,8 @@ using Steps = StepsOf<Program>;
 struct Program {
   Display display;
   GameState state;
+  // The screens the help screens pending saved (made before the engine, whose routines list them).
+  SavedScreens savedScreens;
   EngineOf<Program> engine{*this, display.keyboard()};
   Steps ops{engine, display};
 

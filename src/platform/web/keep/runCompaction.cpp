@@ -1,6 +1,8 @@
 #include "platform/web/keep/runCompaction.h"
 
+#include <algorithm>
 #include <array>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string_view>
@@ -10,6 +12,7 @@
 #include "engine/waits.h"
 #include "platform/web/keep/programState.h"
 #include "platform/web/keep/runKeeper.h"
+#include "program/review/savedScreen.h"
 #include "program/shell/routines.h"
 
 namespace {
@@ -21,6 +24,7 @@ using View = Engine::RoutineView;
 constexpr std::array<int, 5> droppedHandlers{1, 2, 3, 5, 8};
 constexpr int newGameKey = 9;
 constexpr int verdictKey = 8;
+constexpr int helpKey = 5;
 constexpr std::uint64_t startUs = 1'000'000;
 // The colours a pass may begin with: 0 only for the first pass of a run, then 1..15.
 constexpr int firstColour = 0;
@@ -76,6 +80,7 @@ enum class Route {
   BaseIntoRocking,
   BaseIntoKeyWait,
   BaseIntoVerdict,
+  BaseIntoHelp,
   TitleInterrupted,
   TitleIntoRocking,
   Rocking,
@@ -90,11 +95,26 @@ enum class Route {
   ClearingIntoVerdict,
   KeyWaitIntoVerdict,
   VerdictInterrupted,
-  VerdictIntoRocking
+  VerdictIntoRocking,
+  TitleIntoHelp,
+  ClearingIntoHelp,
+  KeyWaitIntoHelp,
+  VerdictIntoHelp,
+  HelpInterrupted,
+  HelpIntoRocking,
+  HelpIntoVerdict,
+  HelpIntoHelp
 };
 
 bool intoVerdict(Route route) {
-  return route == Route::TitleIntoVerdict || route == Route::ClearingIntoVerdict || route == Route::KeyWaitIntoVerdict;
+  return route == Route::TitleIntoVerdict || route == Route::ClearingIntoVerdict || route == Route::KeyWaitIntoVerdict ||
+         route == Route::HelpIntoVerdict;
+}
+
+// The routes whose F5 starts a help screen that stays pending: its data and screen are set first.
+bool intoHelp(Route route) {
+  return route == Route::TitleIntoHelp || route == Route::ClearingIntoHelp || route == Route::KeyWaitIntoHelp ||
+         route == Route::VerdictIntoHelp || route == Route::HelpIntoHelp || route == Route::BaseIntoHelp;
 }
 
 // Whether `call`, interrupted, lies beneath the rocking scale (`next`): by F1, or by F8 whose
@@ -114,14 +134,25 @@ bool beneathVerdict(const View& call, const View* next) {
   return call.key == verdictKey && next && verdictInterrupted(*next);
 }
 
+// The help screen at its key wait interrupted by a command key.
+bool helpInterrupted(const View& view) {
+  return view.root == routineId(showHelp) && view.held == Engine::Held::Interruption && droppable(view.key) &&
+         view.waits == Engine::Waiting::Key;
+}
+// Whether `call`, interrupted by F5, lies beneath that help screen, interrupted in turn.
+bool beneathHelp(const View& call, const View* next) {
+  return call.key == helpKey && next && helpInterrupted(*next);
+}
+
 // The routes whose last key is F9, which starts a new game.
 bool endsWithNewGame(Route route) {
   return route == Route::TitleInterrupted || route == Route::Rocking || route == Route::ClearingInterrupted ||
-         route == Route::KeyWaitInterrupted || route == Route::VerdictInterrupted;
+         route == Route::KeyWaitInterrupted || route == Route::VerdictInterrupted || route == Route::HelpInterrupted;
 }
 
 bool isBase(Route route) {
-  return route == Route::BaseIntoRocking || route == Route::BaseIntoKeyWait || route == Route::BaseIntoVerdict;
+  return route == Route::BaseIntoRocking || route == Route::BaseIntoKeyWait || route == Route::BaseIntoVerdict ||
+         route == Route::BaseIntoHelp;
 }
 
 //
@@ -131,11 +162,12 @@ bool isBase(Route route) {
 // Where it dropped the pass and the picture beneath the oldest key wait, a pass interrupted by F2
 // at once, with no weighing armed, goes straight into a key wait over that one call
 // (BaseIntoKeyWait), dropped the same way; beneath the oldest verdict, a pass interrupted by F8 at
-// once (BaseIntoVerdict).
+// once (BaseIntoVerdict); beneath the oldest help page, a pass interrupted by F5 at once, the
+// data and screen of its moment set first (BaseIntoHelp).
 std::optional<std::vector<Route>> routesOf(const std::vector<View>& calls) {
   std::vector<Route> routes;
   routes.reserve(calls.size() + 1);
-  enum class Runs { TitlePass, Rocking, Clearing, KeyWait, Verdict } runs = Runs::TitlePass;
+  enum class Runs { TitlePass, Rocking, Clearing, KeyWait, Verdict, Help } runs = Runs::TitlePass;
   if (!calls.empty() && !interruptedInPause(calls.front(), titleLoop)) {
     if (calls.size() != Engine::stackRoom - 1) return std::nullopt;
     if (rockingCall(calls.front())) {
@@ -147,6 +179,9 @@ std::optional<std::vector<Route>> routesOf(const std::vector<View>& calls) {
     } else if (verdictInterrupted(calls.front())) {
       routes.push_back(Route::BaseIntoVerdict);
       runs = Runs::Verdict;
+    } else if (helpInterrupted(calls.front())) {
+      routes.push_back(Route::BaseIntoHelp);
+      runs = Runs::Help;
     }
   }
   for (std::size_t i = 0; i < calls.size(); ++i) {
@@ -155,7 +190,10 @@ std::optional<std::vector<Route>> routesOf(const std::vector<View>& calls) {
     switch (runs) {
       case Runs::TitlePass:
         if (!interruptedInPause(call, titleLoop)) return std::nullopt;
-        if (intoRocking(call, next)) {
+        if (beneathHelp(call, next)) {
+          routes.push_back(Route::TitleIntoHelp);
+          runs = Runs::Help;
+        } else if (intoRocking(call, next)) {
           routes.push_back(Route::TitleIntoRocking);
           runs = Runs::Rocking;
         } else if (beneathVerdict(call, next)) {
@@ -180,7 +218,10 @@ std::optional<std::vector<Route>> routesOf(const std::vector<View>& calls) {
         break;
       case Runs::Clearing:
         if (!clearingInterrupted(call)) return std::nullopt;
-        if (intoRocking(call, next)) {  // F1 again, or a verdict: the scale rocks anew
+        if (beneathHelp(call, next)) {
+          routes.push_back(Route::ClearingIntoHelp);
+          runs = Runs::Help;
+        } else if (intoRocking(call, next)) {  // F1 again, or a verdict: the scale rocks anew
           routes.push_back(Route::ClearingIntoRocking);
           runs = Runs::Rocking;
         } else if (beneathVerdict(call, next)) {
@@ -193,7 +234,10 @@ std::optional<std::vector<Route>> routesOf(const std::vector<View>& calls) {
         break;
       case Runs::KeyWait:
         if (!keyWaitInterrupted(call)) return std::nullopt;
-        if (intoRocking(call, next)) {  // a weighing again at once, or after a verdict
+        if (beneathHelp(call, next)) {
+          routes.push_back(Route::KeyWaitIntoHelp);
+          runs = Runs::Help;
+        } else if (intoRocking(call, next)) {  // a weighing again at once, or after a verdict
           routes.push_back(Route::KeyWaitIntoRocking);
           runs = Runs::Rocking;
         } else if (call.key == 2 && next && keyWaitInterrupted(*next)) {  // F2 with no weighing armed
@@ -208,11 +252,29 @@ std::optional<std::vector<Route>> routesOf(const std::vector<View>& calls) {
         break;
       case Runs::Verdict:
         if (!verdictInterrupted(call)) return std::nullopt;
-        if (call.key == 1 && next && rockingCall(*next)) {  // F1 on the same puzzle
+        if (beneathHelp(call, next)) {
+          routes.push_back(Route::VerdictIntoHelp);
+          runs = Runs::Help;
+        } else if (call.key == 1 && next && rockingCall(*next)) {  // F1 on the same puzzle
           routes.push_back(Route::VerdictIntoRocking);
           runs = Runs::Rocking;
         } else {
           routes.push_back(Route::VerdictInterrupted);
+          runs = Runs::TitlePass;
+        }
+        break;
+      case Runs::Help:
+        if (!helpInterrupted(call)) return std::nullopt;
+        if (beneathHelp(call, next)) {  // F5 on the help screen
+          routes.push_back(Route::HelpIntoHelp);
+        } else if (intoRocking(call, next)) {
+          routes.push_back(Route::HelpIntoRocking);
+          runs = Runs::Rocking;
+        } else if (beneathVerdict(call, next)) {
+          routes.push_back(Route::HelpIntoVerdict);
+          runs = Runs::Verdict;
+        } else {
+          routes.push_back(Route::HelpInterrupted);
           runs = Runs::TitlePass;
         }
         break;
@@ -287,17 +349,13 @@ class Driver {
   bool early(int due, const std::vector<KeyPress>& keys) {
     if (!paused()) return false;
     nowUs_ += static_cast<std::uint64_t>(due) * countPeriodUs;
-    for (const KeyPress key : keys) program.display.pressKey(key);
-    run();
-    return true;
+    return deliver(keys);
   }
   // A run while the program waits for a key or a line, after `keys`; with none, a run in which a
   // key wait only checks for a key, and takes its boundary.
   bool input(const std::vector<KeyPress>& keys) {
     if (blocked_.reason != Engine::Blocked::Reason::Input) return false;
-    for (const KeyPress key : keys) program.display.pressKey(key);
-    run();
-    return true;
+    return deliver(keys);
   }
   // The characters of `text` typed, then a run.
   bool type(std::string_view text) {
@@ -317,8 +375,17 @@ class Driver {
 
   Program program;
   RunKeeper keeper{0};
+  // Called once, before the next run whose keys hold F5 (false: that run is not made).
+  std::function<bool()> beforeHelpKey;
 
  private:
+  bool deliver(const std::vector<KeyPress>& keys) {
+    const bool help = std::find(keys.begin(), keys.end(), KeyPress::functionKey(helpKey)) != keys.end();
+    if (help && beforeHelpKey && !std::exchange(beforeHelpKey, {})()) return false;
+    for (const KeyPress key : keys) program.display.pressKey(key);
+    run();
+    return true;
+  }
   void run() {
     RunClock clock(nowUs_);
     KeptRunClock kept(keeper, clock);
@@ -398,13 +465,69 @@ std::optional<std::size_t> runsInto(const View& now, const View& target) {
   return static_cast<std::size_t>(target.steps - now.steps - counts);
 }
 
+// The data and screen as they stood when a help screen's F5 took effect: its page is made from
+// the one, the screen it saves is the other.
+struct HelpMoment {
+  std::string data;  // written over the screen itself (programState.h)
+  SavedScreen screen;
+};
+
+// The moment of each help screen pending in the run `kept` leads to, the oldest first: the log is
+// run again in a fresh program, the moment noted before each run that delivers F5, and given to
+// each screen the run after it saved. None when a screen was saved in another run (F5 held back
+// and taken later) or the log does not run.
+std::optional<std::vector<HelpMoment>> helpMomentsOf(const RunLog& kept) {
+  struct Listed {
+    std::uint64_t serial;
+    std::optional<HelpMoment> moment;
+  };
+  std::vector<Listed> listed;
+  std::optional<HelpMoment> beforeThisRun;
+  // Both lists in the order of saving, so one pass over them matches them; most runs change none.
+  const auto takeNewlySaved = [&](const Program& program) {
+    const std::vector<SavedScreens::Entry>& entries = program.savedScreens.entries();
+    if (entries.size() == listed.size() &&
+        (entries.empty() || (entries.front().serial == listed.front().serial && entries.back().serial == listed.back().serial))) {
+      return;
+    }
+    std::vector<Listed> now;
+    now.reserve(entries.size());
+    auto known = listed.begin();
+    for (const SavedScreens::Entry& entry : entries) {
+      while (known != listed.end() && known->serial < entry.serial) ++known;
+      const bool found = known != listed.end() && known->serial == entry.serial;
+      now.push_back(found ? std::move(*known) : Listed{entry.serial, beforeThisRun});
+    }
+    listed = std::move(now);
+  };
+  const auto beforeRun = [&](const Program& program, const std::vector<KeyPress>& keys) {
+    takeNewlySaved(program);
+    beforeThisRun.reset();
+    if (std::find(keys.begin(), keys.end(), KeyPress::functionKey(helpKey)) != keys.end()) {
+      beforeThisRun = HelpMoment{writeProgramState(program, &program.display), SavedScreen(program.display)};
+    }
+  };
+  const auto again = std::make_unique<Program>();
+  again->boot();
+  RunKeeper keeper(0);
+  if (!keeper.resume(*again, kept, startUs, RunKeeper::mostRuns, beforeRun)) return std::nullopt;
+  takeNewlySaved(*again);
+  std::vector<HelpMoment> moments;
+  for (Listed& l : listed) {
+    if (!l.moment) return std::nullopt;
+    moments.push_back(std::move(*l.moment));
+  }
+  return moments;
+}
+
 // The rocking scale goes through its three poses, the level one again without the logo, then
 // the same again: any picture it calls the pause from comes within this many pauses.
 constexpr int rockingPauses = 4;
 
 class Rebuild {
  public:
-  explicit Rebuild(const Program& live) : titleText_(live.state.titleText) {}
+  explicit Rebuild(const Program& live, std::vector<HelpMoment> helpMoments = {})
+      : titleText_(live.state.titleText), helpMoments_(std::move(helpMoments)) {}
 
   // Makes `target` the newest pending call by its route, or (no route) the running pass.
   bool reach(const View& target, std::optional<Route> route) {
@@ -417,6 +540,7 @@ class Rebuild {
       case Route::BaseIntoRocking:
       case Route::BaseIntoKeyWait:
       case Route::BaseIntoVerdict:
+      case Route::BaseIntoHelp:
         return false;  // made by base()
       case Route::TitleInterrupted:
         return reachTitle(target, dropped()) && newest(target, 0);
@@ -446,13 +570,31 @@ class Rebuild {
         return reachVerdict(target, dropped()) && newest(target, 0);
       case Route::VerdictIntoRocking:
         return reachVerdict(target, {KeyPress::functionKey(target.key)}) && newest(target, 1);
+      case Route::TitleIntoHelp:
+        return helpNext() && reachTitle(target, {KeyPress::functionKey(helpKey)}) && helpMade(target);
+      case Route::KeyWaitIntoHelp:
+      case Route::HelpIntoHelp:
+        return helpNext() && reachKeyWait(target, {KeyPress::functionKey(helpKey)}) && helpMade(target);
+      case Route::VerdictIntoHelp:
+        return helpNext() && reachVerdict(target, {KeyPress::functionKey(helpKey)}) && helpMade(target);
+      case Route::HelpInterrupted:
+        launchColour_ = static_cast<int>(driver_.program.state.titleColour);
+        return reachKeyWait(target, dropped()) && newest(target, 0);
+      case Route::HelpIntoRocking:
+      case Route::HelpIntoVerdict:
+        return reachKeyWait(target, {KeyPress::functionKey(target.key)}) && beneathWhatFollows(target, *route);
       case Route::KeyWaitIntoKeyWait:
         return reachKeyWait(target, {KeyPress::functionKey(target.key)}) && newest(target, 0);
       case Route::ClearingInterrupted:
       case Route::ClearingIntoRocking:
-      case Route::ClearingIntoVerdict: {
+      case Route::ClearingIntoVerdict:
+      case Route::ClearingIntoHelp: {
         const std::optional<std::size_t> runs = runsInto(driver_.program.engine.running(), target);
         if (!runs || *runs == 0) return false;
+        if (*route == Route::ClearingIntoHelp) {
+          return helpNext() && runIntoPause(driver_, target, *runs, {KeyPress::functionKey(helpKey)}) &&
+                 helpMade(target);
+        }
         if (*route != Route::ClearingInterrupted) {
           return runIntoPause(driver_, target, *runs, {KeyPress::functionKey(target.key)}) &&
                  beneathWhatFollows(target, *route);
@@ -473,7 +615,7 @@ class Rebuild {
     Program& program = driver_.program;
     if (!program.engine.roomForRebuilding(false)) return false;
     const RunLog& log = driver_.keeper.log();
-    roomFrom_ = RoomFrom{log.steps.size(), log.onTimeRunsAfter, writeProgramState(program, &program.display)};
+    settles_.push_back(Settle{log.steps.size(), log.onTimeRunsAfter, writeProgramState(program, &program.display)});
     launchColour_ = static_cast<int>(program.state.titleColour);
     if (std::exchange(puzzleFirst_, false) && !drawPuzzle()) return false;
     switch (route) {
@@ -485,6 +627,9 @@ class Rebuild {
       case Route::BaseIntoVerdict:
         return driver_.early(0, {KeyPress::functionKey(verdictKey)}) &&
                program.engine.running().root == routineId(solvePuzzle);
+      case Route::BaseIntoHelp:
+        return helpNext() && driver_.early(0, {KeyPress::functionKey(helpKey)}) && !driver_.beforeHelpKey &&
+               program.engine.running().root == routineId(showHelp);
       default:
         return false;
     }
@@ -496,12 +641,15 @@ class Rebuild {
     if (!driver_.program.engine.roomForRebuilding(false) || !setProgramState(settled, driver_.program)) {
       return std::nullopt;
     }
+    if (nextHelp_ != helpMoments_.size()) return std::nullopt;
     RunLog log = driver_.keeper.log();
-    if (roomFrom_) {  // the runs on time before it are taken from those of the step after it
-      const auto at = log.steps.begin() + static_cast<std::ptrdiff_t>(roomFrom_->step);
+    // The last first, so that the places of the others stay; the runs on time before each are
+    // taken from those of the step after it.
+    for (auto settle = settles_.rbegin(); settle != settles_.rend(); ++settle) {
+      const auto at = log.steps.begin() + static_cast<std::ptrdiff_t>(settle->step);
       std::uint32_t& after = at == log.steps.end() ? log.onTimeRunsAfter : at->onTimeRunsBefore;
-      after -= roomFrom_->onTimeRuns;
-      log.steps.insert(at, RunStep{roomFrom_->onTimeRuns, 0, {}, "", roomFrom_->settled});
+      after -= settle->onTimeRuns;
+      log.steps.insert(at, RunStep{settle->onTimeRuns, 0, {}, "", settle->settled});
     }
     log.steps.push_back(RunStep{log.onTimeRunsAfter, 0, {}, "", settled});
     log.onTimeRunsAfter = 0;
@@ -633,16 +781,44 @@ class Rebuild {
     return driver_.early(0, {KeyPress::functionKey(newGameKey)});
   }
 
+  // The next run with F5 starts a help screen that stays pending: it first sets the data and screen
+  // of the next help moment, as a step of the log. The stack takes its own room from there, as in
+  // a program that runs the log.
+  bool helpNext() {
+    driver_.beforeHelpKey = [this] {
+      if (nextHelp_ == helpMoments_.size()) return false;
+      const HelpMoment& moment = helpMoments_[nextHelp_++];
+      Program& program = driver_.program;
+      if (!program.engine.roomForRebuilding(false)) return false;
+      // The screen it stands on, which the program that runs the log will show there.
+      const auto shown = std::make_unique<Screen>();
+      shown->restore(*SavedScreen(program.display).expand());
+      program.display.restore(*moment.screen.expand());
+      if (!setProgramState(moment.data, program)) return false;
+      const RunLog& log = driver_.keeper.log();
+      settles_.push_back(Settle{log.steps.size(), log.onTimeRunsAfter, writeProgramState(program, shown.get())});
+      return true;
+    };
+    return true;
+  }
+  // After F5 alone: the help screen waits for a key over `target`, its data set on the way.
+  bool helpMade(const View& target) {
+    return !driver_.beforeHelpKey && newest(target, 0) && driver_.program.engine.running().root == routineId(showHelp);
+  }
+
   std::string titleText_;
   Driver driver_{Driver::Start::Booted};  // its keeper never shortens what it keeps
-  // Where the stack took its own room again: the step of the log and the runs on time before it,
-  // and the data then.
-  struct RoomFrom {
+  // Steps that set the data, to go into the log: where the stack took its own room again, and
+  // before each F5 of a help screen that stays pending. Each notes the step of the log and the
+  // runs on time before it, and the data then.
+  struct Settle {
     std::size_t step;
     std::uint32_t onTimeRuns;
     std::string settled;
   };
-  std::optional<RoomFrom> roomFrom_;
+  std::vector<Settle> settles_;
+  std::vector<HelpMoment> helpMoments_;
+  std::size_t nextHelp_ = 0;
   Driver apart_{Driver::Start::Apart};
   VerdictReplies replies_;
   bool puzzleFirst_ = false;  // for the next route: see drawsFor
@@ -651,7 +827,7 @@ class Rebuild {
 
 bool sameAt(const Program& a, const Program& b) {
   return a.engine.pendingCalls() == b.engine.pendingCalls() && a.engine.running() == b.engine.running() &&
-         writeProgramState(a) == writeProgramState(b);
+         a.savedScreens == b.savedScreens && writeProgramState(a) == writeProgramState(b);
 }
 
 }  // namespace
@@ -665,14 +841,20 @@ bool atShorteningMoment(const Program& live) {
   return !live.display.keyQueued() && !live.display.lineActive();
 }
 
-std::optional<RunLog> compactRunLog(const Program& live, const std::string& lastShared) {
+std::optional<RunLog> compactRunLog(const Program& live, const RunLog& kept, const std::string& lastShared) {
   if (!atShorteningMoment(live)) return std::nullopt;
   const std::vector<View> calls = live.engine.pendingCalls();
   const View running = live.engine.running();
   // The programs on the heap: each holds a screen of a quarter of a megabyte.
   const std::optional<std::vector<Route>> routes = routesOf(calls);
   if (!routes) return std::nullopt;
-  const auto rebuild = std::make_unique<Rebuild>(live);
+  std::vector<HelpMoment> helpMoments;
+  if (std::any_of(routes->begin(), routes->end(), intoHelp)) {
+    std::optional<std::vector<HelpMoment>> found = helpMomentsOf(kept);
+    if (!found) return std::nullopt;
+    helpMoments = std::move(*found);
+  }
+  const auto rebuild = std::make_unique<Rebuild>(live, std::move(helpMoments));
   const bool base = !routes->empty() && isBase(routes->front());
   const std::vector<Route> callRoutes(routes->begin() + (base ? 1 : 0), routes->end());
   if (base) {

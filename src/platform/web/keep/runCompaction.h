@@ -45,19 +45,38 @@
 // puzzle is drawn on the way: F1, a weighing and a space return into the pass, as many of its
 // boundaries as two runs into its pause.
 //
-// Not made again, so a log with such a call pending stays long: the help page at its key wait
-// (its frame holds the screen it saved when it began, which neither the engine's view nor the
-// data show, and which it puts back if the game ever returns into it); a review at its key wait
-// (what it saw is the record of the game it replayed as the tables then stood, gone from the
-// data once they changed); a verdict whose replies were not one letter each (the replies as typed
-// are in neither the data nor the engine's view, only in what it saw).
+// A command key at the help screen's key wait leaves the help screen's call, which saw the page
+// it wrote (made from the tables of the game on screen as they stood) and holds the screen it
+// saved when it began, to put back if the game ever returns into it; neither is in the data or
+// the engine's view once the game went on. Both come from the moment its F5 took effect: the
+// kept log is run again in a fresh program, which notes the data and screen before each run that
+// delivers F5 and gives them to the screen saved in that run. The short log sets them, as a step
+// of its own, right before the F5 that makes the call again (alone, over the call it interrupted:
+// a pass, the rocking's pause, a key wait after a weighing or a verdict's, or another help
+// screen), so that the help screen writes the same page and saves the same screen; then runs that
+// only check, and the key with F9 beside it, or F1 alone where the scale rocks anew over it, F8
+// alone where a verdict's prompts follow, F5 alone where another help screen does. The screens
+// saved are listed by the program (savedScreen.h), and the comparison below takes them in. Where
+// the full stack dropped the call beneath the oldest help screen, a pass interrupted by F5 at once
+// stands in for it. Each such step holds the data and the screen of its moment written over the
+// rebuilt run's screen, which differs from it (the title's colours, the record panel): tens of
+// kilobytes, so a short log over many help screens is longer than the keys it stands for and is
+// not kept (the keeper does not even try: runKeeper.cpp).
+//
+// Not made again, so a log with such a call pending stays long: a review at its key wait left by
+// a command key (what it saw is the record of the game it replayed as the tables then stood, gone
+// from the data once they changed; the data of its F3's moment, set the same way before F3 and
+// its line, would bring it back, but that route is not built); a help screen whose F5 was taken in a later run than the one it came
+// before (held back by a prompt: the moment noted is not the one it began at); a verdict whose
+// replies were not one letter each (the replies as typed are in neither the data nor the engine's
+// view, only in what it saw).
 //
 // The short log is: those keys, from boot, for every pending call and then for the running pass,
 // and a step that sets the program's data as the long run left it (programState.h). It is kept
 // only after a program that runs it compares alike with the live one in everything that decides
-// what comes next: the game state, the screen, the traps, the key queue and line, and every
-// routine on the stack and running (what made it, how it is held, its steps, what it saw, the
-// pause it stands in). Any other kind of pending call, or any difference, gives none: the long
+// what comes next: the game state, the screen, the traps, the key queue and line, the screens the
+// help screens saved, and every routine on the stack and running (what made it, how it is held,
+// its steps, what it saw, the pause it stands in). Any other kind of pending call, or any difference, gives none: the long
 // log is kept.
 
 #include <optional>
@@ -70,7 +89,8 @@
 // right after a letter's pause by F1, F2, F3, F5 or F8; over an F1, a picture of the rocking
 // scale at its call of the pause; over that, the pause interrupted by one of those keys, or the
 // key wait after a weighing interrupted by one of them; over an F8 of those, the rocking scale
-// after its verdict or the verdict's key wait interrupted by one of them), no key pending, held
+// after its verdict or the verdict's key wait interrupted by one of them; over an F5 of those, the
+// help screen's key wait interrupted by one of them), no key pending, held
 // or queued and no line being typed. Cheap: whether the replies of a verdict can be found is
 // left to compactRunLog.
 bool atShorteningMoment(const Program& live);
@@ -78,4 +98,5 @@ bool atShorteningMoment(const Program& live);
 // A log, a few bytes a pending call and the program's data, that brings a fresh program to where
 // `live` stands (with `lastShared`, the code of the last shared game the run stored, or ""):
 // none when `live` is not at such a moment or the short log does not bring it back alike.
-std::optional<RunLog> compactRunLog(const Program& live, const std::string& lastShared);
+// `kept` is the log that brought `live` where it stands, run again where a help screen is pending.
+std::optional<RunLog> compactRunLog(const Program& live, const RunLog& kept, const std::string& lastShared);

@@ -88,12 +88,18 @@ void RunKeeper::shortenWhenDue(const Engine::Blocked& blocked) {
   if (state.weighNo != 0 || state.puzzleReady != 0 || !atShorteningMoment(*program_)) return;
   // Tried at this moment: the next try comes as many keys later, whatever came of it.
   keysSinceShort_ = 0;
-  std::optional<RunLog> shorter = compactRunLog(*program_, lastShared());
+  // A short log sets the data and screen of each pending help page's moment (kilobytes each):
+  // not made while the data alone, that many times, would be more than what is kept now.
+  const std::size_t helpPages = program_->savedScreens.entries().size();
+  if (helpPages > 0 && helpPages * writeProgramState(*program_, &program_->display).size() >= writeRunLog(log_).size()) {
+    return;
+  }
+  std::optional<RunLog> shorter = compactRunLog(*program_, log_, lastShared());
   if (shorter && writeRunLog(*shorter).size() < writeRunLog(log_).size()) log_ = std::move(*shorter);
 }
 
 std::optional<std::uint64_t> RunKeeper::resume(Program& program, const RunLog& log, std::uint64_t startUs,
-                                               std::uint64_t runLimit) {
+                                               std::uint64_t runLimit, const BeforeRun& beforeEachRun) {
   stop(program);
   std::vector<float> drawn;
   program.display.keepDraws(&drawn);
@@ -110,6 +116,7 @@ std::optional<std::uint64_t> RunKeeper::resume(Program& program, const RunLog& l
     for (std::uint64_t i = 0; i < count; ++i) {
       if (!paused()) return false;
       clock.set(std::max(clock.nowUs(), blocked->deadlineUs));
+      if (beforeEachRun) beforeEachRun(program, {});
       if (!run()) return false;
     }
     return true;
@@ -151,6 +158,7 @@ std::optional<std::uint64_t> RunKeeper::resume(Program& program, const RunLog& l
       }
       storeSharedGame(program.state, program.state.gameNo - 1, *read.game);
     }
+    if (beforeEachRun) beforeEachRun(program, step.keys);
     for (const KeyPress key : step.keys) program.display.pressKey(key);
     if (!run()) {
       fits = false;

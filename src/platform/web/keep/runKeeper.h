@@ -13,6 +13,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/afterRun.h"
 #include "engine/engine.h"
@@ -51,8 +52,11 @@ class RunKeeper {
   // Gives the time the run stands at, on the clock the log was run on; none when the log does
   // not fit a run of this program or asks for more than `runLimit` runs (the program is then
   // left in no known state, and nothing is kept).
+  // `beforeEachRun`, if given, is called before each run with the keys about to be delivered
+  // (none for a run on time), the program standing as it will when the run begins.
+  using BeforeRun = std::function<void(const Program&, const std::vector<KeyPress>&)>;
   std::optional<std::uint64_t> resume(Program& program, const RunLog& log, std::uint64_t startUs,
-                                      std::uint64_t runLimit = mostRuns);
+                                      std::uint64_t runLimit = mostRuns, const BeforeRun& beforeEachRun = {});
   // Nothing more is kept of the program (it ended, or is about to be replaced).
   void stop(Program& program);
 
