@@ -699,8 +699,7 @@ TEST(RunCompaction, AShortLogIsMadeOnlyWhereItsKeysRebuildEveryCallAndIsRefusedW
        [](PageRun& p) {
          startGame(p);
          weighAgainstB(p);
-         p.press(KeyPress::functionKey(5));
-         p.untilInput();
+         helpPage(p);
          newGameNow(p);
        },
        Case::Made, routineId(weighingKeyWait), W::Key},
@@ -731,15 +730,13 @@ TEST(RunCompaction, AShortLogIsMadeOnlyWhereItsKeysRebuildEveryCallAndIsRefusedW
          startGame(p);
          weighAgainstB(p);
          solveNow(p);
-         p.press(KeyPress::functionKey(5));
-         p.untilInput();
+         helpPage(p);
          newGameNow(p);
        },
        Case::Made, routineId(solvePuzzle), W::Key},
       {"the title loop over the help page's key wait left by F8",
        [](PageRun& p) {
-         p.press(KeyPress::functionKey(5));
-         p.untilInput();
+         helpPage(p);
          verdictThenNewGame(p);
        },
        Case::Made, routineId(showHelp), W::Key},

@@ -302,10 +302,13 @@ class Rebuild {
         launchColour_ = static_cast<int>(driver_.program.state.titleColour);
         return driver_.early(0, {KeyPress::functionKey(newGameKey)}) && newest(target, 0);
       case Route::KeyWaitInterrupted:
+      case Route::HelpInterrupted:  // the help page's key wait, reached alike
         launchColour_ = static_cast<int>(driver_.program.state.titleColour);
         return reachKeyWait(target, dropped()) && newest(target, 0);
       case Route::KeyWaitIntoRocking:
       case Route::KeyWaitIntoVerdict:
+      case Route::HelpIntoRocking:
+      case Route::HelpIntoVerdict:
         return reachKeyWait(target, {KeyPress::functionKey(target.key)}) && beneathWhatFollows(target, *route);
       case Route::VerdictInterrupted:
         launchColour_ = static_cast<int>(driver_.program.state.titleColour);
@@ -319,12 +322,6 @@ class Rebuild {
         return helpNext() && reachKeyWait(target, {KeyPress::functionKey(helpKey)}) && helpMade(target);
       case Route::VerdictIntoHelp:
         return helpNext() && reachVerdict(target, {KeyPress::functionKey(helpKey)}) && helpMade(target);
-      case Route::HelpInterrupted:
-        launchColour_ = static_cast<int>(driver_.program.state.titleColour);
-        return reachKeyWait(target, dropped()) && newest(target, 0);
-      case Route::HelpIntoRocking:
-      case Route::HelpIntoVerdict:
-        return reachKeyWait(target, {KeyPress::functionKey(target.key)}) && beneathWhatFollows(target, *route);
       case Route::KeyWaitIntoKeyWait:
         return reachKeyWait(target, {KeyPress::functionKey(target.key)}) && newest(target, 0);
       case Route::ClearingInterrupted:

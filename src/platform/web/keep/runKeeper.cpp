@@ -90,12 +90,11 @@ void RunKeeper::shortenWhenDue(const Engine::Blocked& blocked) {
   keysSinceShort_ = 0;
   // A short log sets the data and screen of each pending help page's moment (kilobytes each):
   // not made while the data alone, that many times, would be more than what is kept now.
+  const std::size_t keptBytes = writeRunLog(log_).size();
   const std::size_t helpPages = program_->savedScreens.entries().size();
-  if (helpPages > 0 && helpPages * writeProgramState(*program_, &program_->display).size() >= writeRunLog(log_).size()) {
-    return;
-  }
+  if (helpPages > 0 && helpPages * writeProgramState(*program_, &program_->display).size() >= keptBytes) return;
   std::optional<RunLog> shorter = compactRunLog(*program_, log_, lastShared());
-  if (shorter && writeRunLog(*shorter).size() < writeRunLog(log_).size()) log_ = std::move(*shorter);
+  if (shorter && writeRunLog(*shorter).size() < keptBytes) log_ = std::move(*shorter);
 }
 
 std::optional<std::uint64_t> RunKeeper::resume(Program& program, const RunLog& log, std::uint64_t startUs,
