@@ -137,6 +137,21 @@ inline void spaceThenAGame(PageRun& p) {
   giveVerdict(p);
 }
 
+// F5, and the help page waits for a key.
+inline void helpPage(PageRun& p) {
+  p.press(KeyPress::functionKey(5));
+  p.untilInput();
+}
+
+// F3, a review of game 1, and a space at its key wait, which starts the next game.
+inline void reviewGameOne(PageRun& p) {
+  p.press(KeyPress::functionKey(3));
+  p.untilInput();
+  p.answer("1");
+  p.press(KeyPress::typed(' '));
+  p.pass(400'000);
+}
+
 // Everything the eye and the next key can tell apart.
 inline void expectSamePlace(const Program& kept, const Program& back, const std::string& moment) {
   EXPECT_TRUE(kept.display.framebuffer() == back.display.framebuffer()) << moment << ": the screens differ";

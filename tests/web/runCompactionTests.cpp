@@ -432,6 +432,22 @@ TEST(RunCompaction, ALongRunWithF9WhileTheScaleRocksKeepsNoMoreThanItsBound) {
   expectSamePlace(kept.program, back.program, "two games after");
 }
 
+// A program brought back by what `kept` keeps stands where it stands (`moment`), and the two play
+// on alike: `game`, then a game to its verdict.
+void expectAReloadPlaysOnAlike(PageRun& kept, const Moves& game, const std::string& moment) {
+  PageRun back(2'000);
+  ASSERT_TRUE(back.resume(writeRunLog(kept.keeper.log())));
+  expectSamePlace(kept.program, back.program, moment);
+  back.program.display.scriptRandom({0.3f, 0.6f});
+  kept.program.display.scriptRandom({0.3f, 0.6f});
+  back.setSinceLastRunUs(kept.sinceLastRunUs());
+  for (PageRun* p : {&kept, &back}) {
+    game(*p);
+    spaceThenAGame(*p);
+  }
+  expectSamePlace(kept.program, back.program, "two games after");
+}
+
 // A long run of `games` games, each played by `game` but one in forty (or as many as given) solved after a space (one
 // call left instead of as many as the others leave, so that the oldest call left when the full
 // stack drops the oldest is in turn each of the calls a game leaves): what is kept stays under
@@ -471,18 +487,7 @@ void expectABoundedLongRun(const std::function<void(PageRun&, int)>& game, int g
   EXPECT_LT(most, bound) << "the most kept after a game, the stack full";
   testing::Test::RecordProperty("mostBytesKept", static_cast<int>(most));
 
-  const std::string text = writeRunLog(kept.keeper.log());
-  PageRun back(2'000);
-  ASSERT_TRUE(back.resume(text));
-  expectSamePlace(kept.program, back.program, "after " + std::to_string(games) + " games");
-  back.program.display.scriptRandom({0.3f, 0.6f});
-  kept.program.display.scriptRandom({0.3f, 0.6f});
-  back.setSinceLastRunUs(kept.sinceLastRunUs());
-  for (PageRun* p : {&kept, &back}) {
-    game(*p, 0);
-    spaceThenAGame(*p);
-  }
-  expectSamePlace(kept.program, back.program, "two games after");
+  expectAReloadPlaysOnAlike(kept, [&](PageRun& p) { game(p, 0); }, "after " + std::to_string(games) + " games");
 }
 
 // Each game solved by F8 at the key wait after its weighing, as a player does who gives the
@@ -534,10 +539,17 @@ TEST(RunCompaction, ALongRunOfVerdictsLeftByF1KeepsNoMoreThanItsBound) {
       420, 41'000, 31);  // one in 31 after a space: the oldest call is in turn a verdict
 }
 
-// F5, and the help page waits for a key.
-void helpPage(PageRun& p) {
-  p.press(KeyPress::functionKey(5));
-  p.untilInput();
+// A game's verdict given from the title loop after a space, its replies now right and now wrong,
+// then the help page, left by F1; then F9 at some pose.
+void helpPageLeftByF1(PageRun& p, int n) {
+  const char* const balls[] = {"A", "c", "K"};
+  startGame(p);
+  weighAgainstB(p);
+  giveVerdict(p, balls[n % 3], n % 2 == 0 ? "H" : "l");
+  helpPage(p);
+  startGame(p);
+  p.pass(static_cast<std::uint64_t>(n % 4) * 1'250'000);
+  newGameNow(p);
 }
 
 // Each game's verdict given from the title loop after a space, then the help page (the method's
@@ -546,19 +558,11 @@ void helpPage(PageRun& p) {
 // own moment, each moment another: a short log made over forty of them brings the run back
 // exactly, and it plays on alike. (Such a log keeps the data and screen of every help page's
 // moment, written over the rebuilt run's screen: kilobytes each, more than the keys of a game, so
-// the page keeps the long log here; the keeper does not try while that cannot pay.)
+// the keeper does not try it while that cannot pay, and keeps a tail log once the stack drops
+// calls: see below.)
 TEST(RunCompaction, ARunOfHelpPagesAfterEachVerdictLeftByF1IsBroughtBackExactlyByAShortLog) {
   constexpr int games = 40;
-  const auto game = [](PageRun& p, int n) {
-    const char* const balls[] = {"A", "c", "K"};
-    startGame(p);
-    weighAgainstB(p);
-    giveVerdict(p, balls[n % 3], n % 2 == 0 ? "H" : "l");
-    helpPage(p);
-    startGame(p);
-    p.pass(static_cast<std::uint64_t>(n % 4) * 1'250'000);
-    newGameNow(p);
-  };
+  const auto game = helpPageLeftByF1;
   PageRun kept(1'000'000, 0);
   kept.program.display.scriptRandom({0.55f, 0.2f, 0.9f, 0.7f});
   kept.keepNew();
@@ -582,13 +586,80 @@ TEST(RunCompaction, ARunOfHelpPagesAfterEachVerdictLeftByF1IsBroughtBackExactlyB
   expectSamePlace(kept.program, back.program, "two games after");
 }
 
-// F3, a review of game 1, and a space at its key wait, which starts the next game.
-void reviewGameOne(PageRun& p) {
-  p.press(KeyPress::functionKey(3));
-  p.untilInput();
-  p.answer("1");
-  p.press(KeyPress::typed(' '));
-  p.pass(400'000);
+// A long run of `games` games, each played by `game` and leaving calls that no short log rebuilds
+// or that a short log would rebuild only at more bytes than their keys, kept as the page keeps
+// it: once the full stack has dropped calls, what is kept is made a tail log (the runs since the
+// start of the oldest call's game, over stand-ins for what lay beneath it), and stays under
+// `bound`; a reload from it comes back alike and plays on.
+void expectABoundedTailRun(const std::function<void(PageRun&, int)>& game, int games, std::size_t bound) {
+  PageRun kept(1'000'000);
+  kept.program.display.scriptRandom({0.55f, 0.2f, 0.9f, 0.7f});
+  kept.keepNew();
+  std::size_t most = 0;
+  std::size_t sizeBefore = 0;
+  int madeShort = 0;  // with the stack full, after it dropped calls
+  for (int n = 0; n < games; ++n) {
+    game(kept, n);
+    ASSERT_FALSE(kept.program.engine.finished()) << "game " << n;
+    const std::size_t size = writeRunLog(kept.keeper.log()).size();
+    if (kept.program.engine.droppedCalls() > 0) {
+      most = std::max(most, size);
+      madeShort += size < sizeBefore;
+    }
+    sizeBefore = size;
+  }
+  EXPECT_GE(kept.program.engine.droppedCalls(), Engine::stackRoom) << "the full stack dropped calls";
+  EXPECT_GE(madeShort, 3) << "made short with the stack full";
+  EXPECT_LT(most, bound) << "the most kept after a game, once the stack dropped calls";
+  testing::Test::RecordProperty("mostBytesKept", static_cast<int>(most));
+  // A tail log: the run's own steps follow the step that settles the data at its start.
+  const std::vector<RunStep>& steps = kept.keeper.log().steps;
+  const auto settling = std::find_if(steps.rbegin(), steps.rend(), [](const RunStep& step) { return !step.settled.empty(); });
+  EXPECT_GT(settling - steps.rbegin(), 100) << "steps of the run after the data were settled";
+
+  expectAReloadPlaysOnAlike(kept, [&](PageRun& p) { game(p, 1); }, "after " + std::to_string(games) + " games");
+}
+
+// Each game's verdict, then the help page, left by F1; then F9 at some pose (four calls a game).
+TEST(RunCompaction, ALongRunOfHelpPagesLeftByF1KeepsATailLogUnderItsBound) {
+  expectABoundedTailRun(helpPageLeftByF1, 550, 60'000);
+}
+
+// Each game's verdict, then a review of game 1, whose key wait F1 leaves (then F9 at some pose) or
+// F8 (a verdict, then F9).
+TEST(RunCompaction, ALongRunOfReviewsLeftByACommandKeyKeepsATailLogUnderItsBound) {
+  expectABoundedTailRun(
+      [](PageRun& p, int n) {
+        startGame(p);
+        weighAgainstB(p);
+        giveVerdict(p);
+        p.press(KeyPress::functionKey(3));
+        p.untilInput();
+        p.answer("1");
+        if (n % 2 == 0) {
+          startGame(p);
+          p.pass(static_cast<std::uint64_t>(n % 4) * 1'250'000);
+          newGameNow(p);
+        } else {
+          verdictThenNewGame(p);
+        }
+      },
+      800, 72'000);
+}
+
+// Each game's verdict given with a ball of two letters, its key wait left by F1; then F9 at some
+// pose.
+TEST(RunCompaction, ALongRunOfVerdictsOfTwoLettersKeepsATailLogUnderItsBound) {
+  expectABoundedTailRun(
+      [](PageRun& p, int n) {
+        startGame(p);
+        weighAgainstB(p);
+        giveVerdict(p, n % 2 == 0 ? "GA" : "kb", "L");
+        startGame(p);
+        p.pass(static_cast<std::uint64_t>(n % 4) * 1'250'000);
+        newGameNow(p);
+      },
+      800, 72'000);
 }
 
 // The moments where a short log is made and where none is, and a short log changed in its data.

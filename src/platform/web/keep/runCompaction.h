@@ -84,19 +84,31 @@
 #include "platform/web/keep/runLog.h"
 #include "program/shell/program.h"
 
-// Whether `live` stands where a short log may bring it back: the running routine a pass of the
-// title loop in a pause, every pending call one of the kinds above (a pass interrupted in or
-// right after a letter's pause by F1, F2, F3, F5 or F8; over an F1, a picture of the rocking
-// scale at its call of the pause; over that, the pause interrupted by one of those keys, or the
-// key wait after a weighing interrupted by one of them; over an F8 of those, the rocking scale
-// after its verdict or the verdict's key wait interrupted by one of them; over an F5 of those, the
-// help screen's key wait interrupted by one of them), no key pending, held
-// or queued and no line being typed. Cheap: whether the replies of a verdict can be found is
-// left to compactRunLog.
+// Whether `live` stands where a shorter log may bring it back: the running routine a pass of the
+// title loop in a pause, no key pending, held or queued and no line being typed. Cheap: whether
+// the calls pending can be rebuilt is left to the logs below.
 bool atShorteningMoment(const Program& live);
 
 // A log, a few bytes a pending call and the program's data, that brings a fresh program to where
 // `live` stands (with `lastShared`, the code of the last shared game the run stored, or ""):
-// none when `live` is not at such a moment or the short log does not bring it back alike.
-// `kept` is the log that brought `live` where it stands, run again where a help screen is pending.
+// none when `live` is not at such a moment, a call pending is of a kind no route makes again
+// (each one a pass interrupted in or right after a letter's pause by F1, F2, F3, F5 or F8; over
+// an F1, a picture of the rocking scale at its call of the pause; over that, the pause
+// interrupted by one of those keys, or the key wait after a weighing interrupted by one of them;
+// over an F8 of those, the rocking scale after its verdict or the verdict's key wait interrupted
+// by one of them; over an F5 of those, the help screen's key wait interrupted by one of them), or
+// the short log does not bring it back alike. `kept` is the log that brought `live` where it
+// stands, run again where a help screen is pending.
 std::optional<RunLog> compactRunLog(const Program& live, const RunLog& kept, const std::string& lastShared);
+
+// A tail log of `kept`, the log that brought `live` where it stands: stand-ins for the calls
+// pending at the latest moment whose calls the full stack has all dropped since, that moment's
+// pass and data, and the runs of `kept` from there on. None when `live` is not at a shortening
+// moment, no such moment is found, or the tail log does not bring it back alike.
+std::optional<RunLog> tailRunLog(const Program& live, const RunLog& kept);
+
+// What the keeper keeps in place of `kept` (it keeps the shorter): the short log, tried where
+// its steps that settle the data (once, and once more for each help page pending) are fewer bytes
+// than `kept`; where it is not made or is no shorter than `kept`, the tail log, tried where the
+// full stack has dropped calls and the data are fewer bytes than `kept`; the shorter of the two.
+std::optional<RunLog> shortestRunLog(const Program& live, const RunLog& kept, const std::string& lastShared);
