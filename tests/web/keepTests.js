@@ -434,6 +434,12 @@ const scenarios = {
       await startGame(game);
       await linkArrives();
       await questionShown('the same link in the next game opened without a question');
+      // This run opened that game at its start: a reload still asks about the link that came in
+      // its next game (the game the run opened before does not answer the question).
+      await loadAgain(game);
+      await heard(game, /^Back to game #\d+/);
+      await sleep(300);
+      check(await asked(), 'after a reload the page no longer asks about a code of the game the run opened before');
     });
   },
 

@@ -38,7 +38,11 @@ EM_JS(void, sayBackOnPage, (const char* text), { gameSpeech.sayBack(UTF8ToString
 EM_JS(void, showRecordOnPage, (const char* lines), { gameSpeech.showRecord(UTF8ToString(lines)); });
 EM_JS(void, showHelpOnPage, (const char* lines), { gameSpeech.showHelp(UTF8ToString(lines)); });
 EM_JS(void, showInputModeOnPage, (int mode), { gameTouch.showInputMode(mode); });
-EM_JS(void, takeCodeFromPage, (char* buffer, int size), { stringToUTF8(gameShare.takeCode(), buffer, size); });
+EM_JS(int, takeCodeFromPage, (char* buffer, int size), {
+  const taken = gameShare.takeCode();
+  stringToUTF8(taken.code, buffer, size);
+  return taken.keptForTheTab ? 1 : 0;
+});
 EM_JS(void, showOfferOnPage, (const char* code), { gameShare.showOffer(UTF8ToString(code)); });
 EM_JS(void, showNoticeOnPage, (const char* sentence), { gameShare.showNotice(UTF8ToString(sentence)); });
 EM_JS(void, askToOpenOnPage, (), { gameShare.askToOpen(); });
@@ -77,10 +81,10 @@ void pageShowRecord(const std::string& lines) { showRecordOnPage(lines.c_str());
 void pageShowHelp(const std::string& lines) { showHelpOnPage(lines.c_str()); }
 void pageShowInputMode(InputMode mode) { showInputModeOnPage(static_cast<int>(mode)); }
 
-std::string pageTakeCode(std::size_t longest) {
+TakenCode pageTakeCode(std::size_t longest) {
   std::vector<char> buffer(longest + 2, '\0');
-  takeCodeFromPage(buffer.data(), static_cast<int>(buffer.size()));
-  return buffer.data();
+  const bool kept = takeCodeFromPage(buffer.data(), static_cast<int>(buffer.size())) != 0;
+  return {buffer.data(), kept};
 }
 void pageShowOffer(const std::string& code) { showOfferOnPage(code.c_str()); }
 void pageShowNotice(std::string_view sentence) { showNoticeOnPage(std::string(sentence).c_str()); }

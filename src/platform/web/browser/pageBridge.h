@@ -66,7 +66,11 @@ void pageShowInputMode(InputMode mode);
 // share.js: the code the page holds, once (at most `longest` characters and one more, so that a
 // longer one is still refused as too long); the code to offer, '' for none; the sentence of a
 // code refused, '' for none; ask before opening the code that arrived.
-std::string pageTakeCode(std::size_t longest);
+struct TakenCode {
+  std::string code;
+  bool keptForTheTab = false;  // still to deal with when the tab was loaded again (share.js)
+};
+TakenCode pageTakeCode(std::size_t longest);
 void pageShowOffer(const std::string& code);
 void pageShowNotice(std::string_view sentence);
 void pageAskToOpen();

@@ -15,9 +15,12 @@ std::string codeOf(const SharedGame& game) { return makeShareCode(game).value_or
 void PageShare::codeArrived(Program& program, std::string_view alreadyOpened) {
   // A text longer than what is taken (room for a code with a link's address and a sentence
   // around it) is cut, and still refused as too long.
-  const std::string code = pageTakeCode(4 * longestShareCode - 2);
-  if (code.empty()) return;
-  take(program, code, alreadyOpened);
+  const TakenCode taken = pageTakeCode(4 * longestShareCode - 2);
+  if (taken.code.empty()) return;
+  // A code the tab kept was still to deal with (asked about, or agreed to and not yet opened)
+  // when the page was loaded again: the run's own shared game, the same game opened before,
+  // does not answer it.
+  take(program, taken.code, taken.keptForTheTab ? std::string_view{} : alreadyOpened);
   keptPending_.reset();  // whatever came of it, the page is told what is still to deal with
   keepPending();
 }

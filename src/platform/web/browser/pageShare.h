@@ -22,7 +22,8 @@ class PageShare {
   // Takes the code the page holds, if any: a bad one shows its sentence beside the canvas and the
   // game goes on; a good one opens at once, or, during a game with a record, once the player
   // agrees to the page's question.
-  // A code of the game `alreadyOpened` (a share code) is let go: the page was loaded again with it.
+  // A code of the game `alreadyOpened` (a share code) is let go: the page was loaded again with
+  // it. Not one the tab kept (a question or an opening still to deal with at the reload).
   void codeArrived(Program& program, std::string_view alreadyOpened = {});
   // The player agreed to open the code asked about, or declined (it is dropped). The opening
   // presses its keys from the hook after each run of the engine (sharing/sharedGameOpening.h).

@@ -28,6 +28,7 @@ var gameShare = (function () {
   const keptItem = 'twelveballs.shareCode';
   let keptRead = false;  // the kept code has been read (or replaced by the game's own)
   let pending = codeInFragment();
+  let pendingKept = false;  // pending is the code the tab kept
   let agreedBefore = '';  // the kept code, if the player had agreed to open it
   let openAtOnce = false;  // the game is about to ask about the code the player had agreed to open
   let gameReady = false;  // the game has taken a code: it can be called
@@ -52,6 +53,7 @@ var gameShare = (function () {
     const kept = keptCode();
     if (!kept.code) return;
     pending = kept.code;
+    pendingKept = true;
     agreedBefore = kept.agreed ? kept.code : '';
   }
   function keptArrivesLate() {
@@ -63,6 +65,7 @@ var gameShare = (function () {
   // A code for the game: taken at once when it is ready, else when it asks.
   function arrived(text) {
     pending = text;
+    pendingKept = false;
     if (pending && gameReady) gameBridge.call('ShareCodeArrived');
   }
 
@@ -106,16 +109,18 @@ var gameShare = (function () {
   window.addEventListener('hashchange', () => arrived(codeInFragment()));
 
   return {
-    // The code the page was opened with, or changed to or pasted since; each is handed over once.
+    // The code the page was opened with, or changed to or pasted since, or the one the tab kept;
+    // each is handed over once: { code, keptForTheTab }.
     takeCode() {
       if (!gameReady && !keptRead) {
         if (pending) readKept();
         else gamePage.afterFirstFrame(keptArrivesLate);
       }
       gameReady = true;
-      const taken = pending;
+      const taken = { code: pending, keptForTheTab: pending !== '' && pendingKept };
       pending = '';
-      openAtOnce = taken !== '' && taken === agreedBefore;
+      pendingKept = false;
+      openAtOnce = taken.code !== '' && taken.code === agreedBefore;
       agreedBefore = '';
       return taken;
     },
