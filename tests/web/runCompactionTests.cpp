@@ -4,8 +4,10 @@
 // both are given the same keys at the same times and compared after each move: screens, data,
 // every routine pending and running. Every time is a whole number of counts, so that a pause of
 // the two programs stands at the same point of its count (the log keeps counts, not
-// microseconds). Where a short log cannot be made (a call of another kind pending), none is
-// given, and the run stays as it is.
+// microseconds). Where a short log cannot be made (a call of another kind pending: a review or a
+// help page left by a command key, a verdict's reply of two letters), a tail log is tried in its
+// place (runCompaction.h: in sessions this short, no call dropped, from the start of the first
+// game), and the run brought back by it is compared the same way.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -54,9 +56,13 @@ Moves weighing(Rng& rng) {
   };
 }
 
-// The help page at its key wait left by F9, by F1 (the scale rocks, then F9) or by F8 (a verdict,
-// then F9); the last two leave it pending.
-void leaveHelp(PageRun& p, int key) {
+// The help page or a review at its key wait left by a space (0), by F9, by F1 (the scale rocks,
+// then F9) or by F8 (a verdict, then F9); the last two leave it pending.
+void leaveKeyWait(PageRun& p, int key) {
+  if (key == 0) {
+    p.press(KeyPress::typed(' '));
+    return;
+  }
   p.press(KeyPress::functionKey(key));
   settle(p);
   if (key == 8) {
@@ -68,9 +74,9 @@ void leaveHelp(PageRun& p, int key) {
 
 // One move of a session, drawn from `rng`, the same for every program it is given to (games,
 // waits, help, reviews, F9 or another command key while the scale rocks or at the key wait after a
-// weighing); one in
-// `strayIn` a stray (F9 or a command key at any moment, keys typed wherever they land), which may
-// leave a call of a kind that no short log rebuilds.
+// weighing, help pages and reviews left by a space or a command key); one in `strayIn` a stray (F9
+// or a command key at any moment, keys typed wherever they land), which may leave a call of a kind
+// that no short log rebuilds.
 Moves drawMove(Rng& rng, int strayIn) {
   constexpr int usualMoves = 11;
   const int move = below(rng, strayIn) == 0 ? usualMoves + below(rng, 3) : below(rng, usualMoves);
@@ -170,8 +176,8 @@ Moves drawMove(Rng& rng, int strayIn) {
       const int checks = below(rng, 3);
       const Moves weigh = weighing(rng);
       const std::string game = std::to_string(1 + below(rng, 10));
-      const int helpLeftBy = std::array{9, 1, 8}[static_cast<std::size_t>(below(rng, 3))];
-      return [key, checks, weigh, game, helpLeftBy](PageRun& p) {
+      const int leftBy = std::array{0, 9, 1, 8}[static_cast<std::size_t>(below(rng, 4))];
+      return [key, checks, weigh, game, leftBy](PageRun& p) {
         startGame(p);
         weigh(p);
         for (int run = 0; run < checks; ++run) p.run();
@@ -184,9 +190,9 @@ Moves drawMove(Rng& rng, int strayIn) {
         }
         if (key == 3) {
           typeLine(p, game);
-          p.press(KeyPress::typed(' '));
+          leaveKeyWait(p, leftBy);
         } else if (key == 5) {
-          leaveHelp(p, helpLeftBy);
+          leaveKeyWait(p, leftBy);
         } else {
           typeLine(p, "C");
           typeLine(p, "H");
@@ -196,15 +202,16 @@ Moves drawMove(Rng& rng, int strayIn) {
       };
     }
     case 10: {  // a verdict, at the title loop, while the scale rocks or after a weighing, its replies
-               // in either case; its key wait left by a command key
+               // in either case (one in six a ball of two letters); its key wait left by a command key
       const int from = below(rng, 3);
       const Moves weigh = weighing(rng);
-      const std::string ball(1, static_cast<char>((below(rng, 2) == 0 ? 'A' : 'a') + below(rng, 12)));
+      std::string ball(1, static_cast<char>((below(rng, 2) == 0 ? 'A' : 'a') + below(rng, 12)));
+      if (below(rng, 6) == 0) ball += 'B';  // a reply of two letters
       const std::string weight = std::string(1, "HLhl"[below(rng, 4)]);
       const int keys[] = {1, 1, 3, 5};
       const int key = keys[below(rng, 4)];
-      const int helpLeftBy = std::array{9, 1, 8}[static_cast<std::size_t>(below(rng, 3))];
-      return [from, weigh, ball, weight, key, helpLeftBy](PageRun& p) {
+      const int leftBy = std::array{0, 9, 1, 8}[static_cast<std::size_t>(below(rng, 4))];
+      return [from, weigh, ball, weight, key, leftBy](PageRun& p) {
         startGame(p);
         if (from != 1) weigh(p);
         if (from == 0) {  // back to the title loop first
@@ -219,9 +226,9 @@ Moves drawMove(Rng& rng, int strayIn) {
         settle(p);
         if (key == 3) {
           typeLine(p, "1");
-          p.press(KeyPress::typed(' '));
+          leaveKeyWait(p, leftBy);
         } else if (key == 5) {
-          leaveHelp(p, helpLeftBy);
+          leaveKeyWait(p, leftBy);
         } else {
           p.press(KeyPress::functionKey(9));  // while the scale rocks again
         }
@@ -320,13 +327,14 @@ std::vector<float> goneOn(std::vector<float> draws, std::size_t taken) {
   return draws;
 }
 
-TEST(RunCompaction, AShortLogBringsBackARunThatThenPlaysOnAsTheLongOneDoesInLongRandomSessions) {
+TEST(RunCompaction, AShortOrTailLogBringsBackARunThatThenPlaysOnAsTheLongOneDoesInLongRandomSessions) {
   int shortened = 0;
   int refused = 0;
   int overRocking = 0;  // made with a call of the rocking scale pending
   int overKeyWait = 0;  // made with a key wait after a weighing pending
   int overVerdict = 0;  // made with a verdict's key wait pending
   int overHelp = 0;     // made with a help page pending
+  int tails = 0;        // tail logs made where no short log was
   for (unsigned session = 1; session <= 9; ++session) {
     const int strayIn = session <= 2 ? 4 : 40;
     Rng rng(session);
@@ -347,10 +355,13 @@ TEST(RunCompaction, AShortLogBringsBackARunThatThenPlaysOnAsTheLongOneDoesInLong
       }
       if (kept.program.engine.finished()) break;  // a key reached the title loop, which ends the run
       if (!atShorteningMoment(kept.program) || below(rng, 3) != 0) continue;
-      const std::optional<RunLog> shorter = compactRunLog(kept.program, kept.keeper.log(), kept.keeper.lastShared());
+      std::optional<RunLog> shorter = compactRunLog(kept.program, kept.keeper.log(), kept.keeper.lastShared());
       if (!shorter) {
+        // Where no short log is made, a tail log, from the start of the first game.
         ++refused;
-        continue;
+        shorter = tailRunLog(kept.program, kept.keeper.log());
+        if (!shorter) continue;
+        ++tails;
       }
       ++shortened;
       const std::vector<Engine::RoutineView> calls = kept.program.engine.pendingCalls();
@@ -375,6 +386,8 @@ TEST(RunCompaction, AShortLogBringsBackARunThatThenPlaysOnAsTheLongOneDoesInLong
     }
   }
   EXPECT_GE(shortened, 20) << "short logs made (" << refused << " refused)";
+  EXPECT_GE(tails, 5) << "tail logs made where no short log was (of " << refused << ")";
+  RecordProperty("tailLogsMade", tails);
   EXPECT_GE(overRocking, 5) << "short logs made over a rocking scale's call (of " << shortened << ")";
   RecordProperty("shortLogsMade", shortened);
   EXPECT_GE(overKeyWait, 5) << "short logs made over a key wait after a weighing (of " << shortened << ")";
@@ -925,6 +938,27 @@ TEST(RunCompaction, AShortLogIsMadeOnlyWhereItsKeysRebuildEveryCallAndIsRefusedW
          reviewGameOne(p);
        },
        Case::Refused, routineId(solvePuzzle), W::Key},
+      {"the title loop over a review at its key wait left by F1, and F9",
+       [](PageRun& p) {
+         spaceThenAGame(p);
+         p.press(KeyPress::functionKey(3));
+         p.untilInput();
+         p.answer("1");
+         startGame(p);
+         newGameNow(p);
+       },
+       Case::Refused, routineId(drawLevelScale), W::Nothing},
+      {"the title loop over a help page whose F5 a prompt held back, left by F1, and F9",
+       [](PageRun& p) {
+         startGame(p);
+         p.press(KeyPress::functionKey(2));
+         p.untilInput();
+         p.press(KeyPress::functionKey(5));  // taken once the line is entered
+         p.answer("1");
+         startGame(p);
+         newGameNow(p);
+       },
+       Case::Refused, routineId(drawLevelScale), W::Nothing},
   };
   int helpDataUnset = 0;    // short logs run without the data set before a help page's F5
   int helpScreensTold = 0;  // those refused, or whose help pages saved other screens
@@ -942,6 +976,14 @@ TEST(RunCompaction, AShortLogIsMadeOnlyWhereItsKeysRebuildEveryCallAndIsRefusedW
     }
     ASSERT_EQ(shorter.has_value(), c.made == Case::Made) << c.moment;
     EXPECT_EQ(atShorteningMoment(kept.program), c.made != Case::NotAMoment) << c.moment;
+    const std::optional<RunLog> tail = tailRunLog(kept.program, kept.keeper.log());
+    // At every moment: with no call dropped, from the start of the first game, over no stand-ins.
+    ASSERT_EQ(tail.has_value(), c.made != Case::NotAMoment) << c.moment << ": a tail log";
+    if (tail) {
+      PageRun back(countPeriodUs * 20, 0);
+      ASSERT_TRUE(back.resume(writeRunLog(*tail))) << c.moment << ": by its tail log";
+      expectSamePlace(kept.program, back.program, std::string(c.moment) + ", by its tail log");
+    }
     if (!shorter) continue;
     PageRun back(countPeriodUs * 20, 0);
     ASSERT_TRUE(back.resume(writeRunLog(*shorter))) << c.moment;
@@ -976,6 +1018,69 @@ TEST(RunCompaction, AShortLogIsMadeOnlyWhereItsKeysRebuildEveryCallAndIsRefusedW
     }
   }
   EXPECT_GE(helpScreensTold, 3) << "of " << helpDataUnset << " help pages' data left unset";
+}
+
+// A tail log begins at the latest start of a game whose pending calls the full stack has all
+// dropped since, over stand-ins for them. A first game leaves two calls (F1 on the pass, and the
+// picture of the rocking scale that F9 left); at the second, F1 pressed again and again while the
+// scale rocks leaves two calls each, until the full stack drops calls; F9 begins a third game.
+// Where the stack dropped as many calls as were pending at the second game's start, the tail log
+// begins there, over two stand-ins (keys before its settling step); one F1 fewer, and it
+// begins at the first game's, over none (no key before it); either brings the run back alike.
+TEST(RunCompaction, ATailLogBeginsAtTheLatestStartOfAGameWhoseCallsWereAllDroppedSince) {
+  for (const int presses : {500, 499}) {
+    PageRun kept(countPeriodUs * 3'000, 0);
+    kept.program.display.scriptRandom({0.55f, 0.2f, 0.9f, 0.7f});
+    kept.keepNew();
+    startGame(kept);
+    newGameNow(kept);
+    for (int i = 0; i < presses; ++i) startGame(kept);
+    newGameNow(kept);
+    ASSERT_EQ(kept.program.engine.pendingDepth(), Engine::stackRoom - 1) << "F9 dropped the call it interrupted";
+    EXPECT_EQ(kept.program.engine.droppedCalls(), static_cast<std::uint64_t>(2 * presses + 3) - Engine::stackRoom);
+    const std::optional<RunLog> tail = tailRunLog(kept.program, kept.keeper.log());
+    ASSERT_TRUE(tail) << presses << " presses";
+    const auto settling = std::find_if(tail->steps.begin(), tail->steps.end(), [](const RunStep& step) {
+      return !step.settled.empty();
+    });
+    std::size_t keysBefore = 0;
+    for (auto step = tail->steps.begin(); step != settling; ++step) keysBefore += step->keys.size();
+    EXPECT_EQ(keysBefore > 0, presses == 500) << presses << " presses: keys before the settling step";
+    PageRun back(countPeriodUs * 20, 0);
+    ASSERT_TRUE(back.resume(writeRunLog(*tail)));
+    expectSamePlace(kept.program, back.program, std::to_string(presses) + " presses");
+  }
+}
+
+// A run brought back by a short log and played on to a review left by F1: every start of a game
+// since the data were settled has calls pending that are pending still, so no tail log begins
+// there; the same run kept whole has one, from the start of its first game.
+TEST(RunCompaction, NoTailLogBeginsBeforeTheDataWereLastSettled) {
+  const auto reviewLeftByF1 = [](PageRun& p) {
+    spaceThenAGame(p);
+    p.press(KeyPress::functionKey(3));
+    p.untilInput();
+    p.answer("1");
+    startGame(p);
+    newGameNow(p);
+  };
+  PageRun whole(countPeriodUs * 3'000, 0);
+  whole.program.display.scriptRandom({0.55f, 0.2f, 0.9f, 0.7f});
+  whole.keepNew();
+  spaceThenAGame(whole);
+  newGameNow(whole);
+  const std::optional<RunLog> shorter = compactRunLog(whole.program, whole.keeper.log(), "");
+  ASSERT_TRUE(shorter);
+  PageRun back(countPeriodUs * 20, 0);
+  ASSERT_TRUE(back.resume(writeRunLog(*shorter)));
+  back.program.display.scriptRandom({0.3f, 0.6f});
+  whole.program.display.scriptRandom({0.3f, 0.6f});
+  back.setSinceLastRunUs(whole.sinceLastRunUs());
+  reviewLeftByF1(whole);
+  reviewLeftByF1(back);
+  expectSamePlace(whole.program, back.program, "a review left by F1");
+  EXPECT_FALSE(tailRunLog(back.program, back.keeper.log())) << "brought back by a short log";
+  EXPECT_TRUE(tailRunLog(whole.program, whole.keeper.log())) << "kept whole";
 }
 
 // The data a short log settles is set only where the routines made the rest alike: the traps, the
