@@ -143,11 +143,15 @@ inline void helpPage(PageRun& p) {
   p.untilInput();
 }
 
-// F3, a review of game 1, and a space at its key wait, which starts the next game.
-inline void reviewGameOne(PageRun& p) {
+// F3, and a review of game 1 waits for a key once it is replayed.
+inline void reviewOfGameOne(PageRun& p) {
   p.press(KeyPress::functionKey(3));
   p.untilInput();
   p.answer("1");
+}
+// That review, and a space at its key wait, which starts the next game.
+inline void reviewGameOne(PageRun& p) {
+  reviewOfGameOne(p);
   p.press(KeyPress::typed(' '));
   p.pass(400'000);
 }

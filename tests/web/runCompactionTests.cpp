@@ -646,9 +646,7 @@ TEST(RunCompaction, ALongRunOfReviewsLeftByACommandKeyKeepsATailLogUnderItsBound
         startGame(p);
         weighAgainstB(p);
         giveVerdict(p);
-        p.press(KeyPress::functionKey(3));
-        p.untilInput();
-        p.answer("1");
+        reviewOfGameOne(p);
         if (n % 2 == 0) {
           startGame(p);
           p.pass(static_cast<std::uint64_t>(n % 4) * 1'250'000);
@@ -941,9 +939,7 @@ TEST(RunCompaction, AShortLogIsMadeOnlyWhereItsKeysRebuildEveryCallAndIsRefusedW
       {"the title loop over a review at its key wait left by F1, and F9",
        [](PageRun& p) {
          spaceThenAGame(p);
-         p.press(KeyPress::functionKey(3));
-         p.untilInput();
-         p.answer("1");
+         reviewOfGameOne(p);
          startGame(p);
          newGameNow(p);
        },
@@ -1058,9 +1054,7 @@ TEST(RunCompaction, ATailLogBeginsAtTheLatestStartOfAGameWhoseCallsWereAllDroppe
 TEST(RunCompaction, NoTailLogBeginsBeforeTheDataWereLastSettled) {
   const auto reviewLeftByF1 = [](PageRun& p) {
     spaceThenAGame(p);
-    p.press(KeyPress::functionKey(3));
-    p.untilInput();
-    p.answer("1");
+    reviewOfGameOne(p);
     startGame(p);
     newGameNow(p);
   };
