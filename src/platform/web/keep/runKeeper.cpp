@@ -77,8 +77,9 @@ void RunKeeper::afterRun(const Engine::Blocked& blocked) {
 }
 
 void RunKeeper::shortenWhenDue(const Engine::Blocked& blocked) {
-  // Making the log short costs a run of every pending call: the deeper the stack, the more keys
-  // come between two tries, so that the cost stays in proportion to the keys.
+  // Making the log short costs a run of every pending call, a tail log three runs of the kept
+  // log: the deeper the stack, the more keys come between two tries, so that the cost stays in
+  // proportion to the keys.
   if (shortenAfterKeys_ == 0 || !program_) return;
   if (keysSinceShort_ < std::max(shortenAfterKeys_, keysAPendingCall * program_->engine.pendingDepth())) return;
   if (blocked.reason != Engine::Blocked::Reason::Time || !pressed_.empty() || !shared_.empty()) return;
