@@ -215,6 +215,17 @@ struct Moment {
   SavedScreen screen;
 };
 
+// A fresh program (on the heap: it holds a screen of a quarter of a megabyte) run through `log`,
+// at most `runLimit` runs, `beforeRun` called before each; none where the log does not run.
+std::unique_ptr<Program> runAgain(const RunLog& log, std::uint64_t runLimit = RunKeeper::mostRuns,
+                                  const RunKeeper::BeforeRun& beforeRun = {}) {
+  auto again = std::make_unique<Program>();
+  again->boot();
+  RunKeeper keeper(0);
+  if (!keeper.resume(*again, log, startUs, runLimit, beforeRun)) return nullptr;
+  return again;
+}
+
 // The moment of each help screen pending in the run `kept` leads to, the oldest first: the log is
 // run again in a fresh program, the moment noted before each run that delivers F5, and given to
 // each screen the run after it saved. None when a screen was saved in another run (F5 held back
@@ -250,10 +261,8 @@ std::optional<std::vector<Moment>> helpMomentsOf(const RunLog& kept) {
       beforeThisRun = Moment{writeProgramState(program, &program.display), SavedScreen(program.display)};
     }
   };
-  const auto again = std::make_unique<Program>();
-  again->boot();
-  RunKeeper keeper(0);
-  if (!keeper.resume(*again, kept, startUs, RunKeeper::mostRuns, beforeRun)) return std::nullopt;
+  const std::unique_ptr<Program> again = runAgain(kept, RunKeeper::mostRuns, beforeRun);
+  if (!again) return std::nullopt;
   takeNewlySaved(*again);
   std::vector<Moment> moments;
   for (Listed& l : listed) {
@@ -608,10 +617,8 @@ bool sameAt(const Program& a, const Program& b) {
 bool bringsBack(const Program& live, const RunLog& log) {
   const RunLogReading read = readRunLog(writeRunLog(log));
   if (!read.log) return false;
-  const auto back = std::make_unique<Program>();
-  back->boot();
-  RunKeeper keeper(0);
-  return keeper.resume(*back, *read.log, startUs) && sameAt(live, *back);
+  const std::unique_ptr<Program> back = runAgain(*read.log);
+  return back && sameAt(live, *back);
 }
 
 // The runs a log makes before its last step that settles the data (0 where none does).
@@ -682,14 +689,12 @@ std::optional<TailStarts> tailStartsOf(const RunLog& kept) {
     }
     along = start;
   };
-  const auto again = std::make_unique<Program>();
-  again->boot();
-  RunKeeper keeper(0);
   const auto beforeRun = [&](const Program& program, const std::vector<KeyPress>&, std::size_t) {
     note(program);
     ++run;
   };
-  if (!keeper.resume(*again, kept, startUs, RunKeeper::mostRuns, beforeRun)) return std::nullopt;
+  const std::unique_ptr<Program> again = runAgain(kept, RunKeeper::mostRuns, beforeRun);
+  if (!again) return std::nullopt;
   note(*again);
   found.dropped = again->engine.droppedCalls();
   return found;
@@ -706,11 +711,9 @@ std::optional<std::pair<Moment, std::size_t>> momentBeforeRun(const RunLog& kept
   const auto beforeRun = [&](const Program& program, const std::vector<KeyPress>&, std::size_t drawsTaken) {
     if (at++ == run) take(program, drawsTaken);
   };
-  const auto again = std::make_unique<Program>();
-  again->boot();
-  RunKeeper keeper(0);
   // Stopped by the limit right after the run that follows the moment.
-  if (keeper.resume(*again, kept, startUs, run, beforeRun) && !moment) take(*again, kept.draws.size());
+  const std::unique_ptr<Program> again = runAgain(kept, run, beforeRun);
+  if (again && !moment) take(*again, kept.draws.size());
   return moment;
 }
 
