@@ -673,6 +673,53 @@ TEST(RunCompaction, ALongRunOfVerdictsOfTwoLettersKeepsATailLogUnderItsBound) {
       800, 72'000);
 }
 
+// Each game in turn one of six: a verdict of two letters left by F1; a review left by F1 or F8; the
+// help page left by F1; a verdict at the key wait after the weighing; the help page there, left by
+// F8; a verdict, and the scale let rock again a while; then F9 after a while (the times drawn from
+// the game's number). The calls each leaves differ, and spaces return into the passes beneath.
+TEST(RunCompaction, ALongRunOfMixedGamesKeepsATailLogUnderItsBound) {
+  expectABoundedTailRun(
+      [](PageRun& p, int n) {
+        std::minstd_rand rng(static_cast<unsigned>(n) + 1);
+        startGame(p);
+        weighAgainstB(p);
+        switch (n % 6) {
+          case 0:
+            giveVerdict(p, "GA", "L");
+            startGame(p);
+            break;
+          case 1:
+            giveVerdict(p);
+            reviewOfGameOne(p);
+            if (rng() % 2 == 0) {
+              startGame(p);
+            } else {
+              solveNow(p);
+            }
+            break;
+          case 2:
+            giveVerdict(p);
+            helpPage(p);
+            startGame(p);
+            break;
+          case 3:
+            solveNow(p);
+            break;
+          case 4:
+            helpPage(p);
+            solveNow(p);
+            break;
+          default:
+            giveVerdict(p, "c", "h");
+            p.press(KeyPress::typed(' '));
+            p.pass(countPeriodUs * (1 + rng() % 5'000));
+        }
+        p.pass(countPeriodUs * (rng() % 3'000));
+        newGameNow(p);
+      },
+      650, 70'000);
+}
+
 // The moments where a short log is made and where none is, and a short log changed in its data.
 TEST(RunCompaction, AShortLogIsMadeOnlyWhereItsKeysRebuildEveryCallAndIsRefusedWhenItsDataIsChanged) {
   struct Case {
