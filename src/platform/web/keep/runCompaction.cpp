@@ -654,9 +654,9 @@ LogPlace placeOfRun(const RunLog& log, std::uint64_t run) {
   return {log.steps.size(), static_cast<std::uint32_t>(run)};
 }
 
-// A moment of the kept run where a tail log may begin: before its run `run`, the stack `depth`
-// deep once the full stack had dropped `dropped` calls, a pass of the title loop running as
-// `pass` (atShorteningMoment).
+// A moment of the kept run where a tail log may begin, the start of a game at a shortening moment:
+// before its run `run`, the stack `depth` deep once the full stack had dropped `dropped` calls, a
+// pass of the title loop running as `pass`.
 struct TailStart {
   std::uint64_t run = 0;
   std::size_t depth = 0;
@@ -677,8 +677,8 @@ std::optional<TailStarts> tailStartsOf(const RunLog& kept) {
   std::uint64_t run = 0;
   bool along = false;
   const auto note = [&](const Program& program) {
-    // At the start of a game, where the screen is the start-up drawing's, which the stand-ins'
-    // last new game draws: their data is written short.
+    // At the start of a game (no weighing, no puzzle), where the screen is the start-up
+    // drawing's, which the stand-ins' last new game draws too: its data is written short.
     const bool start = run >= settledRuns && program.state.weighNo == 0 && program.state.puzzleReady == 0 &&
                        atShorteningMoment(program);
     const Engine& engine = program.engine;
