@@ -625,10 +625,16 @@ void expectABoundedTailRun(const std::function<void(PageRun&, int)>& game, int g
   EXPECT_GE(madeShort, 3) << "made short with the stack full";
   EXPECT_LT(most, bound) << "the most kept after a game, once the stack dropped calls";
   testing::Test::RecordProperty("mostBytesKept", static_cast<int>(most));
-  // A tail log: the run's own steps follow the step that settles the data at its start.
+  // A tail log: the run's own games, hundreds of them (each begun by F9), follow the step that
+  // settles the data at their start; a short log and the keys since its last try hold far fewer.
   const std::vector<RunStep>& steps = kept.keeper.log().steps;
   const auto settling = std::find_if(steps.rbegin(), steps.rend(), [](const RunStep& step) { return !step.settled.empty(); });
-  EXPECT_GT(settling - steps.rbegin(), 100) << "steps of the run after the data were settled";
+  std::size_t newGames = 0;
+  for (auto step = steps.rbegin(); step != settling; ++step) {
+    newGames += static_cast<std::size_t>(std::count(step->keys.begin(), step->keys.end(), KeyPress::functionKey(9)));
+  }
+  EXPECT_GE(newGames, 200u) << "games of the run after the data were settled";
+  testing::Test::RecordProperty("gamesAfterTheSettlingStep", static_cast<int>(newGames));
 
   expectAReloadPlaysOnAlike(kept, [&](PageRun& p) { game(p, 1); }, "after " + std::to_string(games) + " games");
 }
