@@ -116,6 +116,7 @@ void Engine::makeRoom() {
   if (oldest.kind == Kind::Interruption) traps_.liftHold(oldest.key);
   destroy(oldest.routine);
   stack_.pop_front();
+  ++dropped_;
 }
 
 void Engine::push(PendingCall call) {

@@ -73,6 +73,8 @@ class Engine {
 
   bool finished() const { return !current_.root; }
   std::size_t pendingDepth() const { return stack_.size(); }
+  // How many pending calls the full stack has dropped so far, the oldest first each time.
+  std::uint64_t droppedCalls() const { return dropped_; }
   std::uint64_t boundaryCount() const { return boundaries_; }
   // What the running routine waits for right now, for tests and tools.
   enum class Waiting { Nothing, Pause, Key, Line };
@@ -173,6 +175,7 @@ class Engine {
   Event event_ = Event::None;
   Routine::Handle callee_{};
   std::uint64_t boundaries_ = 0;
+  std::uint64_t dropped_ = 0;
   std::vector<AfterRun*> afterRuns_;  // in the order they were made
 };
 

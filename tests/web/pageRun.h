@@ -137,6 +137,25 @@ inline void spaceThenAGame(PageRun& p) {
   giveVerdict(p);
 }
 
+// F5, and the help page waits for a key.
+inline void helpPage(PageRun& p) {
+  p.press(KeyPress::functionKey(5));
+  p.untilInput();
+}
+
+// F3, and a review of game 1 waits for a key once it is replayed.
+inline void reviewOfGameOne(PageRun& p) {
+  p.press(KeyPress::functionKey(3));
+  p.untilInput();
+  p.answer("1");
+}
+// That review, and a space at its key wait, which starts the next game.
+inline void reviewGameOne(PageRun& p) {
+  reviewOfGameOne(p);
+  p.press(KeyPress::typed(' '));
+  p.pass(400'000);
+}
+
 // Everything the eye and the next key can tell apart.
 inline void expectSamePlace(const Program& kept, const Program& back, const std::string& moment) {
   EXPECT_TRUE(kept.display.framebuffer() == back.display.framebuffer()) << moment << ": the screens differ";

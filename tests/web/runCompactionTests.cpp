@@ -4,8 +4,10 @@
 // both are given the same keys at the same times and compared after each move: screens, data,
 // every routine pending and running. Every time is a whole number of counts, so that a pause of
 // the two programs stands at the same point of its count (the log keeps counts, not
-// microseconds). Where a short log cannot be made (a call of another kind pending), none is
-// given, and the run stays as it is.
+// microseconds). Where a short log cannot be made (a call of another kind pending: a review or a
+// help page left by a command key, a verdict's reply of two letters), a tail log is tried in its
+// place (runCompaction.h: in sessions this short, no call dropped, from the start of the first
+// game), and the run brought back by it is compared the same way.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -54,9 +56,13 @@ Moves weighing(Rng& rng) {
   };
 }
 
-// The help page at its key wait left by F9, by F1 (the scale rocks, then F9) or by F8 (a verdict,
-// then F9); the last two leave it pending.
-void leaveHelp(PageRun& p, int key) {
+// The help page or a review at its key wait left by a space (0), by F9, by F1 (the scale rocks,
+// then F9) or by F8 (a verdict, then F9); the last two leave it pending.
+void leaveKeyWait(PageRun& p, int key) {
+  if (key == 0) {
+    p.press(KeyPress::typed(' '));
+    return;
+  }
   p.press(KeyPress::functionKey(key));
   settle(p);
   if (key == 8) {
@@ -68,9 +74,9 @@ void leaveHelp(PageRun& p, int key) {
 
 // One move of a session, drawn from `rng`, the same for every program it is given to (games,
 // waits, help, reviews, F9 or another command key while the scale rocks or at the key wait after a
-// weighing); one in
-// `strayIn` a stray (F9 or a command key at any moment, keys typed wherever they land), which may
-// leave a call of a kind that no short log rebuilds.
+// weighing, help pages and reviews left by a space or a command key); one in `strayIn` a stray (F9
+// or a command key at any moment, keys typed wherever they land), which may leave a call of a kind
+// that no short log rebuilds.
 Moves drawMove(Rng& rng, int strayIn) {
   constexpr int usualMoves = 11;
   const int move = below(rng, strayIn) == 0 ? usualMoves + below(rng, 3) : below(rng, usualMoves);
@@ -170,8 +176,8 @@ Moves drawMove(Rng& rng, int strayIn) {
       const int checks = below(rng, 3);
       const Moves weigh = weighing(rng);
       const std::string game = std::to_string(1 + below(rng, 10));
-      const int helpLeftBy = std::array{9, 1, 8}[static_cast<std::size_t>(below(rng, 3))];
-      return [key, checks, weigh, game, helpLeftBy](PageRun& p) {
+      const int leftBy = std::array{0, 9, 1, 8}[static_cast<std::size_t>(below(rng, 4))];
+      return [key, checks, weigh, game, leftBy](PageRun& p) {
         startGame(p);
         weigh(p);
         for (int run = 0; run < checks; ++run) p.run();
@@ -184,9 +190,9 @@ Moves drawMove(Rng& rng, int strayIn) {
         }
         if (key == 3) {
           typeLine(p, game);
-          p.press(KeyPress::typed(' '));
+          leaveKeyWait(p, leftBy);
         } else if (key == 5) {
-          leaveHelp(p, helpLeftBy);
+          leaveKeyWait(p, leftBy);
         } else {
           typeLine(p, "C");
           typeLine(p, "H");
@@ -196,15 +202,16 @@ Moves drawMove(Rng& rng, int strayIn) {
       };
     }
     case 10: {  // a verdict, at the title loop, while the scale rocks or after a weighing, its replies
-               // in either case; its key wait left by a command key
+               // in either case (one in six a ball of two letters); its key wait left by a command key
       const int from = below(rng, 3);
       const Moves weigh = weighing(rng);
-      const std::string ball(1, static_cast<char>((below(rng, 2) == 0 ? 'A' : 'a') + below(rng, 12)));
+      std::string ball(1, static_cast<char>((below(rng, 2) == 0 ? 'A' : 'a') + below(rng, 12)));
+      if (below(rng, 6) == 0) ball += 'B';  // a reply of two letters
       const std::string weight = std::string(1, "HLhl"[below(rng, 4)]);
       const int keys[] = {1, 1, 3, 5};
       const int key = keys[below(rng, 4)];
-      const int helpLeftBy = std::array{9, 1, 8}[static_cast<std::size_t>(below(rng, 3))];
-      return [from, weigh, ball, weight, key, helpLeftBy](PageRun& p) {
+      const int leftBy = std::array{0, 9, 1, 8}[static_cast<std::size_t>(below(rng, 4))];
+      return [from, weigh, ball, weight, key, leftBy](PageRun& p) {
         startGame(p);
         if (from != 1) weigh(p);
         if (from == 0) {  // back to the title loop first
@@ -219,9 +226,9 @@ Moves drawMove(Rng& rng, int strayIn) {
         settle(p);
         if (key == 3) {
           typeLine(p, "1");
-          p.press(KeyPress::typed(' '));
+          leaveKeyWait(p, leftBy);
         } else if (key == 5) {
-          leaveHelp(p, helpLeftBy);
+          leaveKeyWait(p, leftBy);
         } else {
           p.press(KeyPress::functionKey(9));  // while the scale rocks again
         }
@@ -320,13 +327,14 @@ std::vector<float> goneOn(std::vector<float> draws, std::size_t taken) {
   return draws;
 }
 
-TEST(RunCompaction, AShortLogBringsBackARunThatThenPlaysOnAsTheLongOneDoesInLongRandomSessions) {
+TEST(RunCompaction, AShortOrTailLogBringsBackARunThatThenPlaysOnAsTheLongOneDoesInLongRandomSessions) {
   int shortened = 0;
   int refused = 0;
   int overRocking = 0;  // made with a call of the rocking scale pending
   int overKeyWait = 0;  // made with a key wait after a weighing pending
   int overVerdict = 0;  // made with a verdict's key wait pending
   int overHelp = 0;     // made with a help page pending
+  int tails = 0;        // tail logs made where no short log was
   for (unsigned session = 1; session <= 9; ++session) {
     const int strayIn = session <= 2 ? 4 : 40;
     Rng rng(session);
@@ -347,10 +355,13 @@ TEST(RunCompaction, AShortLogBringsBackARunThatThenPlaysOnAsTheLongOneDoesInLong
       }
       if (kept.program.engine.finished()) break;  // a key reached the title loop, which ends the run
       if (!atShorteningMoment(kept.program) || below(rng, 3) != 0) continue;
-      const std::optional<RunLog> shorter = compactRunLog(kept.program, kept.keeper.log(), kept.keeper.lastShared());
+      std::optional<RunLog> shorter = compactRunLog(kept.program, kept.keeper.log(), kept.keeper.lastShared());
       if (!shorter) {
+        // Where no short log is made, a tail log, from the start of the first game.
         ++refused;
-        continue;
+        shorter = tailRunLog(kept.program, kept.keeper.log());
+        if (!shorter) continue;
+        ++tails;
       }
       ++shortened;
       const std::vector<Engine::RoutineView> calls = kept.program.engine.pendingCalls();
@@ -375,6 +386,8 @@ TEST(RunCompaction, AShortLogBringsBackARunThatThenPlaysOnAsTheLongOneDoesInLong
     }
   }
   EXPECT_GE(shortened, 20) << "short logs made (" << refused << " refused)";
+  EXPECT_GE(tails, 5) << "tail logs made where no short log was (of " << refused << ")";
+  RecordProperty("tailLogsMade", tails);
   EXPECT_GE(overRocking, 5) << "short logs made over a rocking scale's call (of " << shortened << ")";
   RecordProperty("shortLogsMade", shortened);
   EXPECT_GE(overKeyWait, 5) << "short logs made over a key wait after a weighing (of " << shortened << ")";
@@ -432,6 +445,22 @@ TEST(RunCompaction, ALongRunWithF9WhileTheScaleRocksKeepsNoMoreThanItsBound) {
   expectSamePlace(kept.program, back.program, "two games after");
 }
 
+// A program brought back by what `kept` keeps stands where it stands (`moment`), and the two play
+// on alike: `game`, then a game to its verdict.
+void expectAReloadPlaysOnAlike(PageRun& kept, const Moves& game, const std::string& moment) {
+  PageRun back(2'000);
+  ASSERT_TRUE(back.resume(writeRunLog(kept.keeper.log())));
+  expectSamePlace(kept.program, back.program, moment);
+  back.program.display.scriptRandom({0.3f, 0.6f});
+  kept.program.display.scriptRandom({0.3f, 0.6f});
+  back.setSinceLastRunUs(kept.sinceLastRunUs());
+  for (PageRun* p : {&kept, &back}) {
+    game(*p);
+    spaceThenAGame(*p);
+  }
+  expectSamePlace(kept.program, back.program, "two games after");
+}
+
 // A long run of `games` games, each played by `game` but one in forty (or as many as given) solved after a space (one
 // call left instead of as many as the others leave, so that the oldest call left when the full
 // stack drops the oldest is in turn each of the calls a game leaves): what is kept stays under
@@ -471,18 +500,7 @@ void expectABoundedLongRun(const std::function<void(PageRun&, int)>& game, int g
   EXPECT_LT(most, bound) << "the most kept after a game, the stack full";
   testing::Test::RecordProperty("mostBytesKept", static_cast<int>(most));
 
-  const std::string text = writeRunLog(kept.keeper.log());
-  PageRun back(2'000);
-  ASSERT_TRUE(back.resume(text));
-  expectSamePlace(kept.program, back.program, "after " + std::to_string(games) + " games");
-  back.program.display.scriptRandom({0.3f, 0.6f});
-  kept.program.display.scriptRandom({0.3f, 0.6f});
-  back.setSinceLastRunUs(kept.sinceLastRunUs());
-  for (PageRun* p : {&kept, &back}) {
-    game(*p, 0);
-    spaceThenAGame(*p);
-  }
-  expectSamePlace(kept.program, back.program, "two games after");
+  expectAReloadPlaysOnAlike(kept, [&](PageRun& p) { game(p, 0); }, "after " + std::to_string(games) + " games");
 }
 
 // Each game solved by F8 at the key wait after its weighing, as a player does who gives the
@@ -534,10 +552,17 @@ TEST(RunCompaction, ALongRunOfVerdictsLeftByF1KeepsNoMoreThanItsBound) {
       420, 41'000, 31);  // one in 31 after a space: the oldest call is in turn a verdict
 }
 
-// F5, and the help page waits for a key.
-void helpPage(PageRun& p) {
-  p.press(KeyPress::functionKey(5));
-  p.untilInput();
+// A game's verdict given from the title loop after a space, its replies now right and now wrong,
+// then the help page, left by F1; then F9 at some pose.
+void helpPageLeftByF1(PageRun& p, int n) {
+  const char* const balls[] = {"A", "c", "K"};
+  startGame(p);
+  weighAgainstB(p);
+  giveVerdict(p, balls[n % 3], n % 2 == 0 ? "H" : "l");
+  helpPage(p);
+  startGame(p);
+  p.pass(static_cast<std::uint64_t>(n % 4) * 1'250'000);
+  newGameNow(p);
 }
 
 // Each game's verdict given from the title loop after a space, then the help page (the method's
@@ -546,19 +571,11 @@ void helpPage(PageRun& p) {
 // own moment, each moment another: a short log made over forty of them brings the run back
 // exactly, and it plays on alike. (Such a log keeps the data and screen of every help page's
 // moment, written over the rebuilt run's screen: kilobytes each, more than the keys of a game, so
-// the page keeps the long log here; the keeper does not try while that cannot pay.)
+// the keeper does not try it while that cannot pay, and keeps a tail log once the stack drops
+// calls: see below.)
 TEST(RunCompaction, ARunOfHelpPagesAfterEachVerdictLeftByF1IsBroughtBackExactlyByAShortLog) {
   constexpr int games = 40;
-  const auto game = [](PageRun& p, int n) {
-    const char* const balls[] = {"A", "c", "K"};
-    startGame(p);
-    weighAgainstB(p);
-    giveVerdict(p, balls[n % 3], n % 2 == 0 ? "H" : "l");
-    helpPage(p);
-    startGame(p);
-    p.pass(static_cast<std::uint64_t>(n % 4) * 1'250'000);
-    newGameNow(p);
-  };
+  const auto game = helpPageLeftByF1;
   PageRun kept(1'000'000, 0);
   kept.program.display.scriptRandom({0.55f, 0.2f, 0.9f, 0.7f});
   kept.keepNew();
@@ -582,13 +599,131 @@ TEST(RunCompaction, ARunOfHelpPagesAfterEachVerdictLeftByF1IsBroughtBackExactlyB
   expectSamePlace(kept.program, back.program, "two games after");
 }
 
-// F3, a review of game 1, and a space at its key wait, which starts the next game.
-void reviewGameOne(PageRun& p) {
-  p.press(KeyPress::functionKey(3));
-  p.untilInput();
-  p.answer("1");
-  p.press(KeyPress::typed(' '));
-  p.pass(400'000);
+// A long run of `games` games, each played by `game` and leaving calls that no short log rebuilds
+// or that a short log would rebuild only at more bytes than their keys, kept as the page keeps
+// it: once the full stack has dropped calls, what is kept is made a tail log (the runs since the
+// start of the oldest call's game, over stand-ins for what lay beneath it), and stays under
+// `bound`; a reload from it comes back alike and plays on.
+void expectABoundedTailRun(const std::function<void(PageRun&, int)>& game, int games, std::size_t bound) {
+  PageRun kept(1'000'000);
+  kept.program.display.scriptRandom({0.55f, 0.2f, 0.9f, 0.7f});
+  kept.keepNew();
+  std::size_t most = 0;
+  std::size_t sizeBefore = 0;
+  int madeShort = 0;  // with the stack full, after it dropped calls
+  for (int n = 0; n < games; ++n) {
+    game(kept, n);
+    ASSERT_FALSE(kept.program.engine.finished()) << "game " << n;
+    const std::size_t size = writeRunLog(kept.keeper.log()).size();
+    if (kept.program.engine.droppedCalls() > 0) {
+      most = std::max(most, size);
+      madeShort += size < sizeBefore;
+    }
+    sizeBefore = size;
+  }
+  EXPECT_GE(kept.program.engine.droppedCalls(), Engine::stackRoom) << "the full stack dropped calls";
+  EXPECT_GE(madeShort, 3) << "made short with the stack full";
+  EXPECT_LT(most, bound) << "the most kept after a game, once the stack dropped calls";
+  testing::Test::RecordProperty("mostBytesKept", static_cast<int>(most));
+  // A tail log: the run's own games, hundreds of them (each begun by F9), follow the step that
+  // settles the data at their start; a short log and the keys since its last try hold far fewer.
+  const std::vector<RunStep>& steps = kept.keeper.log().steps;
+  const auto settling = std::find_if(steps.rbegin(), steps.rend(), [](const RunStep& step) { return !step.settled.empty(); });
+  std::size_t newGames = 0;
+  for (auto step = steps.rbegin(); step != settling; ++step) {
+    newGames += static_cast<std::size_t>(std::count(step->keys.begin(), step->keys.end(), KeyPress::functionKey(9)));
+  }
+  EXPECT_GE(newGames, 200u) << "games of the run after the data were settled";
+  testing::Test::RecordProperty("gamesAfterTheSettlingStep", static_cast<int>(newGames));
+
+  expectAReloadPlaysOnAlike(kept, [&](PageRun& p) { game(p, 1); }, "after " + std::to_string(games) + " games");
+}
+
+// Each game's verdict, then the help page, left by F1; then F9 at some pose (four calls a game).
+TEST(RunCompaction, ALongRunOfHelpPagesLeftByF1KeepsATailLogUnderItsBound) {
+  expectABoundedTailRun(helpPageLeftByF1, 550, 60'000);
+}
+
+// Each game's verdict, then a review of game 1, whose key wait F1 leaves (then F9 at some pose) or
+// F8 (a verdict, then F9).
+TEST(RunCompaction, ALongRunOfReviewsLeftByACommandKeyKeepsATailLogUnderItsBound) {
+  expectABoundedTailRun(
+      [](PageRun& p, int n) {
+        startGame(p);
+        weighAgainstB(p);
+        giveVerdict(p);
+        reviewOfGameOne(p);
+        if (n % 2 == 0) {
+          startGame(p);
+          p.pass(static_cast<std::uint64_t>(n % 4) * 1'250'000);
+          newGameNow(p);
+        } else {
+          verdictThenNewGame(p);
+        }
+      },
+      800, 72'000);
+}
+
+// Each game's verdict given with a ball of two letters, its key wait left by F1; then F9 at some
+// pose.
+TEST(RunCompaction, ALongRunOfVerdictsOfTwoLettersKeepsATailLogUnderItsBound) {
+  expectABoundedTailRun(
+      [](PageRun& p, int n) {
+        startGame(p);
+        weighAgainstB(p);
+        giveVerdict(p, n % 2 == 0 ? "GA" : "kb", "L");
+        startGame(p);
+        p.pass(static_cast<std::uint64_t>(n % 4) * 1'250'000);
+        newGameNow(p);
+      },
+      800, 72'000);
+}
+
+// Each game in turn one of six: a verdict of two letters left by F1; a review left by F1 or F8; the
+// help page left by F1; a verdict at the key wait after the weighing; the help page there, left by
+// F8; a verdict, and the scale let rock again a while; then F9 after a while (the times drawn from
+// the game's number). The calls each leaves differ, and spaces return into the passes beneath.
+TEST(RunCompaction, ALongRunOfMixedGamesKeepsATailLogUnderItsBound) {
+  expectABoundedTailRun(
+      [](PageRun& p, int n) {
+        std::minstd_rand rng(static_cast<unsigned>(n) + 1);
+        startGame(p);
+        weighAgainstB(p);
+        switch (n % 6) {
+          case 0:
+            giveVerdict(p, "GA", "L");
+            startGame(p);
+            break;
+          case 1:
+            giveVerdict(p);
+            reviewOfGameOne(p);
+            if (rng() % 2 == 0) {
+              startGame(p);
+            } else {
+              solveNow(p);
+            }
+            break;
+          case 2:
+            giveVerdict(p);
+            helpPage(p);
+            startGame(p);
+            break;
+          case 3:
+            solveNow(p);
+            break;
+          case 4:
+            helpPage(p);
+            solveNow(p);
+            break;
+          default:
+            giveVerdict(p, "c", "h");
+            p.press(KeyPress::typed(' '));
+            p.pass(countPeriodUs * (1 + rng() % 5'000));
+        }
+        p.pass(countPeriodUs * (rng() % 3'000));
+        newGameNow(p);
+      },
+      650, 70'000);
 }
 
 // The moments where a short log is made and where none is, and a short log changed in its data.
@@ -854,6 +989,25 @@ TEST(RunCompaction, AShortLogIsMadeOnlyWhereItsKeysRebuildEveryCallAndIsRefusedW
          reviewGameOne(p);
        },
        Case::Refused, routineId(solvePuzzle), W::Key},
+      {"the title loop over a review at its key wait left by F1, and F9",
+       [](PageRun& p) {
+         spaceThenAGame(p);
+         reviewOfGameOne(p);
+         startGame(p);
+         newGameNow(p);
+       },
+       Case::Refused, routineId(drawLevelScale), W::Nothing},
+      {"the title loop over a help page whose F5 a prompt held back, left by F1, and F9",
+       [](PageRun& p) {
+         startGame(p);
+         p.press(KeyPress::functionKey(2));
+         p.untilInput();
+         p.press(KeyPress::functionKey(5));  // taken once the line is entered
+         p.answer("1");
+         startGame(p);
+         newGameNow(p);
+       },
+       Case::Refused, routineId(drawLevelScale), W::Nothing},
   };
   int helpDataUnset = 0;    // short logs run without the data set before a help page's F5
   int helpScreensTold = 0;  // those refused, or whose help pages saved other screens
@@ -871,6 +1025,14 @@ TEST(RunCompaction, AShortLogIsMadeOnlyWhereItsKeysRebuildEveryCallAndIsRefusedW
     }
     ASSERT_EQ(shorter.has_value(), c.made == Case::Made) << c.moment;
     EXPECT_EQ(atShorteningMoment(kept.program), c.made != Case::NotAMoment) << c.moment;
+    const std::optional<RunLog> tail = tailRunLog(kept.program, kept.keeper.log());
+    // At every moment: with no call dropped, from the start of the first game, over no stand-ins.
+    ASSERT_EQ(tail.has_value(), c.made != Case::NotAMoment) << c.moment << ": a tail log";
+    if (tail) {
+      PageRun back(countPeriodUs * 20, 0);
+      ASSERT_TRUE(back.resume(writeRunLog(*tail))) << c.moment << ": by its tail log";
+      expectSamePlace(kept.program, back.program, std::string(c.moment) + ", by its tail log");
+    }
     if (!shorter) continue;
     PageRun back(countPeriodUs * 20, 0);
     ASSERT_TRUE(back.resume(writeRunLog(*shorter))) << c.moment;
@@ -905,6 +1067,67 @@ TEST(RunCompaction, AShortLogIsMadeOnlyWhereItsKeysRebuildEveryCallAndIsRefusedW
     }
   }
   EXPECT_GE(helpScreensTold, 3) << "of " << helpDataUnset << " help pages' data left unset";
+}
+
+// A tail log begins at the latest start of a game whose pending calls the full stack has all
+// dropped since, over stand-ins for them. A first game leaves two calls (F1 on the pass, and the
+// picture of the rocking scale that F9 left); at the second, F1 pressed again and again while the
+// scale rocks leaves two calls each, until the full stack drops calls; F9 begins a third game.
+// Where the stack dropped as many calls as were pending at the second game's start, the tail log
+// begins there, over two stand-ins (keys before its settling step); one F1 fewer, and it
+// begins at the first game's, over none (no key before it); either brings the run back alike.
+TEST(RunCompaction, ATailLogBeginsAtTheLatestStartOfAGameWhoseCallsWereAllDroppedSince) {
+  for (const int presses : {500, 499}) {
+    PageRun kept(countPeriodUs * 3'000, 0);
+    kept.program.display.scriptRandom({0.55f, 0.2f, 0.9f, 0.7f});
+    kept.keepNew();
+    startGame(kept);
+    newGameNow(kept);
+    for (int i = 0; i < presses; ++i) startGame(kept);
+    newGameNow(kept);
+    ASSERT_EQ(kept.program.engine.pendingDepth(), Engine::stackRoom - 1) << "F9 dropped the call it interrupted";
+    EXPECT_EQ(kept.program.engine.droppedCalls(), static_cast<std::uint64_t>(2 * presses + 3) - Engine::stackRoom);
+    const std::optional<RunLog> tail = tailRunLog(kept.program, kept.keeper.log());
+    ASSERT_TRUE(tail) << presses << " presses";
+    const auto settling = std::find_if(tail->steps.begin(), tail->steps.end(), [](const RunStep& step) {
+      return !step.settled.empty();
+    });
+    std::size_t keysBefore = 0;
+    for (auto step = tail->steps.begin(); step != settling; ++step) keysBefore += step->keys.size();
+    EXPECT_EQ(keysBefore > 0, presses == 500) << presses << " presses: keys before the settling step";
+    PageRun back(countPeriodUs * 20, 0);
+    ASSERT_TRUE(back.resume(writeRunLog(*tail)));
+    expectSamePlace(kept.program, back.program, std::to_string(presses) + " presses");
+  }
+}
+
+// A run brought back by a short log and played on to a review left by F1: every start of a game
+// since the data were settled has calls pending that are pending still, so no tail log begins
+// there; the same run kept whole has one, from the start of its first game.
+TEST(RunCompaction, NoTailLogBeginsBeforeTheDataWereLastSettled) {
+  const auto reviewLeftByF1 = [](PageRun& p) {
+    spaceThenAGame(p);
+    reviewOfGameOne(p);
+    startGame(p);
+    newGameNow(p);
+  };
+  PageRun whole(countPeriodUs * 3'000, 0);
+  whole.program.display.scriptRandom({0.55f, 0.2f, 0.9f, 0.7f});
+  whole.keepNew();
+  spaceThenAGame(whole);
+  newGameNow(whole);
+  const std::optional<RunLog> shorter = compactRunLog(whole.program, whole.keeper.log(), "");
+  ASSERT_TRUE(shorter);
+  PageRun back(countPeriodUs * 20, 0);
+  ASSERT_TRUE(back.resume(writeRunLog(*shorter)));
+  back.program.display.scriptRandom({0.3f, 0.6f});
+  whole.program.display.scriptRandom({0.3f, 0.6f});
+  back.setSinceLastRunUs(whole.sinceLastRunUs());
+  reviewLeftByF1(whole);
+  reviewLeftByF1(back);
+  expectSamePlace(whole.program, back.program, "a review left by F1");
+  EXPECT_FALSE(tailRunLog(back.program, back.keeper.log())) << "brought back by a short log";
+  EXPECT_TRUE(tailRunLog(whole.program, whole.keeper.log())) << "kept whole";
 }
 
 // The data a short log settles is set only where the routines made the rest alike: the traps, the

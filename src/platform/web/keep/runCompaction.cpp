@@ -207,24 +207,36 @@ std::optional<std::size_t> runsInto(const View& now, const View& target) {
   return static_cast<std::size_t>(target.steps - now.steps - counts);
 }
 
-// The data and screen as they stood when a help screen's F5 took effect: its page is made from
-// the one, the screen it saves is the other.
-struct HelpMoment {
+// The data and screen as they stood at a moment of the kept run: where a help screen's F5 took
+// effect (its page is made from the one, the screen it saves is the other), or where a tail log
+// begins.
+struct Moment {
   std::string data;  // written over the screen itself (programState.h)
   SavedScreen screen;
 };
+
+// A fresh program (on the heap: it holds a screen of a quarter of a megabyte) run through `log`,
+// at most `runLimit` runs, `beforeRun` called before each; none where the log does not run.
+std::unique_ptr<Program> runAgain(const RunLog& log, std::uint64_t runLimit = RunKeeper::mostRuns,
+                                  const RunKeeper::BeforeRun& beforeRun = {}) {
+  auto again = std::make_unique<Program>();
+  again->boot();
+  RunKeeper keeper(0);
+  if (!keeper.resume(*again, log, startUs, runLimit, beforeRun)) return nullptr;
+  return again;
+}
 
 // The moment of each help screen pending in the run `kept` leads to, the oldest first: the log is
 // run again in a fresh program, the moment noted before each run that delivers F5, and given to
 // each screen the run after it saved. None when a screen was saved in another run (F5 held back
 // and taken later) or the log does not run.
-std::optional<std::vector<HelpMoment>> helpMomentsOf(const RunLog& kept) {
+std::optional<std::vector<Moment>> helpMomentsOf(const RunLog& kept) {
   struct Listed {
     std::uint64_t serial;
-    std::optional<HelpMoment> moment;
+    std::optional<Moment> moment;
   };
   std::vector<Listed> listed;
-  std::optional<HelpMoment> beforeThisRun;
+  std::optional<Moment> beforeThisRun;
   // Both lists in the order of saving, so one pass over them matches them; most runs change none.
   const auto takeNewlySaved = [&](const Program& program) {
     const std::vector<SavedScreens::Entry>& entries = program.savedScreens.entries();
@@ -242,19 +254,17 @@ std::optional<std::vector<HelpMoment>> helpMomentsOf(const RunLog& kept) {
     }
     listed = std::move(now);
   };
-  const auto beforeRun = [&](const Program& program, const std::vector<KeyPress>& keys) {
+  const auto beforeRun = [&](const Program& program, const std::vector<KeyPress>& keys, std::size_t) {
     takeNewlySaved(program);
     beforeThisRun.reset();
     if (std::find(keys.begin(), keys.end(), KeyPress::functionKey(helpKey)) != keys.end()) {
-      beforeThisRun = HelpMoment{writeProgramState(program, &program.display), SavedScreen(program.display)};
+      beforeThisRun = Moment{writeProgramState(program, &program.display), SavedScreen(program.display)};
     }
   };
-  const auto again = std::make_unique<Program>();
-  again->boot();
-  RunKeeper keeper(0);
-  if (!keeper.resume(*again, kept, startUs, RunKeeper::mostRuns, beforeRun)) return std::nullopt;
+  const std::unique_ptr<Program> again = runAgain(kept, RunKeeper::mostRuns, beforeRun);
+  if (!again) return std::nullopt;
   takeNewlySaved(*again);
-  std::vector<HelpMoment> moments;
+  std::vector<Moment> moments;
   for (Listed& l : listed) {
     if (!l.moment) return std::nullopt;
     moments.push_back(std::move(*l.moment));
@@ -268,8 +278,8 @@ constexpr int rockingPauses = 4;
 
 class Rebuild {
  public:
-  explicit Rebuild(const Program& live, std::vector<HelpMoment> helpMoments = {})
-      : titleText_(live.state.titleText), helpMoments_(std::move(helpMoments)) {}
+  explicit Rebuild(std::string titleText, std::vector<Moment> helpMoments = {})
+      : titleText_(std::move(titleText)), helpMoments_(std::move(helpMoments)) {}
 
   // Makes `target` the newest pending call by its route, or (no route) the running pass.
   bool reach(const View& target, std::optional<Route> route) {
@@ -374,6 +384,27 @@ class Rebuild {
     }
   }
 
+  // `depth` pending calls that stand in for those the full stack is to drop (what they hold does
+  // not matter: none is resumed), then a fresh pass running over them. F1 and F9 together on the
+  // pass make one (F9 drops F1's handler at its first step and starts a new game); F1 alone on
+  // the pass, or in the rocking scale's pause, makes two (the call it interrupts, and the
+  // picture's call of the pause); F9 in that pause makes none, and starts a new game.
+  bool standIns(std::size_t depth) {
+    const Engine& engine = driver_.program.engine;
+    if (depth % 2 == 1 && !newGameWith({KeyPress::functionKey(1)})) return false;
+    while (engine.pendingDepth() < depth) {
+      const std::size_t before = engine.pendingDepth();
+      if (!driver_.early(0, {KeyPress::functionKey(1)}) || engine.pendingDepth() != before + 2) return false;
+    }
+    return engine.pendingDepth() == depth && (runningTitlePass(engine.running()) || newGameWith({}));
+  }
+
+  // The log so far, and a last step that sets the data of `moment` (for a tail log).
+  std::optional<RunLog> settleAt(const Moment& moment) {
+    if (!setMoment(moment)) return std::nullopt;
+    return loggedWithSettles();
+  }
+
   // The log so far, and a last step that sets the data of `live`.
   std::optional<RunLog> settle(const Program& live) {
     const std::string settled = writeProgramState(live, &driver_.program.display);
@@ -381,15 +412,7 @@ class Rebuild {
       return std::nullopt;
     }
     if (nextHelp_ != helpMoments_.size()) return std::nullopt;
-    RunLog log = driver_.keeper.log();
-    // The last first, so that the places of the others stay; the runs on time before each are
-    // taken from those of the step after it.
-    for (auto settle = settles_.rbegin(); settle != settles_.rend(); ++settle) {
-      const auto at = log.steps.begin() + static_cast<std::ptrdiff_t>(settle->step);
-      std::uint32_t& after = at == log.steps.end() ? log.onTimeRunsAfter : at->onTimeRunsBefore;
-      after -= settle->onTimeRuns;
-      log.steps.insert(at, RunStep{settle->onTimeRuns, 0, {}, "", settle->settled});
-    }
+    RunLog log = loggedWithSettles();
     log.steps.push_back(RunStep{log.onTimeRunsAfter, 0, {}, "", settled});
     log.onTimeRunsAfter = 0;
     return log;
@@ -509,6 +532,13 @@ class Rebuild {
     return calls.size() > below && calls[calls.size() - 1 - below] == target;
   }
 
+  // F9 with `keys` before it: a new game, and its fresh pass running.
+  bool newGameWith(std::vector<KeyPress> keys) {
+    launchColour_ = static_cast<int>(driver_.program.state.titleColour);
+    keys.push_back(KeyPress::functionKey(newGameKey));
+    return driver_.early(0, keys) && runningTitlePass(driver_.program.engine.running());
+  }
+
   // The pass running lets letters pass until its colour is `colour`, then F9 starts a new game,
   // whose pass begins with it.
   bool steerTo(int colour) {
@@ -524,21 +554,35 @@ class Rebuild {
   // of the next help moment, as a step of the log. The stack takes its own room from there, as in
   // a program that runs the log.
   bool helpNext() {
-    driver_.beforeHelpKey = [this] {
-      if (nextHelp_ == helpMoments_.size()) return false;
-      const HelpMoment& moment = helpMoments_[nextHelp_++];
-      Program& program = driver_.program;
-      if (!program.engine.roomForRebuilding(false)) return false;
-      // The screen it stands on, which the program that runs the log will show there.
-      const auto shown = std::make_unique<Screen>();
-      shown->restore(*SavedScreen(program.display).expand());
-      program.display.restore(*moment.screen.expand());
-      if (!setProgramState(moment.data, program)) return false;
-      const RunLog& log = driver_.keeper.log();
-      settles_.push_back(Settle{log.steps.size(), log.onTimeRunsAfter, writeProgramState(program, shown.get())});
-      return true;
-    };
+    driver_.beforeHelpKey = [this] { return nextHelp_ < helpMoments_.size() && setMoment(helpMoments_[nextHelp_++]); };
     return true;
+  }
+  // Sets the data and screen of `moment`, as a step of the log; the stack takes its own room from
+  // there.
+  bool setMoment(const Moment& moment) {
+    Program& program = driver_.program;
+    if (!program.engine.roomForRebuilding(false)) return false;
+    // The screen it stands on, which the program that runs the log will show there.
+    const auto shown = std::make_unique<Screen>();
+    shown->restore(*SavedScreen(program.display).expand());
+    program.display.restore(*moment.screen.expand());
+    if (!setProgramState(moment.data, program)) return false;
+    const RunLog& log = driver_.keeper.log();
+    settles_.push_back(Settle{log.steps.size(), log.onTimeRunsAfter, writeProgramState(program, shown.get())});
+    return true;
+  }
+  // The log so far, with the steps that set the data where they were noted: the last first, so
+  // that the places of the others stay; the runs on time before each are taken from those of the
+  // step after it.
+  RunLog loggedWithSettles() const {
+    RunLog log = driver_.keeper.log();
+    for (auto settle = settles_.rbegin(); settle != settles_.rend(); ++settle) {
+      const auto at = log.steps.begin() + static_cast<std::ptrdiff_t>(settle->step);
+      std::uint32_t& after = at == log.steps.end() ? log.onTimeRunsAfter : at->onTimeRunsBefore;
+      after -= settle->onTimeRuns;
+      log.steps.insert(at, RunStep{settle->onTimeRuns, 0, {}, "", settle->settled});
+    }
+    return log;
   }
   // After F5 alone: the help screen waits for a key over `target`, its data set on the way.
   bool helpMade(const View& target) {
@@ -556,7 +600,7 @@ class Rebuild {
     std::string settled;
   };
   std::vector<Settle> settles_;
-  std::vector<HelpMoment> helpMoments_;
+  std::vector<Moment> helpMoments_;
   std::size_t nextHelp_ = 0;
   Driver apart_{Driver::Start::Apart};
   VerdictReplies replies_;
@@ -569,10 +613,117 @@ bool sameAt(const Program& a, const Program& b) {
          a.savedScreens == b.savedScreens && writeProgramState(a) == writeProgramState(b);
 }
 
+// Whether `log`, as it will be read, brings a program of its own where `live` stands.
+bool bringsBack(const Program& live, const RunLog& log) {
+  const RunLogReading read = readRunLog(writeRunLog(log));
+  if (!read.log) return false;
+  const std::unique_ptr<Program> back = runAgain(*read.log);
+  return back && sameAt(live, *back);
+}
+
+// The runs a log makes before its last step that settles the data (0 where none does).
+std::uint64_t runsBeforeLastSettled(const RunLog& log) {
+  std::uint64_t runs = 0;
+  std::uint64_t before = 0;
+  for (const RunStep& step : log.steps) {
+    runs += step.onTimeRunsBefore;
+    if (step.settled.empty()) {
+      ++runs;
+    } else {
+      before = runs;
+    }
+  }
+  return before;
+}
+
+// Where the run `run` of a log (counted from 0) comes: at the step `step` (past the last: among
+// the runs on time after the steps), after `onTimeRuns` of the runs on time before it.
+struct LogPlace {
+  std::size_t step = 0;
+  std::uint32_t onTimeRuns = 0;
+};
+LogPlace placeOfRun(const RunLog& log, std::uint64_t run) {
+  for (std::size_t i = 0; i < log.steps.size(); ++i) {
+    const RunStep& step = log.steps[i];
+    if (run < step.onTimeRunsBefore) return {i, static_cast<std::uint32_t>(run)};
+    run -= step.onTimeRunsBefore;
+    if (!step.settled.empty()) continue;
+    if (run == 0) return {i, step.onTimeRunsBefore};
+    --run;
+  }
+  return {log.steps.size(), static_cast<std::uint32_t>(run)};
+}
+
+// A moment of the kept run where a tail log may begin, the start of a game at a shortening moment:
+// before its run `run`, the stack `depth` deep once the full stack had dropped `dropped` calls, a
+// pass of the title loop running as `pass`.
+struct TailStart {
+  std::uint64_t run = 0;
+  std::size_t depth = 0;
+  std::uint64_t dropped = 0;
+  View pass;
+  std::string titleText;
+};
+struct TailStarts {
+  std::vector<TailStart> starts;  // the first of each stretch of such moments over the same stack
+  std::uint64_t dropped = 0;      // by the end of the run
+};
+// The moments of the run `kept` leads to where a tail log may begin, found by running it again in
+// a fresh program: only after its last step that settles the data (before it, the program stands
+// where the log rebuilt it, not where the run stood).
+std::optional<TailStarts> tailStartsOf(const RunLog& kept) {
+  const std::uint64_t settledRuns = runsBeforeLastSettled(kept);
+  TailStarts found;
+  std::uint64_t run = 0;
+  bool along = false;
+  const auto note = [&](const Program& program) {
+    // At the start of a game (no weighing, no puzzle), where the screen is the start-up
+    // drawing's, which the stand-ins' last new game draws too: its data is written short.
+    const bool start = run >= settledRuns && program.state.weighNo == 0 && program.state.puzzleReady == 0 &&
+                       atShorteningMoment(program);
+    const Engine& engine = program.engine;
+    if (start && (!along || found.starts.back().depth != engine.pendingDepth() ||
+                  found.starts.back().dropped != engine.droppedCalls())) {
+      found.starts.push_back(
+          TailStart{run, engine.pendingDepth(), engine.droppedCalls(), engine.running(), program.state.titleText});
+    }
+    along = start;
+  };
+  const auto beforeRun = [&](const Program& program, const std::vector<KeyPress>&, std::size_t) {
+    note(program);
+    ++run;
+  };
+  const std::unique_ptr<Program> again = runAgain(kept, RunKeeper::mostRuns, beforeRun);
+  if (!again) return std::nullopt;
+  note(*again);
+  found.dropped = again->engine.droppedCalls();
+  return found;
+}
+
+// The data and screen before the run `run` of the run `kept` leads to (after its last run, where
+// it has no more), and how many of its draws were taken by then: it is run again that far.
+std::optional<std::pair<Moment, std::size_t>> momentBeforeRun(const RunLog& kept, std::uint64_t run) {
+  std::optional<std::pair<Moment, std::size_t>> moment;
+  const auto take = [&](const Program& program, std::size_t drawsTaken) {
+    moment.emplace(Moment{writeProgramState(program, &program.display), SavedScreen(program.display)}, drawsTaken);
+  };
+  std::uint64_t at = 0;
+  const auto beforeRun = [&](const Program& program, const std::vector<KeyPress>&, std::size_t drawsTaken) {
+    if (at++ == run) take(program, drawsTaken);
+  };
+  // Stopped by the limit right after the run that follows the moment.
+  const std::unique_ptr<Program> again = runAgain(kept, run, beforeRun);
+  if (again && !moment) take(*again, kept.draws.size());
+  return moment;
+}
+
+// The latest moments tried, where the pass running there cannot be made again.
+constexpr int tailStartsTried = 4;
+
 }  // namespace
 
 bool atShorteningMoment(const Program& live) {
-  if (!runningTitlePass(live.engine.running()) || !routesOf(live.engine.pendingCalls())) return false;
+  if (!runningTitlePass(live.engine.running())) return false;
   const KeyTraps& traps = live.display.traps();
   for (int n = 1; n <= KeyTraps::count; ++n) {
     if (traps.trap(n).pending || traps.trap(n).held) return false;
@@ -587,13 +738,13 @@ std::optional<RunLog> compactRunLog(const Program& live, const RunLog& kept, con
   // The programs on the heap: each holds a screen of a quarter of a megabyte.
   const std::optional<std::vector<Route>> routes = routesOf(calls);
   if (!routes) return std::nullopt;
-  std::vector<HelpMoment> helpMoments;
+  std::vector<Moment> helpMoments;
   if (std::any_of(routes->begin(), routes->end(), intoHelp)) {
-    std::optional<std::vector<HelpMoment>> found = helpMomentsOf(kept);
+    std::optional<std::vector<Moment>> found = helpMomentsOf(kept);
     if (!found) return std::nullopt;
     helpMoments = std::move(*found);
   }
-  const auto rebuild = std::make_unique<Rebuild>(live, std::move(helpMoments));
+  const auto rebuild = std::make_unique<Rebuild>(live.state.titleText, std::move(helpMoments));
   const bool base = !routes->empty() && isBase(routes->front());
   const std::vector<Route> callRoutes(routes->begin() + (base ? 1 : 0), routes->end());
   if (base) {
@@ -608,13 +759,59 @@ std::optional<RunLog> compactRunLog(const Program& live, const RunLog& kept, con
   std::optional<RunLog> log = rebuild->settle(live);
   if (!log) return std::nullopt;
   log->steps.back().shared = lastShared;
-
-  // The log as it will be read, run in a program of its own.
-  const RunLogReading read = readRunLog(writeRunLog(*log));
-  if (!read.log) return std::nullopt;
-  const auto back = std::make_unique<Program>();
-  back->boot();
-  RunKeeper keeper(0);
-  if (!keeper.resume(*back, *read.log, startUs) || !sameAt(live, *back)) return std::nullopt;
+  if (!bringsBack(live, *log)) return std::nullopt;
   return log;
+}
+
+std::optional<RunLog> tailRunLog(const Program& live, const RunLog& kept) {
+  if (!atShorteningMoment(live)) return std::nullopt;
+  const std::optional<TailStarts> found = tailStartsOf(kept);
+  if (!found) return std::nullopt;
+  int tried = 0;
+  for (auto start = found->starts.rbegin(); start != found->starts.rend() && tried < tailStartsTried; ++start) {
+    // Every call pending there must be dropped by the end: none of them is in the tail log.
+    if (found->dropped - start->dropped < start->depth) continue;
+    ++tried;
+    const auto rebuild = std::make_unique<Rebuild>(start->titleText);
+    if (!rebuild->standIns(start->depth) || !rebuild->reach(start->pass, std::nullopt)) continue;
+    const std::optional<std::pair<Moment, std::size_t>> moment = momentBeforeRun(kept, start->run);
+    if (!moment) return std::nullopt;
+    std::optional<RunLog> tail = rebuild->settleAt(moment->first);
+    if (!tail) continue;
+    // The settling step holds the last shared game stored before it, which its data hold; the
+    // kept log's own runs follow from that moment, with the draws they took.
+    const LogPlace from = placeOfRun(kept, start->run);
+    for (std::size_t i = from.step; i-- > 0;) {
+      if (!kept.steps[i].shared.empty()) {
+        tail->steps.back().shared = kept.steps[i].shared;
+        break;
+      }
+    }
+    tail->draws.insert(tail->draws.end(), kept.draws.begin() + static_cast<std::ptrdiff_t>(moment->second),
+                       kept.draws.end());
+    const std::size_t firstAt = tail->steps.size();
+    tail->steps.insert(tail->steps.end(), kept.steps.begin() + static_cast<std::ptrdiff_t>(from.step), kept.steps.end());
+    tail->onTimeRunsAfter = kept.onTimeRunsAfter;
+    (from.step == kept.steps.size() ? tail->onTimeRunsAfter : tail->steps[firstAt].onTimeRunsBefore) -= from.onTimeRuns;
+    if (!bringsBack(live, *tail)) return std::nullopt;
+    return tail;
+  }
+  return std::nullopt;
+}
+
+std::optional<RunLog> shortestRunLog(const Program& live, const RunLog& kept, const std::string& lastShared) {
+  if (!atShorteningMoment(live)) return std::nullopt;
+  const std::size_t keptBytes = writeRunLog(kept).size();
+  // A step that settles the data takes about as much as the data now: a short log sets them once
+  // and again for each help page pending, a tail log once.
+  const std::size_t dataBytes = writeProgramState(live, &live.display).size();
+  const std::size_t helpPages = live.savedScreens.entries().size();
+  std::optional<RunLog> shorter;
+  if ((helpPages + 1) * dataBytes < keptBytes) shorter = compactRunLog(live, kept, lastShared);
+  const std::size_t shorterBytes = shorter ? writeRunLog(*shorter).size() : keptBytes;
+  // A tail log leaves out only what lay beneath calls the full stack dropped.
+  if (shorterBytes < keptBytes || dataBytes >= keptBytes || live.engine.droppedCalls() == 0) return shorter;
+  std::optional<RunLog> tail = tailRunLog(live, kept);
+  if (tail && writeRunLog(*tail).size() < shorterBytes) return tail;
+  return shorter;
 }

@@ -60,43 +60,78 @@
 // the full stack dropped the call beneath the oldest help screen, a pass interrupted by F5 at once
 // stands in for it. Each such step holds the data and the screen of its moment written over the
 // rebuilt run's screen, which differs from it (the title's colours, the record panel): tens of
-// kilobytes, so a short log over many help screens is longer than the keys it stands for and is
-// not kept (the keeper does not even try: runKeeper.cpp).
+// kilobytes, so a short log over many help screens is longer than the keys it stands for: it is
+// not tried while those steps would be more than what is kept (shortestRunLog below).
 //
-// Not made again, so a log with such a call pending stays long: a review at its key wait left by
-// a command key (what it saw is the record of the game it replayed as the tables then stood, gone
-// from the data once they changed; the data of its F3's moment, set the same way before F3 and
-// its line, would bring it back, but that route is not built); a help screen whose F5 was taken in a later run than the one it came
-// before (held back by a prompt: the moment noted is not the one it began at); a verdict whose
-// replies were not one letter each (the replies as typed are in neither the data nor the engine's
-// view, only in what it saw).
+// Not made again by a short log: a review at its key wait left by a command key (what it saw is
+// the record of the game it replayed as the tables then stood, gone from the data once they
+// changed); a help screen whose F5 was taken in a later run than the one it came before (held
+// back by a prompt: the moment noted is not the one it began at); a verdict whose replies were not
+// one letter each (the replies as typed are in neither the data nor the engine's view, only in
+// what it saw).
 //
 // The short log is: those keys, from boot, for every pending call and then for the running pass,
 // and a step that sets the program's data as the long run left it (programState.h). It is kept
 // only after a program that runs it compares alike with the live one in everything that decides
 // what comes next: the game state, the screen, the traps, the key queue and line, the screens the
 // help screens saved, and every routine on the stack and running (what made it, how it is held,
-// its steps, what it saw, the pause it stands in). Any other kind of pending call, or any difference, gives none: the long
-// log is kept.
+// its steps, what it saw, the pause it stands in). Any other kind of pending call, or any
+// difference, gives none.
+//
+// The tail log. The keys of a run are themselves the cheapest record of its calls; what makes
+// them unbounded is only what lies beneath the oldest call still pending. Take a start of a game
+// whose pending calls the full stack has all dropped since (the start of the oldest call's game,
+// or one before it): what was pending there lay beneath everything pushed after it, and a stack
+// returns only into its top, so none of it was resumed (where one was, the comparison tells). From
+// that start on, the run depends on the data, the screen, the count of boundaries, the traps and
+// keys, the depth of the stack (which decides when the full stack drops) and the pass running; not
+// on what the dropped calls held. So a tail log is: stand-ins for the calls pending at that start, as many (F1 alone
+// on a pass or in the rocking scale's pause leaves two calls, F1 with F9 beside it one, F9 in the
+// pause none and a new game), that start's pass made again by its route above, a step that sets
+// the data and screen of that moment (the start-up drawing's, which the stand-ins' last new game
+// drew too: a few kilobytes), then the kept log's own steps from that moment on, unchanged, with
+// the draws they took. The moment is found by running the kept log again in a fresh program,
+// which notes each start of a game (a pass running at a shortening moment, no weighing yet and no
+// puzzle drawn) after the log's last step that settles the data, with the depth of the stack and
+// the count of calls the full stack had dropped there; the latest start whose calls were all
+// dropped by the end is taken (a few earlier ones if its pass cannot be made again), run to again
+// for its data and screen, and the tail log is kept only after the same comparison as above.
+// Bounded so: the keys since the start of the oldest pending call's game (about 330 games where
+// each leaves three calls), the stand-ins (about 6 bytes each) and the data.
+//
+// Where neither is made (no call dropped yet, and a call pending that no route makes again), the
+// long log is kept until the stack has dropped calls.
 
 #include <optional>
 
 #include "platform/web/keep/runLog.h"
 #include "program/shell/program.h"
 
-// Whether `live` stands where a short log may bring it back: the running routine a pass of the
-// title loop in a pause, every pending call one of the kinds above (a pass interrupted in or
-// right after a letter's pause by F1, F2, F3, F5 or F8; over an F1, a picture of the rocking
-// scale at its call of the pause; over that, the pause interrupted by one of those keys, or the
-// key wait after a weighing interrupted by one of them; over an F8 of those, the rocking scale
-// after its verdict or the verdict's key wait interrupted by one of them; over an F5 of those, the
-// help screen's key wait interrupted by one of them), no key pending, held
-// or queued and no line being typed. Cheap: whether the replies of a verdict can be found is
-// left to compactRunLog.
+// Whether `live` stands where a shorter log may bring it back: the running routine a pass of the
+// title loop in a pause, no key pending, held or queued and no line being typed. Cheap: whether
+// the calls pending can be rebuilt is left to the logs below.
 bool atShorteningMoment(const Program& live);
 
 // A log, a few bytes a pending call and the program's data, that brings a fresh program to where
 // `live` stands (with `lastShared`, the code of the last shared game the run stored, or ""):
-// none when `live` is not at such a moment or the short log does not bring it back alike.
-// `kept` is the log that brought `live` where it stands, run again where a help screen is pending.
+// none when `live` is not at such a moment, a call pending is of a kind no route makes again
+// (each one a pass interrupted in or right after a letter's pause by F1, F2, F3, F5 or F8; over
+// an F1, a picture of the rocking scale at its call of the pause; over that, the pause
+// interrupted by one of those keys, or the key wait after a weighing interrupted by one of them;
+// over an F8 of those, the rocking scale after its verdict or the verdict's key wait interrupted
+// by one of them; over an F5 of those, the help screen's key wait interrupted by one of them), or
+// the short log does not bring it back alike. `kept` is the log that brought `live` where it
+// stands, run again where a help screen is pending.
 std::optional<RunLog> compactRunLog(const Program& live, const RunLog& kept, const std::string& lastShared);
+
+// A tail log of `kept`, the log that brought `live` where it stands: stand-ins for the calls
+// pending at the latest moment whose calls the full stack has all dropped since, that moment's
+// pass and data, and the runs of `kept` from there on. None when `live` is not at a shortening
+// moment, no such moment is found, or the tail log does not bring it back alike.
+std::optional<RunLog> tailRunLog(const Program& live, const RunLog& kept);
+
+// What the keeper keeps in place of `kept` (it keeps the shorter): the short log, tried where
+// its steps that settle the data (once, and once more for each help page pending) are fewer bytes
+// than `kept`; where it is not made or is no shorter than `kept`, the tail log, tried where the
+// full stack has dropped calls and the data are fewer bytes than `kept`; the shorter of the two.
+std::optional<RunLog> shortestRunLog(const Program& live, const RunLog& kept, const std::string& lastShared);

@@ -77,8 +77,9 @@ void RunKeeper::afterRun(const Engine::Blocked& blocked) {
 }
 
 void RunKeeper::shortenWhenDue(const Engine::Blocked& blocked) {
-  // Making the log short costs a run of every pending call: the deeper the stack, the more keys
-  // come between two tries, so that the cost stays in proportion to the keys.
+  // Making the log short costs a run of every pending call, a tail log three runs of the kept
+  // log: the deeper the stack, the more keys come between two tries, so that the cost stays in
+  // proportion to the keys.
   if (shortenAfterKeys_ == 0 || !program_) return;
   if (keysSinceShort_ < std::max(shortenAfterKeys_, keysAPendingCall * program_->engine.pendingDepth())) return;
   if (blocked.reason != Engine::Blocked::Reason::Time || !pressed_.empty() || !shared_.empty()) return;
@@ -86,15 +87,11 @@ void RunKeeper::shortenWhenDue(const Engine::Blocked& blocked) {
   // set-up draws, so the screen is written short; later in a game it would take kilobytes.
   const GameState& state = program_->state;
   if (state.weighNo != 0 || state.puzzleReady != 0 || !atShorteningMoment(*program_)) return;
-  // Tried at this moment: the next try comes as many keys later, whatever came of it.
+  // Tried at this moment: the next try comes as many keys later, whatever came of it. Neither
+  // log is made where it cannot pay (runCompaction.h).
   keysSinceShort_ = 0;
-  // A short log sets the data and screen of each pending help page's moment (kilobytes each):
-  // not made while the data alone, that many times, would be more than what is kept now.
-  const std::size_t keptBytes = writeRunLog(log_).size();
-  const std::size_t helpPages = program_->savedScreens.entries().size();
-  if (helpPages > 0 && helpPages * writeProgramState(*program_, &program_->display).size() >= keptBytes) return;
-  std::optional<RunLog> shorter = compactRunLog(*program_, log_, lastShared());
-  if (shorter && writeRunLog(*shorter).size() < keptBytes) log_ = std::move(*shorter);
+  std::optional<RunLog> shorter = shortestRunLog(*program_, log_, lastShared());
+  if (shorter && writeRunLog(*shorter).size() < writeRunLog(log_).size()) log_ = std::move(*shorter);
 }
 
 std::optional<std::uint64_t> RunKeeper::resume(Program& program, const RunLog& log, std::uint64_t startUs,
@@ -115,7 +112,7 @@ std::optional<std::uint64_t> RunKeeper::resume(Program& program, const RunLog& l
     for (std::uint64_t i = 0; i < count; ++i) {
       if (!paused()) return false;
       clock.set(std::max(clock.nowUs(), blocked->deadlineUs));
-      if (beforeEachRun) beforeEachRun(program, {});
+      if (beforeEachRun) beforeEachRun(program, {}, drawn.size());
       if (!run()) return false;
     }
     return true;
@@ -157,7 +154,7 @@ std::optional<std::uint64_t> RunKeeper::resume(Program& program, const RunLog& l
       }
       storeSharedGame(program.state, program.state.gameNo - 1, *read.game);
     }
-    if (beforeEachRun) beforeEachRun(program, step.keys);
+    if (beforeEachRun) beforeEachRun(program, step.keys, drawn.size());
     for (const KeyPress key : step.keys) program.display.pressKey(key);
     if (!run()) {
       fits = false;

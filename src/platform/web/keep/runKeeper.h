@@ -53,8 +53,9 @@ class RunKeeper {
   // not fit a run of this program or asks for more than `runLimit` runs (the program is then
   // left in no known state, and nothing is kept).
   // `beforeEachRun`, if given, is called before each run with the keys about to be delivered
-  // (none for a run on time), the program standing as it will when the run begins.
-  using BeforeRun = std::function<void(const Program&, const std::vector<KeyPress>&)>;
+  // (none for a run on time) and how many of the log's draws were taken so far, the program
+  // standing as it will when the run begins.
+  using BeforeRun = std::function<void(const Program&, const std::vector<KeyPress>&, std::size_t drawsTaken)>;
   std::optional<std::uint64_t> resume(Program& program, const RunLog& log, std::uint64_t startUs,
                                       std::uint64_t runLimit = mostRuns, const BeforeRun& beforeEachRun = {});
   // Nothing more is kept of the program (it ended, or is about to be replaced).
