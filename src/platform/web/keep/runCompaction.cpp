@@ -11,6 +11,7 @@
 
 #include "engine/waits.h"
 #include "platform/web/keep/compactionRoutes.h"
+#include "platform/web/keep/keptRunMoments.h"
 #include "platform/web/keep/programState.h"
 #include "platform/web/keep/runKeeper.h"
 #include "program/review/savedScreen.h"
@@ -21,7 +22,6 @@ namespace {
 using namespace compaction;
 
 constexpr int newGameKey = 9;
-constexpr std::uint64_t startUs = 1'000'000;
 // The colours a pass may begin with: 0 only for the first pass of a run, then 1..15.
 constexpr int firstColour = 0;
 constexpr int lastColour = 15;
@@ -205,71 +205,6 @@ std::optional<std::size_t> runsInto(const View& now, const View& target) {
   const std::uint64_t counts = static_cast<std::uint64_t>(now.countsLeft - target.countsLeft);
   if (target.steps < now.steps + counts) return std::nullopt;
   return static_cast<std::size_t>(target.steps - now.steps - counts);
-}
-
-// The data and screen as they stood at a moment of the kept run: where a help screen's F5 took
-// effect (its page is made from the one, the screen it saves is the other), or where a tail log
-// begins.
-struct Moment {
-  std::string data;  // written over the screen itself (programState.h)
-  SavedScreen screen;
-};
-
-// A fresh program (on the heap: it holds a screen of a quarter of a megabyte) run through `log`,
-// at most `runLimit` runs, `beforeRun` called before each; none where the log does not run.
-std::unique_ptr<Program> runAgain(const RunLog& log, std::uint64_t runLimit = RunKeeper::mostRuns,
-                                  const RunKeeper::BeforeRun& beforeRun = {}) {
-  auto again = std::make_unique<Program>();
-  again->boot();
-  RunKeeper keeper(0);
-  if (!keeper.resume(*again, log, startUs, runLimit, beforeRun)) return nullptr;
-  return again;
-}
-
-// The moment of each help screen pending in the run `kept` leads to, the oldest first: the log is
-// run again in a fresh program, the moment noted before each run that delivers F5, and given to
-// each screen the run after it saved. None when a screen was saved in another run (F5 held back
-// and taken later) or the log does not run.
-std::optional<std::vector<Moment>> helpMomentsOf(const RunLog& kept) {
-  struct Listed {
-    std::uint64_t serial;
-    std::optional<Moment> moment;
-  };
-  std::vector<Listed> listed;
-  std::optional<Moment> beforeThisRun;
-  // Both lists in the order of saving, so one pass over them matches them; most runs change none.
-  const auto takeNewlySaved = [&](const Program& program) {
-    const std::vector<SavedScreens::Entry>& entries = program.savedScreens.entries();
-    if (entries.size() == listed.size() &&
-        (entries.empty() || (entries.front().serial == listed.front().serial && entries.back().serial == listed.back().serial))) {
-      return;
-    }
-    std::vector<Listed> now;
-    now.reserve(entries.size());
-    auto known = listed.begin();
-    for (const SavedScreens::Entry& entry : entries) {
-      while (known != listed.end() && known->serial < entry.serial) ++known;
-      const bool found = known != listed.end() && known->serial == entry.serial;
-      now.push_back(found ? std::move(*known) : Listed{entry.serial, beforeThisRun});
-    }
-    listed = std::move(now);
-  };
-  const auto beforeRun = [&](const Program& program, const std::vector<KeyPress>& keys, std::size_t) {
-    takeNewlySaved(program);
-    beforeThisRun.reset();
-    if (std::find(keys.begin(), keys.end(), KeyPress::functionKey(helpKey)) != keys.end()) {
-      beforeThisRun = Moment{writeProgramState(program, &program.display), SavedScreen(program.display)};
-    }
-  };
-  const std::unique_ptr<Program> again = runAgain(kept, RunKeeper::mostRuns, beforeRun);
-  if (!again) return std::nullopt;
-  takeNewlySaved(*again);
-  std::vector<Moment> moments;
-  for (Listed& l : listed) {
-    if (!l.moment) return std::nullopt;
-    moments.push_back(std::move(*l.moment));
-  }
-  return moments;
 }
 
 // The rocking scale goes through its three poses, the level one again without the logo, then
@@ -619,102 +554,6 @@ bool bringsBack(const Program& live, const RunLog& log) {
   if (!read.log) return false;
   const std::unique_ptr<Program> back = runAgain(*read.log);
   return back && sameAt(live, *back);
-}
-
-// The runs a log makes before its last step that settles the data (0 where none does).
-std::uint64_t runsBeforeLastSettled(const RunLog& log) {
-  std::uint64_t runs = 0;
-  std::uint64_t before = 0;
-  for (const RunStep& step : log.steps) {
-    runs += step.onTimeRunsBefore;
-    if (step.settled.empty()) {
-      ++runs;
-    } else {
-      before = runs;
-    }
-  }
-  return before;
-}
-
-// Where the run `run` of a log (counted from 0) comes: at the step `step` (past the last: among
-// the runs on time after the steps), after `onTimeRuns` of the runs on time before it.
-struct LogPlace {
-  std::size_t step = 0;
-  std::uint32_t onTimeRuns = 0;
-};
-LogPlace placeOfRun(const RunLog& log, std::uint64_t run) {
-  for (std::size_t i = 0; i < log.steps.size(); ++i) {
-    const RunStep& step = log.steps[i];
-    if (run < step.onTimeRunsBefore) return {i, static_cast<std::uint32_t>(run)};
-    run -= step.onTimeRunsBefore;
-    if (!step.settled.empty()) continue;
-    if (run == 0) return {i, step.onTimeRunsBefore};
-    --run;
-  }
-  return {log.steps.size(), static_cast<std::uint32_t>(run)};
-}
-
-// A moment of the kept run where a tail log may begin, the start of a game at a shortening moment:
-// before its run `run`, the stack `depth` deep once the full stack had dropped `dropped` calls, a
-// pass of the title loop running as `pass`.
-struct TailStart {
-  std::uint64_t run = 0;
-  std::size_t depth = 0;
-  std::uint64_t dropped = 0;
-  View pass;
-  std::string titleText;
-};
-struct TailStarts {
-  std::vector<TailStart> starts;  // the first of each stretch of such moments over the same stack
-  std::uint64_t dropped = 0;      // by the end of the run
-};
-// The moments of the run `kept` leads to where a tail log may begin, found by running it again in
-// a fresh program: only after its last step that settles the data (before it, the program stands
-// where the log rebuilt it, not where the run stood).
-std::optional<TailStarts> tailStartsOf(const RunLog& kept) {
-  const std::uint64_t settledRuns = runsBeforeLastSettled(kept);
-  TailStarts found;
-  std::uint64_t run = 0;
-  bool along = false;
-  const auto note = [&](const Program& program) {
-    // At the start of a game (no weighing, no puzzle), where the screen is the start-up
-    // drawing's, which the stand-ins' last new game draws too: its data is written short.
-    const bool start = run >= settledRuns && program.state.weighNo == 0 && program.state.puzzleReady == 0 &&
-                       atShorteningMoment(program);
-    const Engine& engine = program.engine;
-    if (start && (!along || found.starts.back().depth != engine.pendingDepth() ||
-                  found.starts.back().dropped != engine.droppedCalls())) {
-      found.starts.push_back(
-          TailStart{run, engine.pendingDepth(), engine.droppedCalls(), engine.running(), program.state.titleText});
-    }
-    along = start;
-  };
-  const auto beforeRun = [&](const Program& program, const std::vector<KeyPress>&, std::size_t) {
-    note(program);
-    ++run;
-  };
-  const std::unique_ptr<Program> again = runAgain(kept, RunKeeper::mostRuns, beforeRun);
-  if (!again) return std::nullopt;
-  note(*again);
-  found.dropped = again->engine.droppedCalls();
-  return found;
-}
-
-// The data and screen before the run `run` of the run `kept` leads to (after its last run, where
-// it has no more), and how many of its draws were taken by then: it is run again that far.
-std::optional<std::pair<Moment, std::size_t>> momentBeforeRun(const RunLog& kept, std::uint64_t run) {
-  std::optional<std::pair<Moment, std::size_t>> moment;
-  const auto take = [&](const Program& program, std::size_t drawsTaken) {
-    moment.emplace(Moment{writeProgramState(program, &program.display), SavedScreen(program.display)}, drawsTaken);
-  };
-  std::uint64_t at = 0;
-  const auto beforeRun = [&](const Program& program, const std::vector<KeyPress>&, std::size_t drawsTaken) {
-    if (at++ == run) take(program, drawsTaken);
-  };
-  // Stopped by the limit right after the run that follows the moment.
-  const std::unique_ptr<Program> again = runAgain(kept, run, beforeRun);
-  if (again && !moment) take(*again, kept.draws.size());
-  return moment;
 }
 
 // The latest moments tried, where the pass running there cannot be made again.
