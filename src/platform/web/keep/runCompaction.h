@@ -85,17 +85,18 @@
 // returns only into its top, so none of it was resumed (where one was, the comparison tells). From
 // that start on, the run depends on the data, the screen, the count of boundaries, the traps and
 // keys, the depth of the stack (which decides when the full stack drops) and the pass running; not
-// on what the dropped calls held. So a tail log is: stand-ins for the calls pending at that start, as many (F1 alone
-// on a pass or in the rocking scale's pause leaves two calls, F1 with F9 beside it one, F9 in the
-// pause none and a new game), that start's pass made again by its route above, a step that sets
-// the data and screen of that moment (the start-up drawing's, which the stand-ins' last new game
-// drew too: a few kilobytes), then the kept log's own steps from that moment on, unchanged, with
-// the draws they took. The moment is found by running the kept log again in a fresh program,
-// which notes each start of a game (a pass running at a shortening moment, no weighing yet and no
-// puzzle drawn) after the log's last step that settles the data, with the depth of the stack and
-// the count of calls the full stack had dropped there; the latest start whose calls were all
-// dropped by the end is taken (a few earlier ones if its pass cannot be made again), run to again
-// for its data and screen, and the tail log is kept only after the same comparison as above.
+// on what the dropped calls held. So a tail log is: stand-ins for the calls pending at that
+// start, as many (F1 alone on a pass or in the rocking scale's pause leaves two calls, F1 with F9
+// beside it one, F9 in the pause none and a new game), that start's pass made again by its route
+// above, a step that sets the data and screen of that moment (the start-up drawing's, which the
+// stand-ins' last new game drew too: a few kilobytes), then the kept log's own steps from that
+// moment on, unchanged, with the draws they took. The moment is found by running the kept log
+// again in a fresh program (keptRunMoments.h), which notes each start of a game (a pass running
+// at a shortening moment, no weighing yet and no puzzle drawn) after the log's last step that
+// settles the data, with the depth of the stack and the count of calls the full stack had dropped
+// there; the latest start whose calls were all dropped by the end is taken (a few earlier ones if
+// its pass cannot be made again), run to again for its data and screen, and the tail log is kept
+// only after the same comparison as above.
 // Bounded so: the keys since the start of the oldest pending call's game (about 330 games where
 // each leaves three calls), the stand-ins (about 6 bytes each) and the data.
 //
