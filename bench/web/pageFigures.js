@@ -12,15 +12,14 @@
 const fs = require('fs');
 const path = require('path');
 const os = require('os');
-const zlib = require('zlib');
 const repo = path.resolve(__dirname, '../..');
 const { launchChromium } = require(path.join(repo, 'tests/web/pageDriver'));
 const { serveFolder } = require(path.join(repo, 'tests/web/staticSite'));
+const { pageSizes, limitsKb, oneFile } = require(path.join(repo, 'tests/web/pageSizes'));
 const { KnownDevices } = require(path.join(repo, 'node_modules/puppeteer-core'));
 
 const loadOnly = process.argv[2] === '--load';
 const site = path.resolve(process.argv[loadOnly ? 3 : 2] || path.join(repo, 'build-web'));
-const oneFile = 'twelveballs.html';
 const loads = 9;           // rounds of loads for the load figure (after one not counted)
 const cpuSeconds = 10;
 const keyPresses = 12;
@@ -58,21 +57,15 @@ async function firstFrameMs(page) {
   return page.evaluate(() => performance.getEntriesByName('first-frame')[0].startTime);
 }
 
-const gzippedKb = (name) => zlib.gzipSync(fs.readFileSync(path.join(site, name)), { level: 9 }).length / 1024;
-
 // The served page's files (all but the one-file game), and the one file.
 function transferSizes() {
-  const files = fs.readdirSync(site).filter((name) => name !== oneFile && fs.statSync(path.join(site, name)).isFile()).sort();
-  let total = 0;
-  const parts = files.map((name) => {
-    total += gzippedKb(name);
-    return `${name} ${gzippedKb(name).toFixed(1)} KB`;
-  });
-  console.log(`  gzipped: ${parts.join(', ')}`);
-  figure('transfer size of the page, gzipped, all files', total.toFixed(1), 'KB', { text: '< 200 KB', met: total < 200 });
+  const sizes = pageSizes(site);
+  console.log(`  gzipped: ${sizes.parts.map(({ name, kb }) => `${name} ${kb.toFixed(1)} KB`).join(', ')}`);
+  figure('transfer size of the page, gzipped, all files', sizes.pageKb.toFixed(1), 'KB',
+         { text: `< ${limitsKb.page} KB`, met: sizes.pageKb < limitsKb.page });
   console.log("  (a first visit's service worker takes them through the HTTP cache: from the page's fetches where the server lets them be kept)");
-  const single = gzippedKb(oneFile);
-  figure(`the game in one file (${oneFile}), gzipped`, single.toFixed(1), 'KB', { text: '< 150 KB', met: single < 150 });
+  figure(`the game in one file (${oneFile}), gzipped`, sizes.oneFileKb.toFixed(1), 'KB',
+         { text: `< ${limitsKb.oneFile} KB`, met: sizes.oneFileKb < limitsKb.oneFile });
   console.log(`  ${(fs.statSync(path.join(site, oneFile)).size / 1024).toFixed(1)} KB as it is`);
 }
 
