@@ -12,8 +12,8 @@ add_link_options(-mtail-call -mbulk-memory)
 
 # The build for size (MinSizeRel: the one-file game, whose WebAssembly is carried as base64 text)
 # is optimised across the whole program at link time, against Debian's link-time system libraries:
-# about 7% smaller gzipped. The served page's build keeps per-file optimisation, which at -O3 is
-# the smaller and starts faster.
+# about 7% smaller gzipped. The served page's build keeps per-file optimisation: at -O3 the whole
+# program's made its WebAssembly a ninth larger.
 if(CMAKE_BUILD_TYPE STREQUAL "MinSizeRel")
   add_compile_options(-flto)
   add_link_options(-flto)
