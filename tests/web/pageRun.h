@@ -156,6 +156,19 @@ inline void reviewGameOne(PageRun& p) {
   p.pass(400'000);
 }
 
+// The `n`th game: its verdict given from the title loop after a space, its replies now right and now wrong,
+// then the help page, left by F1; then F9 at some pose.
+inline void helpPageLeftByF1(PageRun& p, int n) {
+  const char* const balls[] = {"A", "c", "K"};
+  startGame(p);
+  weighAgainstB(p);
+  giveVerdict(p, balls[n % 3], n % 2 == 0 ? "H" : "l");
+  helpPage(p);
+  startGame(p);
+  p.pass(static_cast<std::uint64_t>(n % 4) * 1'250'000);
+  newGameNow(p);
+}
+
 // Everything the eye and the next key can tell apart.
 inline void expectSamePlace(const Program& kept, const Program& back, const std::string& moment) {
   EXPECT_TRUE(kept.display.framebuffer() == back.display.framebuffer()) << moment << ": the screens differ";

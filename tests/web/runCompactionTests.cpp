@@ -552,19 +552,6 @@ TEST(RunCompaction, ALongRunOfVerdictsLeftByF1KeepsNoMoreThanItsBound) {
       420, 41'000, 31);  // one in 31 after a space: the oldest call is in turn a verdict
 }
 
-// A game's verdict given from the title loop after a space, its replies now right and now wrong,
-// then the help page, left by F1; then F9 at some pose.
-void helpPageLeftByF1(PageRun& p, int n) {
-  const char* const balls[] = {"A", "c", "K"};
-  startGame(p);
-  weighAgainstB(p);
-  giveVerdict(p, balls[n % 3], n % 2 == 0 ? "H" : "l");
-  helpPage(p);
-  startGame(p);
-  p.pass(static_cast<std::uint64_t>(n % 4) * 1'250'000);
-  newGameNow(p);
-}
-
 // Each game's verdict given from the title loop after a space, then the help page (the method's
 // judgement and the share code), left by F1, which sets the scale rocking over it; then F9 at some
 // pose. Each game leaves four calls pending, a help page among them made from the data of its
