@@ -1,6 +1,7 @@
 // The figure of the page's kept run: the time to make a tail log of it with the stack of pending
 // calls full, where the keeper makes one at the start of a game (runCompaction.h).
 #include <cstdio>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -17,14 +18,22 @@ void keptRunFigures() {
   kept.program.display.scriptRandom({0.55f, 0.2f, 0.9f, 0.7f});
   kept.keepNew();
   for (int n = 0; n < games; ++n) helpPageLeftByF1(kept, n);
-  std::optional<RunLog> tail;
-  std::vector<double> tries;
-  for (int i = 0; i < 5; ++i) {
-    tries.push_back(onceMicroseconds([&] { tail = tailRunLog(kept.program, kept.keeper.log()); }));
-  }
-  const double ms = median(tries) / 1000.0;
-  std::printf("kept run, %d games each leaving a help page pending (%zu calls, %llu dropped, %zu bytes kept)\n", games,
-              kept.program.engine.pendingDepth(), static_cast<unsigned long long>(kept.program.engine.droppedCalls()),
-              writeRunLog(kept.keeper.log()).size());
-  printFigure("  making a tail log", ms, "ms", !tail ? "<= 100, MISSED: none made" : ms <= 100.0 ? "<= 100" : "<= 100, MISSED");
+  const auto timeOf = [&](const std::function<std::optional<RunLog>()>& make, bool& made) {
+    std::vector<double> tries;
+    for (int i = 0; i < 5; ++i) tries.push_back(onceMicroseconds([&] { made = make().has_value(); }));
+    return median(tries) / 1000.0;
+  };
+  bool made = false;
+  bool madeAlone = false;
+  const double ms = timeOf([&] { return tailRunLog(kept.program, kept.keeper.log(), kept.keeper.tailStarts()); }, made);
+  const double aloneMs = timeOf([&] { return tailRunLog(kept.program, kept.keeper.log()); }, madeAlone);
+  std::printf("kept run, %d games each leaving a help page pending (%zu calls, %llu dropped, %zu bytes kept, %zu starts"
+              " noted)\n",
+              games, kept.program.engine.pendingDepth(),
+              static_cast<unsigned long long>(kept.program.engine.droppedCalls()), writeRunLog(kept.keeper.log()).size(),
+              kept.keeper.tailStarts().starts.size());
+  printFigure("  making a tail log, from the starts the keeper noted", ms, "ms",
+              !made ? "<= 100, MISSED: none made" : ms <= 100.0 ? "<= 100" : "<= 100, MISSED");
+  printFigure("  the same, its starts found by running the log again", aloneMs, "ms",
+              madeAlone ? "reported" : "reported, none made");
 }
