@@ -69,3 +69,5 @@ int windowStormFigure(int argc, char** argv);
 // The long runs headless: a monkey of 10 million step boundaries, a soak of 10,000 whole games,
 // and the memory after a million random command keys; their faults, times, stack and memory.
 void longRunFigures();
+// The page's kept run: the time to make a tail log of it with the stack full.
+void keptRunFigures();

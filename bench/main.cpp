@@ -1,7 +1,8 @@
 // The benchmark program: prints figures for the display, the window and the program. It is a
 // measuring tool, not a test: nothing here passes or fails. `bench window-storm [SECONDS [GAME]]`
 // gives the window's memory under a storm of keys instead; `bench window` only the window's figures;
-// `bench games [N]` only the time of N whole games in a row (1000 unless told).
+// `bench games [N]` only the time of N whole games in a row (1000 unless told); `bench kept-run`
+// only the page's kept run's figure.
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -20,6 +21,10 @@ int main(int argc, char** argv) {
     gamesInARowFigure(argc > 2 ? std::max(1, std::atoi(argv[2])) : 1000);
     return 0;
   }
+  if (argc > 1 && std::string_view(argv[1]) == "kept-run") {
+    keptRunFigures();
+    return 0;
+  }
   if (argc > 1 && std::string_view(argv[1]) == "long") {
     longRunFigures();
     return 0;
@@ -30,6 +35,7 @@ int main(int argc, char** argv) {
   programFigures();
   gameFigures();
   methodFigures();
+  keptRunFigures();
   std::printf("\n");
   windowFigures();
   idleWindowFigure();

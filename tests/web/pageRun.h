@@ -3,9 +3,13 @@
 // and what tells two programs apart.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <optional>
 #include <string>
+#include <vector>
 
+#include "platform/web/keep/keptRunMoments.h"
 #include "platform/web/keep/programState.h"
 #include "platform/web/keep/runKeeper.h"
 #include "state/gameState.h"
@@ -156,6 +160,19 @@ inline void reviewGameOne(PageRun& p) {
   p.pass(400'000);
 }
 
+// The `n`th game: its verdict given from the title loop after a space, its replies now right and now wrong,
+// then the help page, left by F1; then F9 at some pose.
+inline void helpPageLeftByF1(PageRun& p, int n) {
+  const char* const balls[] = {"A", "c", "K"};
+  startGame(p);
+  weighAgainstB(p);
+  giveVerdict(p, balls[n % 3], n % 2 == 0 ? "H" : "l");
+  helpPage(p);
+  startGame(p);
+  p.pass(static_cast<std::uint64_t>(n % 4) * 1'250'000);
+  newGameNow(p);
+}
+
 // Everything the eye and the next key can tell apart.
 inline void expectSamePlace(const Program& kept, const Program& back, const std::string& moment) {
   EXPECT_TRUE(kept.display.framebuffer() == back.display.framebuffer()) << moment << ": the screens differ";
@@ -175,3 +192,44 @@ inline void expectSamePlace(const Program& kept, const Program& back, const std:
   EXPECT_TRUE(writeProgramState(kept) == writeProgramState(back)) << moment << ": the data differ";
 }
 
+
+// The starts of games where a tail log may begin that `keeper` noted as the run went are those
+// found by running its log again, where it matters: the same starts are tried from, in the same
+// order, and each start noted is one found (the keeper leaves out only starts never tried). The
+// drops are counted from the end of each run (the log run again drops none of what the live
+// program dropped before the log's settling step). Gives how many starts would be tried.
+inline std::size_t expectTailStartsNotedAsFound(const RunKeeper& keeper, const std::string& moment) {
+  using compaction::TailStart;
+  using compaction::TailStarts;
+  const std::optional<TailStarts> found = compaction::tailStartsOf(keeper.log());
+  if (!found) {
+    ADD_FAILURE() << moment << ": the kept log does not run again";
+    return 0;
+  }
+  const TailStarts& noted = keeper.tailStarts();
+  const auto fromEnd = [](std::vector<TailStart> starts, std::uint64_t dropped) {
+    for (TailStart& start : starts) start.dropped = dropped - start.dropped;
+    return starts;
+  };
+  const auto runs = [](const std::vector<TailStart>& starts) {
+    std::string listed;
+    for (const TailStart& start : starts) listed += " " + std::to_string(start.run) + "/" + std::to_string(start.depth);
+    return listed;
+  };
+  const std::vector<TailStart> tried = fromEnd(compaction::startsToTry(noted), noted.dropped);
+  const std::vector<TailStart> triedFound = fromEnd(compaction::startsToTry(*found), found->dropped);
+  EXPECT_TRUE(tried == triedFound) << moment << ": the starts tried (run/depth), noted" << runs(tried) << ", found"
+                                   << runs(triedFound);
+  const std::vector<TailStart> all = fromEnd(noted.starts, noted.dropped);
+  const std::vector<TailStart> allFound = fromEnd(found->starts, found->dropped);
+  auto next = allFound.begin();
+  for (const TailStart& start : all) {
+    next = std::find(next, allFound.end(), start);
+    if (next == allFound.end()) {
+      ADD_FAILURE() << moment << ": a start noted at run " << start.run << " (depth " << start.depth
+                    << ") is not found, in order; found" << runs(allFound);
+      break;
+    }
+  }
+  return triedFound.size();
+}

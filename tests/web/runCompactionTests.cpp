@@ -335,6 +335,7 @@ TEST(RunCompaction, AShortOrTailLogBringsBackARunThatThenPlaysOnAsTheLongOneDoes
   int overVerdict = 0;  // made with a verdict's key wait pending
   int overHelp = 0;     // made with a help page pending
   int tails = 0;        // tail logs made where no short log was
+  std::size_t startsTried = 0;  // where a tail log would begin, as the keepers noted them
   for (unsigned session = 1; session <= 9; ++session) {
     const int strayIn = session <= 2 ? 4 : 40;
     Rng rng(session);
@@ -357,8 +358,13 @@ TEST(RunCompaction, AShortOrTailLogBringsBackARunThatThenPlaysOnAsTheLongOneDoes
       if (!atShorteningMoment(kept.program) || below(rng, 3) != 0) continue;
       std::optional<RunLog> shorter = compactRunLog(kept.program, kept.keeper.log(), kept.keeper.lastShared());
       if (!shorter) {
-        // Where no short log is made, a tail log, from the start of the first game.
+        // Where no short log is made, a tail log, from the start of the first game; where it may
+        // begin, the keepers noted as their runs went.
         ++refused;
+        const std::string at = "session " + std::to_string(session) + ", move " + std::to_string(move);
+        startsTried += expectTailStartsNotedAsFound(kept.keeper, at);
+        if (back) startsTried += expectTailStartsNotedAsFound(back->keeper, at + ", brought back");
+        if (testing::Test::HasFailure()) return;
         shorter = tailRunLog(kept.program, kept.keeper.log());
         if (!shorter) continue;
         ++tails;
@@ -387,6 +393,7 @@ TEST(RunCompaction, AShortOrTailLogBringsBackARunThatThenPlaysOnAsTheLongOneDoes
   }
   EXPECT_GE(shortened, 20) << "short logs made (" << refused << " refused)";
   EXPECT_GE(tails, 5) << "tail logs made where no short log was (of " << refused << ")";
+  EXPECT_GE(startsTried, 20u) << "starts of games a tail log would be tried from";
   RecordProperty("tailLogsMade", tails);
   EXPECT_GE(overRocking, 5) << "short logs made over a rocking scale's call (of " << shortened << ")";
   RecordProperty("shortLogsMade", shortened);
@@ -550,19 +557,6 @@ TEST(RunCompaction, ALongRunOfVerdictsLeftByF1KeepsNoMoreThanItsBound) {
         newGameNow(p);
       },
       420, 41'000, 31);  // one in 31 after a space: the oldest call is in turn a verdict
-}
-
-// A game's verdict given from the title loop after a space, its replies now right and now wrong,
-// then the help page, left by F1; then F9 at some pose.
-void helpPageLeftByF1(PageRun& p, int n) {
-  const char* const balls[] = {"A", "c", "K"};
-  startGame(p);
-  weighAgainstB(p);
-  giveVerdict(p, balls[n % 3], n % 2 == 0 ? "H" : "l");
-  helpPage(p);
-  startGame(p);
-  p.pass(static_cast<std::uint64_t>(n % 4) * 1'250'000);
-  newGameNow(p);
 }
 
 // Each game's verdict given from the title loop after a space, then the help page (the method's

@@ -6,11 +6,14 @@
 
 #include <algorithm>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "state/sharedGameState.h"
 #include "pageRun.h"
+#include "platform/web/keep/keptRunMoments.h"
+#include "platform/web/keep/runCompaction.h"
 #include "platform/web/keep/runKeeper.h"
 #include "sharing/sharedGameOpening.h"
 #include "share/shareCode.h"
@@ -308,5 +311,54 @@ TEST(RunKeeper, ALogThatDoesNotFitARunIsRefused) {
   }
 }
 
+
+// The starts of games where a tail log may begin, noted by the keeper as the run goes, are those
+// that running its log again finds, at every size of the stack: forty games of one weighing,
+// whose log is made short every hundred keys (each short log replacing what was noted), then
+// games that each leave a help page and three more calls pending, which no short log pays for,
+// until the full stack drops calls and a tail log is made; checked after every game where the
+// log was replaced, every tenth game and the last. A run brought back from the log notes them as
+// it is run again, and again as it plays on.
+TEST(RunKeeper, TheStartsWhereATailLogMayBeginAreNotedAsTheRunGoes) {
+  constexpr int games = 340;
+  PageRun kept(1'000'000, 100);
+  kept.program.display.scriptRandom({0.55f, 0.2f, 0.9f, 0.7f});
+  kept.keepNew();
+  std::size_t startsTried = 0;
+  int replaced = 0;
+  int tails = 0;  // replaced once the full stack had dropped calls
+  std::uint64_t runsBefore = 0;
+  for (int n = 0; n < games; ++n) {
+    if (n < 40) {
+      spaceThenAGame(kept);
+      newGameNow(kept);
+    } else {
+      helpPageLeftByF1(kept, n);
+    }
+    const std::uint64_t runs = compaction::runsOf(kept.keeper.log());
+    const bool shortened = runs < runsBefore;
+    runsBefore = runs;
+    replaced += shortened;
+    tails += shortened && kept.program.engine.droppedCalls() > 0;
+    if (!shortened && n % 10 != 0 && n + 1 != games) continue;
+    startsTried += expectTailStartsNotedAsFound(kept.keeper, "game " + std::to_string(n));
+    if (testing::Test::HasFailure()) return;
+  }
+  EXPECT_GE(replaced - tails, 2) << "short logs made";
+  EXPECT_GE(tails, 1) << "tail logs made";
+  EXPECT_GE(startsTried, 20u) << "starts a tail log would be tried from";
+  // The keeper makes the same tail log from what it noted as from what the log run again finds.
+  const std::optional<RunLog> tail = tailRunLog(kept.program, kept.keeper.log(), kept.keeper.tailStarts());
+  ASSERT_TRUE(tail);
+  const std::optional<RunLog> tailAlone = tailRunLog(kept.program, kept.keeper.log());
+  ASSERT_TRUE(tailAlone);
+  EXPECT_EQ(writeRunLog(*tail), writeRunLog(*tailAlone));
+
+  PageRun back(2'000);
+  ASSERT_TRUE(back.resume(writeRunLog(kept.keeper.log())));
+  expectTailStartsNotedAsFound(back.keeper, "brought back");
+  for (int n = 0; n < 3; ++n) helpPageLeftByF1(back, n);
+  expectTailStartsNotedAsFound(back.keeper, "brought back, three games on");
+}
 
 }  // namespace

@@ -71,6 +71,12 @@ std::uint64_t runsBeforeLastSettled(const RunLog& log) {
   return before;
 }
 
+std::uint64_t runsOf(const RunLog& log) {
+  std::uint64_t runs = log.onTimeRunsAfter;
+  for (const RunStep& step : log.steps) runs += step.onTimeRunsBefore + (step.settled.empty() ? 1 : 0);
+  return runs;
+}
+
 LogPlace placeOfRun(const RunLog& log, std::uint64_t run) {
   for (std::size_t i = 0; i < log.steps.size(); ++i) {
     const RunStep& step = log.steps[i];

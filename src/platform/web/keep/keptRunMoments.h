@@ -12,6 +12,7 @@
 
 #include "platform/web/keep/compactionRoutes.h"
 #include "platform/web/keep/runKeeper.h"
+#include "platform/web/keep/tailStarts.h"
 #include "program/review/savedScreen.h"
 #include "program/shell/program.h"
 
@@ -41,6 +42,8 @@ std::optional<std::vector<Moment>> helpMomentsOf(const RunLog& kept);
 
 // The runs a log makes before its last step that settles the data (0 where none does).
 std::uint64_t runsBeforeLastSettled(const RunLog& log);
+// The runs a log makes in all.
+std::uint64_t runsOf(const RunLog& log);
 
 // Where the run `run` of a log (counted from 0) comes: at the step `step` (past the last: among
 // the runs on time after the steps), after `onTimeRuns` of the runs on time before it.
@@ -50,24 +53,10 @@ struct LogPlace {
 };
 LogPlace placeOfRun(const RunLog& log, std::uint64_t run);
 
-// A moment of the kept run where a tail log may begin, the start of a game at a shortening moment:
-// before its run `run`, the stack `depth` deep once the full stack had dropped `dropped` calls, a
-// pass of the title loop running as `pass`.
-struct TailStart {
-  std::uint64_t run = 0;
-  std::size_t depth = 0;
-  std::uint64_t dropped = 0;
-  View pass;
-  std::string titleText;
-};
-struct TailStarts {
-  std::vector<TailStart> starts;  // the first of each stretch of such moments over the same stack
-  std::uint64_t dropped = 0;      // by the end of the run
-};
-
 // The moments of the run `kept` leads to where a tail log may begin, found by running it again in
 // a fresh program: only after its last step that settles the data (before it, the program stands
-// where the log rebuilt it, not where the run stood).
+// where the log rebuilt it, not where the run stood). The keeper notes them as the run goes
+// (TailStartNotes); this finds them for a log alone, and is what those notes are checked against.
 std::optional<TailStarts> tailStartsOf(const RunLog& kept);
 
 // The data and screen before the run `run` of the run `kept` leads to (after its last run, where

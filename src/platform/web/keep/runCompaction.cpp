@@ -556,9 +556,6 @@ bool bringsBack(const Program& live, const RunLog& log) {
   return back && sameAt(live, *back);
 }
 
-// The latest moments tried, where the pass running there cannot be made again.
-constexpr int tailStartsTried = 4;
-
 }  // namespace
 
 bool atShorteningMoment(const Program& live) {
@@ -606,20 +603,21 @@ std::optional<RunLog> tailRunLog(const Program& live, const RunLog& kept) {
   if (!atShorteningMoment(live)) return std::nullopt;
   const std::optional<TailStarts> found = tailStartsOf(kept);
   if (!found) return std::nullopt;
-  int tried = 0;
-  for (auto start = found->starts.rbegin(); start != found->starts.rend() && tried < tailStartsTried; ++start) {
-    // Every call pending there must be dropped by the end: none of them is in the tail log.
-    if (found->dropped - start->dropped < start->depth) continue;
-    ++tried;
-    const auto rebuild = std::make_unique<Rebuild>(start->titleText);
-    if (!rebuild->standIns(start->depth) || !rebuild->reach(start->pass, std::nullopt)) continue;
-    const std::optional<std::pair<Moment, std::size_t>> moment = momentBeforeRun(kept, start->run);
+  return tailRunLog(live, kept, *found);
+}
+
+std::optional<RunLog> tailRunLog(const Program& live, const RunLog& kept, const TailStarts& found) {
+  if (!atShorteningMoment(live)) return std::nullopt;
+  for (const TailStart& start : startsToTry(found)) {
+    const auto rebuild = std::make_unique<Rebuild>(start.titleText);
+    if (!rebuild->standIns(start.depth) || !rebuild->reach(start.pass, std::nullopt)) continue;
+    const std::optional<std::pair<Moment, std::size_t>> moment = momentBeforeRun(kept, start.run);
     if (!moment) return std::nullopt;
     std::optional<RunLog> tail = rebuild->settleAt(moment->first);
     if (!tail) continue;
     // The settling step holds the last shared game stored before it, which its data hold; the
     // kept log's own runs follow from that moment, with the draws they took.
-    const LogPlace from = placeOfRun(kept, start->run);
+    const LogPlace from = placeOfRun(kept, start.run);
     for (std::size_t i = from.step; i-- > 0;) {
       if (!kept.steps[i].shared.empty()) {
         tail->steps.back().shared = kept.steps[i].shared;
@@ -638,7 +636,8 @@ std::optional<RunLog> tailRunLog(const Program& live, const RunLog& kept) {
   return std::nullopt;
 }
 
-std::optional<RunLog> shortestRunLog(const Program& live, const RunLog& kept, const std::string& lastShared) {
+std::optional<RunLog> shortestRunLog(const Program& live, const RunLog& kept, const std::string& lastShared,
+                                     const TailStarts& starts) {
   if (!atShorteningMoment(live)) return std::nullopt;
   const std::size_t keptBytes = writeRunLog(kept).size();
   // A step that settles the data takes about as much as the data now: a short log sets them once
@@ -650,7 +649,7 @@ std::optional<RunLog> shortestRunLog(const Program& live, const RunLog& kept, co
   const std::size_t shorterBytes = shorter ? writeRunLog(*shorter).size() : keptBytes;
   // A tail log leaves out only what lay beneath calls the full stack dropped.
   if (shorterBytes < keptBytes || dataBytes >= keptBytes || live.engine.droppedCalls() == 0) return shorter;
-  std::optional<RunLog> tail = tailRunLog(live, kept);
+  std::optional<RunLog> tail = tailRunLog(live, kept, starts);
   if (tail && writeRunLog(*tail).size() < shorterBytes) return tail;
   return shorter;
 }

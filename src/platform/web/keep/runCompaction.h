@@ -90,13 +90,13 @@
 // beside it one, F9 in the pause none and a new game), that start's pass made again by its route
 // above, a step that sets the data and screen of that moment (the start-up drawing's, which the
 // stand-ins' last new game drew too: a few kilobytes), then the kept log's own steps from that
-// moment on, unchanged, with the draws they took. The moment is found by running the kept log
-// again in a fresh program (keptRunMoments.h), which notes each start of a game (a pass running
-// at a shortening moment, no weighing yet and no puzzle drawn) after the log's last step that
-// settles the data, with the depth of the stack and the count of calls the full stack had dropped
-// there; the latest start whose calls were all dropped by the end is taken (a few earlier ones if
-// its pass cannot be made again), run to again for its data and screen, and the tail log is kept
-// only after the same comparison as above.
+// moment on, unchanged, with the draws they took. The keeper notes, as the run goes, each start of
+// a game (a pass running at a shortening moment, no weighing yet and no puzzle drawn) after the
+// log's last step that settles the data, with the depth of the stack and the count of calls the
+// full stack had dropped there (tailStarts.h; a kept run brought back notes them as it is run
+// again); the latest start whose calls were all dropped by then is taken (a few earlier ones if
+// its pass cannot be made again), the kept log is run again to it for its data and screen
+// (keptRunMoments.h), and the tail log is kept only after the same comparison as above.
 // Bounded so: the keys since the start of the oldest pending call's game (about 330 games where
 // each leaves three calls), the stand-ins (about 6 bytes each) and the data.
 //
@@ -106,6 +106,7 @@
 #include <optional>
 
 #include "platform/web/keep/runLog.h"
+#include "platform/web/keep/tailStarts.h"
 #include "program/shell/program.h"
 
 // Whether `live` stands where a shorter log may bring it back: the running routine a pass of the
@@ -128,11 +129,15 @@ std::optional<RunLog> compactRunLog(const Program& live, const RunLog& kept, con
 // A tail log of `kept`, the log that brought `live` where it stands: stand-ins for the calls
 // pending at the latest moment whose calls the full stack has all dropped since, that moment's
 // pass and data, and the runs of `kept` from there on. None when `live` is not at a shortening
-// moment, no such moment is found, or the tail log does not bring it back alike.
+// moment, no such moment is found, or the tail log does not bring it back alike. The moments are
+// found by running `kept` again (tailStartsOf), or given as `found`, the keeper's notes of them.
 std::optional<RunLog> tailRunLog(const Program& live, const RunLog& kept);
+std::optional<RunLog> tailRunLog(const Program& live, const RunLog& kept, const compaction::TailStarts& found);
 
 // What the keeper keeps in place of `kept` (it keeps the shorter): the short log, tried where
 // its steps that settle the data (once, and once more for each help page pending) are fewer bytes
 // than `kept`; where it is not made or is no shorter than `kept`, the tail log, tried where the
-// full stack has dropped calls and the data are fewer bytes than `kept`; the shorter of the two.
-std::optional<RunLog> shortestRunLog(const Program& live, const RunLog& kept, const std::string& lastShared);
+// full stack has dropped calls and the data are fewer bytes than `kept`, from the moments
+// `starts` where it may begin; the shorter of the two.
+std::optional<RunLog> shortestRunLog(const Program& live, const RunLog& kept, const std::string& lastShared,
+                                     const compaction::TailStarts& starts);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/waits.h"
+#include "platform/web/keep/keptRunMoments.h"
 #include "platform/web/keep/programState.h"
 #include "platform/web/keep/runCompaction.h"
 #include "state/sharedGameState.h"
@@ -36,6 +37,9 @@ void RunKeeper::keepNew(Program& program) {
   blocked_.reset();
   lastRunWasStep_ = false;
   attach(program);
+  runs_ = 0;
+  tailStarts_.restart(0);
+  tailStarts_.note(program, 0);
 }
 
 void RunKeeper::stop(Program& program) {
@@ -47,6 +51,7 @@ void RunKeeper::stop(Program& program) {
 
 void RunKeeper::beforeRun(std::uint64_t nowUs) {
   betweenRuns_ = false;
+  ++runs_;
   const bool paused = blocked_ && blocked_->reason == Engine::Blocked::Reason::Time;
   const bool onTime = paused && nowUs >= blocked_->deadlineUs;
   lastRunWasStep_ = !onTime || !pressed_.empty() || !shared_.empty();
@@ -73,13 +78,14 @@ std::string RunKeeper::lastShared() const {
 void RunKeeper::afterRun(const Engine::Blocked& blocked) {
   blocked_ = blocked;
   betweenRuns_ = true;
+  if (program_) tailStarts_.note(*program_, runs_);
   shortenWhenDue(blocked);
 }
 
 void RunKeeper::shortenWhenDue(const Engine::Blocked& blocked) {
-  // Making the log short costs a run of every pending call, a tail log three runs of the kept
-  // log: the deeper the stack, the more keys come between two tries, so that the cost stays in
-  // proportion to the keys.
+  // Making the log short costs a run of every pending call, a tail log a run of the kept log to
+  // the start noted and one of the tail log: the deeper the stack, the more keys come between
+  // two tries, so that the cost stays in proportion to the keys.
   if (shortenAfterKeys_ == 0 || !program_) return;
   if (keysSinceShort_ < std::max(shortenAfterKeys_, keysAPendingCall * program_->engine.pendingDepth())) return;
   if (blocked.reason != Engine::Blocked::Reason::Time || !pressed_.empty() || !shared_.empty()) return;
@@ -90,8 +96,12 @@ void RunKeeper::shortenWhenDue(const Engine::Blocked& blocked) {
   // Tried at this moment: the next try comes as many keys later, whatever came of it. Neither
   // log is made where it cannot pay (runCompaction.h).
   keysSinceShort_ = 0;
-  std::optional<RunLog> shorter = shortestRunLog(*program_, log_, lastShared());
-  if (shorter && writeRunLog(*shorter).size() < writeRunLog(log_).size()) log_ = std::move(*shorter);
+  std::optional<RunLog> shorter = shortestRunLog(*program_, log_, lastShared(), tailStarts_.found());
+  if (!shorter || writeRunLog(*shorter).size() >= writeRunLog(log_).size()) return;
+  const std::uint64_t runs = compaction::runsOf(*shorter);
+  tailStarts_.replaced(*program_, runs_, runs, compaction::runsBeforeLastSettled(*shorter));
+  runs_ = runs;
+  log_ = std::move(*shorter);
 }
 
 std::optional<std::uint64_t> RunKeeper::resume(Program& program, const RunLog& log, std::uint64_t startUs,
@@ -103,6 +113,13 @@ std::optional<std::uint64_t> RunKeeper::resume(Program& program, const RunLog& l
   RunClock clock(startUs);
   std::optional<Engine::Blocked> blocked;
   std::uint64_t runs = 0;
+  // The starts of games noted as the run is made again, as the keeper notes them as it goes.
+  compaction::TailStartNotes tailStarts;
+  tailStarts.restart(compaction::runsBeforeLastSettled(log));
+  const auto beforeRun = [&](const std::vector<KeyPress>& keys) {
+    tailStarts.note(program, runs);
+    if (beforeEachRun) beforeEachRun(program, keys, drawn.size());
+  };
   const auto run = [&] {
     blocked = program.engine.runUntilBlocked(clock);
     return blocked->reason != Engine::Blocked::Reason::Quit && ++runs <= runLimit;
@@ -112,7 +129,7 @@ std::optional<std::uint64_t> RunKeeper::resume(Program& program, const RunLog& l
     for (std::uint64_t i = 0; i < count; ++i) {
       if (!paused()) return false;
       clock.set(std::max(clock.nowUs(), blocked->deadlineUs));
-      if (beforeEachRun) beforeEachRun(program, {}, drawn.size());
+      beforeRun({});
       if (!run()) return false;
     }
     return true;
@@ -154,7 +171,7 @@ std::optional<std::uint64_t> RunKeeper::resume(Program& program, const RunLog& l
       }
       storeSharedGame(program.state, program.state.gameNo - 1, *read.game);
     }
-    if (beforeEachRun) beforeEachRun(program, step.keys, drawn.size());
+    beforeRun(step.keys);
     for (const KeyPress key : step.keys) program.display.pressKey(key);
     if (!run()) {
       fits = false;
@@ -172,5 +189,8 @@ std::optional<std::uint64_t> RunKeeper::resume(Program& program, const RunLog& l
   blocked_ = blocked;
   lastRunWasStep_ = false;
   attach(program);
+  runs_ = runs;
+  tailStarts.note(program, runs);
+  tailStarts_ = std::move(tailStarts);
   return clock.nowUs();
 }

@@ -18,6 +18,7 @@
 #include "engine/afterRun.h"
 #include "engine/engine.h"
 #include "platform/web/keep/runLog.h"
+#include "platform/web/keep/tailStarts.h"
 #include "display/backend.h"
 #include "program/shell/program.h"
 
@@ -78,6 +79,9 @@ class RunKeeper {
   bool lastRunWasStep() const { return lastRunWasStep_; }
 
   const RunLog& log() const { return log_; }
+  // The starts of games in the run kept where a tail log of it may begin, noted as it goes (and
+  // as a kept run is brought back), with the runs of the log they come before.
+  const compaction::TailStarts& tailStarts() const { return tailStarts_.found(); }
 
  private:
   void attach(Program& program);
@@ -108,6 +112,8 @@ class RunKeeper {
   bool lastRunWasStep_ = false;
   bool betweenRuns_ = true;
   std::optional<AfterEachRun> hook_;
+  std::uint64_t runs_ = 0;  // that the log makes
+  compaction::TailStartNotes tailStarts_;
 };
 
 // The clock of the engine while a run is kept: the first reading of each run, where the wait the
