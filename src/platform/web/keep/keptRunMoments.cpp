@@ -94,19 +94,7 @@ std::optional<TailStarts> tailStartsOf(const RunLog& kept) {
   TailStarts found;
   std::uint64_t run = 0;
   bool along = false;
-  const auto note = [&](const Program& program) {
-    // At the start of a game (no weighing, no puzzle), where the screen is the start-up
-    // drawing's, which the stand-ins' last new game draws too: its data is written short.
-    const bool start = run >= settledRuns && program.state.weighNo == 0 && program.state.puzzleReady == 0 &&
-                       atShorteningMoment(program);
-    const Engine& engine = program.engine;
-    if (start && (!along || found.starts.back().depth != engine.pendingDepth() ||
-                  found.starts.back().dropped != engine.droppedCalls())) {
-      found.starts.push_back(
-          TailStart{run, engine.pendingDepth(), engine.droppedCalls(), engine.running(), program.state.titleText});
-    }
-    along = start;
-  };
+  const auto note = [&](const Program& program) { noteTailStart(found.starts, along, program, run, settledRuns); };
   const auto beforeRun = [&](const Program& program, const std::vector<KeyPress>&, std::size_t) {
     note(program);
     ++run;

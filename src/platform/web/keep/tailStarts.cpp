@@ -24,18 +24,29 @@ void TailStartNotes::restart(std::uint64_t settledRuns) {
   along_ = false;
 }
 
-void TailStartNotes::note(const Program& program, std::uint64_t run) {
-  found_.dropped = program.engine.droppedCalls();
+bool noteTailStart(std::vector<TailStart>& starts, bool& along, const Program& program, std::uint64_t run,
+                   std::uint64_t settledRuns) {
   // At the start of a game (no weighing, no puzzle), where the screen is the start-up drawing's,
   // which the stand-ins' last new game draws too: its data is written short.
-  const bool start = run >= settledRuns_ && program.state.weighNo == 0 && program.state.puzzleReady == 0 &&
+  const bool start = run >= settledRuns && program.state.weighNo == 0 && program.state.puzzleReady == 0 &&
                      atShorteningMoment(program);
   const Engine& engine = program.engine;
-  if (start && (!along_ || found_.starts.back().depth != engine.pendingDepth() ||
-                found_.starts.back().dropped != engine.droppedCalls())) {
-    push(program, run);
+  const bool noted = start && (!along || starts.back().depth != engine.pendingDepth() ||
+                               starts.back().dropped != engine.droppedCalls());
+  if (noted) {
+    starts.push_back(
+        TailStart{run, engine.pendingDepth(), engine.droppedCalls(), engine.running(), program.state.titleText});
   }
-  along_ = start;
+  along = start;
+  return noted;
+}
+
+void TailStartNotes::note(const Program& program, std::uint64_t run) {
+  found_.dropped = program.engine.droppedCalls();
+  // Pruned once the list has doubled since, so that a note costs little however long the list.
+  if (noteTailStart(found_.starts, along_, program, run, settledRuns_) && found_.starts.size() >= 2 * prunedSize_) {
+    prune();
+  }
 }
 
 void TailStartNotes::replaced(const Program& program, std::uint64_t oldRuns, std::uint64_t runs,
@@ -55,14 +66,6 @@ void TailStartNotes::replaced(const Program& program, std::uint64_t oldRuns, std
     along_ = false;
     note(program, runs);
   }
-}
-
-void TailStartNotes::push(const Program& program, std::uint64_t run) {
-  const Engine& engine = program.engine;
-  found_.starts.push_back(
-      TailStart{run, engine.pendingDepth(), engine.droppedCalls(), engine.running(), program.state.titleText});
-  // Pruned once the list has doubled since, so that a push costs little however long the list.
-  if (found_.starts.size() >= 2 * prunedSize_) prune();
 }
 
 void TailStartNotes::prune() {

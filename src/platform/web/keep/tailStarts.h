@@ -37,6 +37,14 @@ inline bool allDroppedSince(const TailStart& start, const TailStarts& found) {
   return found.dropped - start.dropped >= start.depth;
 }
 
+// Notes into `starts` the start of a game where a tail log may begin, if `program` stands at one
+// before the run `run` of its log: no weighing and no puzzle drawn, at a shortening moment, after
+// the log's last settling step (`settledRuns` runs in); only the first of each stretch of such
+// moments over the same stack. `along` says whether the moment before was a start, and is set for
+// the next. Whether a start was noted.
+bool noteTailStart(std::vector<TailStart>& starts, bool& along, const Program& program, std::uint64_t run,
+                   std::uint64_t settledRuns);
+
 // The starts of `found` a tail log is tried from, in turn: the latest tailStartsTried of those
 // whose calls were all dropped, the latest first.
 std::vector<TailStart> startsToTry(const TailStarts& found);
@@ -60,7 +68,6 @@ class TailStartNotes {
   const TailStarts& found() const { return found_; }
 
  private:
-  void push(const Program& program, std::uint64_t run);
   void prune();
 
   TailStarts found_;
